@@ -1,0 +1,26 @@
+#pragma once
+// File services the program relies on everywhere: whole-file writes that never leave a half-written file,
+// name lookup without regard to case (files written by other versions may differ in case), free space.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tramel {
+
+// Writes `data` to a temporary file beside `target` and renames it over `target`, so readers see either
+// the old or the new content. An existing target keeps its permission bits. Throws
+// std::filesystem::filesystem_error on failure (the target is then left untouched).
+void WriteFileAtomic(const std::filesystem::path& target, std::string_view data);
+
+// The whole content of a file; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
+// The entry of `dir` named `name` compared without regard to ASCII case; the exact name wins when present.
+std::optional<std::filesystem::path> FindNoCase(const std::filesystem::path& dir, std::string_view name);
+
+// Bytes available to the user on the file system holding `path`, or its nearest existing parent.
+std::optional<std::uint64_t> FreeSpace(const std::filesystem::path& path);
+
+}  // namespace tramel

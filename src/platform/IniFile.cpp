@@ -1,0 +1,171 @@
+#include "platform/IniFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+
+#include "platform/FileSys.h"
+#include "platform/NoCase.h"
+
+namespace tramel {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+std::optional<int> ParseIniInteger(std::string_view text) {
+    std::string_view s = Trim(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    int base = 10;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        base = 16;
+        s.remove_prefix(2);
+    }
+    long long value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value, base);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size() || value < 0) return std::nullopt;
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    IniFile ini;
+    Section* current = nullptr;
+    while (!text.empty()) {
+        size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        std::string_view trimmed = Trim(line);
+        if (!trimmed.empty() && trimmed.front() == '[') {
+            size_t close = trimmed.find(']');
+            std::string_view name =
+                Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1));
+            current = &ini.FindOrAdd(name);
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (!current || eq == std::string_view::npos) continue;
+        std::string_view key = Trim(line.substr(0, eq));
+        if (key.empty()) continue;
+        current->entries.push_back({std::string(key), std::string(line.substr(eq + 1))});
+    }
+    return ini;
+}
+
+IniFile IniFile::Load(const std::filesystem::path& file) {
+    std::optional<std::string> text = ReadWholeFile(file);
+    return text ? Parse(*text) : IniFile();
+}
+
+std::string IniFile::Text() const {
+    std::string text;
+    for (const Section& section : sections_) {
+        if (!text.empty()) text += "\r\n";
+        text += "[" + section.name + "]\r\n";
+        for (const Entry& entry : section.entries) text += entry.key + "=" + entry.value + "\r\n";
+    }
+    return text;
+}
+
+void IniFile::Save(const std::filesystem::path& file) const {
+    WriteFileAtomic(file, Text());
+}
+
+size_t IniFile::IndexOf(std::string_view section) const {
+    for (size_t i = 0; i < sections_.size(); ++i)
+        if (SameTextNoCase(sections_[i].name, section)) return i;
+    return npos;
+}
+
+IniFile::Section& IniFile::FindOrAdd(std::string_view section) {
+    size_t i = IndexOf(section);
+    return i == npos ? sections_.emplace_back(Section{std::string(section), {}}) : sections_[i];
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    size_t i = IndexOf(section);
+    if (i == npos) return std::nullopt;
+    for (const Entry& entry : sections_[i].entries)
+        if (SameTextNoCase(entry.key, key)) return entry.value;
+    return std::nullopt;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    std::optional<std::string> value = Value(section, key);
+    return value ? *value : std::string(def);
+}
+
+int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+    std::optional<std::string> value = Value(section, key);
+    if (!value) return def;
+    return ParseIniInteger(*value).value_or(def);
+}
+
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    std::string clean(value);
+    std::replace_if(
+        clean.begin(), clean.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    Section& s = FindOrAdd(section);
+    for (Entry& entry : s.entries) {
+        if (SameTextNoCase(entry.key, key)) {
+            entry.value = std::move(clean);
+            return;
+        }
+    }
+    s.entries.push_back({std::string(key), std::move(clean)});
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+void IniFile::DeleteKey(std::string_view section, std::string_view key) {
+    size_t i = IndexOf(section);
+    if (i != npos)
+        std::erase_if(sections_[i].entries, [&](const Entry& e) { return SameTextNoCase(e.key, key); });
+}
+
+void IniFile::EraseSection(std::string_view section) {
+    std::erase_if(sections_, [&](const Section& s) { return SameTextNoCase(s.name, section); });
+}
+
+bool IniFile::HasSection(std::string_view section) const {
+    return IndexOf(section) != npos;
+}
+
+std::vector<std::string> IniFile::Sections() const {
+    std::vector<std::string> names;
+    for (const Section& s : sections_) names.push_back(s.name);
+    return names;
+}
+
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+    std::vector<std::string> keys;
+    size_t i = IndexOf(section);
+    if (i != npos)
+        for (const Entry& entry : sections_[i].entries) keys.push_back(entry.key);
+    return keys;
+}
+
+}  // namespace tramel

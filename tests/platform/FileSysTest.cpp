@@ -1,0 +1,70 @@
+#include "platform/FileSys.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FileSys, AtomicWriteCreatesAndReplacesKeepingMode) {
+    test::TempDir dir;
+    fs::path file = dir.path() / "todo.lst";
+    WriteFileAtomic(file, "first");
+    EXPECT_EQ(ReadWholeFile(file), "first");
+
+    chmod(file.c_str(), 0640);
+    WriteFileAtomic(file, std::string("second\0line", 11));
+    EXPECT_EQ(ReadWholeFile(file), std::string("second\0line", 11));
+    struct stat info {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);  // no temporary left
+}
+
+TEST(FileSys, AtomicWriteFailureLeavesTargetUntouched) {
+    test::TempDir dir;
+    EXPECT_THROW(WriteFileAtomic(dir.path() / "no" / "such" / "file", "x"), fs::filesystem_error);
+    // a directory in the way: the rename fails and the temporary is removed
+    fs::create_directory(dir.path() / "d");
+    dir.Write("d/inner", "keep");
+    EXPECT_THROW(WriteFileAtomic(dir.path() / "d", "x"), fs::filesystem_error);
+    EXPECT_EQ(dir.Read("d/inner"), "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileSys, ReadWholeFileOfMissingFileIsNothing) {
+    test::TempDir dir;
+    EXPECT_FALSE(ReadWholeFile(dir.path() / "missing"));
+}
+
+TEST(FileSys, FindNoCase) {
+    test::TempDir dir;
+    dir.Write("TramelED", "");
+    dir.Write("tramel.url", "");
+    EXPECT_EQ(FindNoCase(dir.path(), "TramelEd"), dir.path() / "TramelED");
+    EXPECT_EQ(FindNoCase(dir.path(), "Tramel.url"), dir.path() / "tramel.url");
+    EXPECT_FALSE(FindNoCase(dir.path(), "Tramel.lst"));
+    EXPECT_FALSE(FindNoCase(dir.path() / "missing", "x"));
+
+    dir.Write("Tramel.url", "");  // the exact spelling wins over another case
+    EXPECT_EQ(FindNoCase(dir.path(), "Tramel.url"), dir.path() / "Tramel.url");
+}
+
+TEST(FileSys, FreeSpaceOfMissingPathUsesNearestParent) {
+    test::TempDir dir;
+    std::optional<std::uint64_t> here = FreeSpace(dir.path());
+    ASSERT_TRUE(here);
+    EXPECT_GT(*here, 0u);
+    std::optional<std::uint64_t> below = FreeSpace(dir.path() / "not" / "yet" / "made");
+    ASSERT_TRUE(below);
+    // same file system: the two readings differ only by what others wrote in between
+    EXPECT_NEAR(static_cast<double>(*below), static_cast<double>(*here), 64.0 * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace tramel
