@@ -7,8 +7,31 @@
 
 namespace tramel {
 
+// Reads the fields of a separated text one after the other, with the quoting rules of GetField:
+// quote characters never reach a field, a doubled quote adds nothing, separators inside quotes
+// belong to the field. Reading all fields this way is linear, where GetField per index is not.
+class FieldReader {
+  public:
+    FieldReader(std::string_view text, std::string_view sep = ";", std::string_view quote = "\"");
+    // Reads the next field into *field (when given); false once the last field has been read.
+    bool Next(std::string* field = nullptr);
+    // True when the last field read was ended by the end of the text rather than a separator.
+    bool Finished() const { return finished_; }
+    // Where the next field starts (0-based).
+    size_t Position() const { return pos_; }
+
+  private:
+    std::string_view text_;
+    char sep_;
+    int quote_;  // -1: no quote character
+    size_t pos_ = 0;
+    bool inQuote_ = false;
+    bool finished_ = false;
+};
+
 // Field `index` (from 0) of `text`; `sep` defaults to ";" and `quote` to '"' when empty, a quote
-// text longer than one character means no quote character.
+// text longer than one character means no quote character. A text shorter than `index` is
+// returned whole.
 std::string GetField(std::string_view text, std::string_view sep = ";", std::string_view quote = "\"",
                      int index = 0);
 // The raw rest of `text` from field `index` on (quotes and separators kept).
@@ -19,6 +42,8 @@ std::string ReplaceAll(std::string_view text, std::string_view oldText, std::str
 std::string PercentDecode(std::string_view text);
 std::string HashToEscape(std::string_view text);
 char BoolChar(bool flag);
+// The extension of a path with its dot: from the last "." that no "/" or "\" follows; empty if none.
+std::string_view FileExtension(std::string_view path);
 bool IsValidName(std::string_view text);
 std::string NextNumberedName(std::string_view path);
 std::string ValidDirName(std::string_view text);
