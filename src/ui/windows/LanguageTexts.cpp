@@ -1,0 +1,43 @@
+#include "ui/windows/LanguageTexts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace tramel {
+
+namespace {
+
+void SetText(QObject* target, TextProperty property, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        property == TextProperty::Caption ? action->setText(text) : action->setToolTip(text);
+        return;
+    }
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (!widget) return;
+    if (property == TextProperty::Hint) return widget->setToolTip(text);
+    if (widget->isWindow()) return widget->setWindowTitle(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(text);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->setText(text);
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->setTitle(text);
+}
+
+}  // namespace
+
+void ApplyTexts(QWidget* window, TextSet set) {
+    const QString form = window->objectName();
+    for (const ControlText& entry : ControlTexts()) {
+        if (form != QLatin1String(entry.form.data(), static_cast<qsizetype>(entry.form.size()))) continue;
+        const QString component =
+            QString::fromUtf8(entry.component.data(), static_cast<qsizetype>(entry.component.size()));
+        QObject* target = component == form ? window : window->findChild<QObject*>(component);
+        const std::string_view text = entry.In(set);
+        if (target)
+            SetText(target, entry.property,
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+}
+
+}  // namespace tramel
