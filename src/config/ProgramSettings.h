@@ -1,0 +1,32 @@
+#pragma once
+// The program-wide settings of the current user, shared by every configuration: browser, language,
+// the fallback proxies and the user's own file-type rows. Read at start-up, written on every save.
+#include <string>
+#include <vector>
+
+#include "platform/SettingsStore.h"
+
+namespace tramel {
+
+struct TProgramSettings {
+    std::string Browser;
+    std::string Language = "e";
+    bool Proxies = false;
+    std::string HTTPProxy, HTTPProxyPort, FTPProxy, FTPProxyPort;
+    // The user's file-type rows (rows 3 onwards of the table), "name|masks".
+    std::vector<std::string> FileTypes;
+
+    // The language character: the first character of Language, lower-cased ('g' German).
+    char LanguageChar() const;
+
+    static TProgramSettings Load(const SettingsStore& store);
+    // Browser, Language and the file-type rows (the old rows are removed first).
+    void Save(SettingsStore& store) const;
+    // The five proxy values.
+    void SaveProxies(SettingsStore& store) const;
+};
+
+inline constexpr const char* kSettingsConfigSection = "config";
+inline constexpr const char* kSettingsFileTypesSection = "filetypes";
+
+}  // namespace tramel
