@@ -1,0 +1,78 @@
+#pragma once
+// One unit of work: the link entry line. Every module that hands work to the engine builds its lines with
+// WriteLinkEntry and reads them with ParseLinkEntry, so the line format lives here alone.
+//
+// Fields (";"-separated, double-quote quoting, missing fields read as empty):
+//   0 address: [user ":" password "|"] URL ["??" form data]   1 referer   2 file to compare with
+//   3 local target (a file, or a directory ending in the path separator)   4 date directory flag
+//   5 overwrite flag   6 freshness mode   7 byte range   8 level ["|" extra text]   9 thumbnails flag
+//   10 the inherited link table: "\xB0" savelinks "\xB0;\xB0" pagelinks "\xB0;\xB0" loadinglinks "\xB0;"
+//      (each list in comma-text form; "\xB0" is the Latin-1 degree sign, one byte in files)
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tramel {
+
+// The quote byte that encloses the three lists of the inherited link table.
+inline constexpr char kLinkTableQuote = '\xB0';
+
+// The link table of the page an entry was found on, travelling with the entry: three parallel lists.
+struct EntryLinkTable {
+    std::vector<std::string> savelinks, pagelinks, loadinglinks;
+    bool operator==(const EntryLinkTable&) const = default;
+};
+
+// Field 7: which part of a file a transfer asks for.
+struct ByteRange {
+    bool resume = false;      // written "(": a partial file is being continued
+    bool fromEnd = false;     // written "-": the range counts from the end
+    long long saved = 0;      // bytes already saved
+    long long remaining = 0;  // bytes still to load
+    bool operator==(const ByteRange&) const = default;
+};
+
+struct TLinkEntry {
+    std::string address;                      // field 0
+    std::string referer;                      // field 1
+    std::string compareFile;                  // field 2
+    std::string target;                       // field 3
+    bool dateDir = false;                     // field 4
+    bool overwrite = false;                   // field 5
+    std::string freshness;                    // field 6: "1", "0", "-1", empty, or a local date and time
+    ByteRange range;                          // field 7
+    int level = 0;                            // field 8, the number before "|" (a bad number reads as 0)
+    std::string levelExtra;                   // field 8, the text after "|"
+    bool thumbnails = false;                  // field 9
+    std::optional<EntryLinkTable> linkTable;  // field 10; absent when the line has none
+    bool operator==(const TLinkEntry&) const = default;
+};
+
+TLinkEntry ParseLinkEntry(std::string_view line);
+// The producers' form: fields 0, 1 (when not empty) and 3 quoted, field 10 only when a table is present.
+std::string WriteLinkEntry(const TLinkEntry& entry);
+// The put-back form of a transfer going back into a list: unquoted where nothing needs quotes, no login,
+// no compare file, date flag "0", no link table, a closing ";".
+std::string DownloadToStr(const TLinkEntry& entry);
+
+std::string FormatByteRange(const ByteRange& range);
+ByteRange ParseByteRange(std::string_view field);
+
+// Where the URL of an address field begins: just after the first "|" when it stands before "://" (a
+// login prefix), else 0.
+std::size_t LoginPrefixEnd(std::string_view address);
+// The address field of an entry line without its login prefix: the caption of a running transfer.
+std::string eintragsplit(std::string_view line);
+// Whether a line names something the engine can fetch: "http:", "https:", "ftp:" or "file:" anywhere,
+// in any case. Other lines are dropped unstarted.
+bool HasEntryScheme(std::string_view line);
+
+// The comma-text form of a list: items joined by ","; an item is quoted (inner quotes doubled) when it
+// is empty or holds a byte at or below the blank, a double quote or a comma.
+std::string CommaText(const std::vector<std::string>& items);
+// Splits at commas and blanks outside quotes.
+std::vector<std::string> ReadCommaText(std::string_view text);
+
+}  // namespace tramel

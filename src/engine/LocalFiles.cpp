@@ -1,0 +1,63 @@
+#include "engine/LocalFiles.h"
+
+#include <system_error>
+
+#include "ui/Texts.h"
+
+namespace fs = std::filesystem;
+
+namespace tramel {
+namespace {
+
+constexpr Bilingual kDirectoryNotCreated = {
+    "Directory\r\n'%s'\r\ncould not be created! Aborting process!",
+    "Das Verzeichnis\r\n'%s'\r\nkonnte nicht erstellt werden! Der Vorgang wird abgebrochen!"};
+
+// The normal form of a path without a trailing separator ("/" stays "/").
+std::string Normalised(const fs::path& path) {
+    std::error_code error;
+    fs::path full = fs::weakly_canonical(fs::absolute(path, error), error);
+    if (error) full = fs::absolute(path).lexically_normal();
+    std::string text = full.string();
+    while (text.size() > 1 && text.back() == fs::path::preferred_separator) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
+    if (dir.empty()) return false;
+    std::string base = Normalised(dir);
+    std::string full = Normalised(dir / path);
+    if (full == base) return true;
+    if (base.back() != fs::path::preferred_separator) base += fs::path::preferred_separator;
+    return full.starts_with(base);
+}
+
+bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (fs::is_directory(dir, error)) return true;
+    std::string text(kDirectoryNotCreated.In(lang));
+    text.replace(text.find("%s"), 2, dir);
+    prompter.MessageDialog(text, MsgKind::Error, lang, mbOK);
+    return false;
+}
+
+std::string ShortFilename(const std::string& path) {
+    if (path.empty()) return {};
+    std::string text = Normalised(path);
+    // A directory keeps its trailing separator, so that directory texts stay comparable with each other.
+    if (path.back() == fs::path::preferred_separator && text.back() != fs::path::preferred_separator)
+        text += fs::path::preferred_separator;
+    return text;
+}
+
+std::int64_t sizeOfFile(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) return -1;
+    auto size = fs::file_size(path, error);
+    return error ? -1 : static_cast<std::int64_t>(size);
+}
+
+}  // namespace tramel

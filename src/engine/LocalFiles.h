@@ -1,0 +1,28 @@
+#pragma once
+// Local files and directories as the engine needs them: the containment check that keeps every write
+// inside its directory, directory creation with its message, path identity and file sizes.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "ui/Prompter.h"
+
+namespace tramel {
+
+// Whether `path` is `dir` itself or lies below it, after resolving "." and ".." and symbolic links of the
+// existing part of both paths. A relative `path` counts from `dir`. Every target that comes from outside
+// (a file, a page, a server) is checked with this before anything is written there.
+bool IsInsideDirectory(const std::filesystem::path& path, const std::filesystem::path& dir);
+
+// Creates `dir` with all missing parents. When it still does not exist the user is told and the result is
+// false; callers then stop what they were doing.
+bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang);
+
+// A form of `path` in which two names of the same file are equal text (links and "." / ".." resolved);
+// used only to compare paths.
+std::string ShortFilename(const std::string& path);
+
+// Size in bytes of an existing file, or -1 when it cannot be read.
+std::int64_t sizeOfFile(const std::string& path);
+
+}  // namespace tramel

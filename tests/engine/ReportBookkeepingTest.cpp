@@ -1,0 +1,84 @@
+#include "engine/ReportBookkeeping.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include "engine/LocalFiles.h"
+#include "support/TempDir.h"
+
+namespace tramel {
+namespace {
+
+std::time_t Noon(int year, int month, int day) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+TEST(ReportBookkeepingTest, ReportLinesRoundTrip) {
+    ReportLine cases[] = {
+        {"036873", "../12-13-00/Title/index.htm", "Title"},
+        {"00.00.00", "../a;b/c,d.htm", "semi; colon, comma \xB0"},
+        {"036873", "", ""},
+    };
+    for (const auto& line : cases) EXPECT_EQ(ReadReportLine(WriteReportLine(line)), line) << line.path;
+    EXPECT_EQ(WriteReportLine(cases[0]), "036873;\"../12-13-00/Title/index.htm\";\"Title\"");
+}
+
+TEST(ReportBookkeepingTest, AQuoteInsideATitleDoesNotMoveTheFields) {
+    ReportLine line = ReadReportLine(WriteReportLine({"036873", "a \"quoted\" path", "t"}));
+    EXPECT_EQ(line.day, "036873");
+    EXPECT_EQ(line.path, "a quoted path");
+    EXPECT_EQ(line.title, "t");
+}
+
+TEST(ReportBookkeepingTest, LinesOfANewImportAndAPermanentLink) {
+    std::time_t day = Noon(2000, 12, 13);
+    EXPECT_EQ(ImportReportLine("/dl/12-13-00/My Title/index.htm", "/dl/", "My: Title", day),
+              "036873;\"../12-13-00/My Title/index.htm\";\"My- Title\"");
+    EXPECT_EQ(PermanentReportLine("/dl/perm/news-12-13-00.htm", "/dl/", "News", day),
+              "036873;\"perm/news-12-13-00.htm\";\"News\"");
+    EXPECT_EQ(PermanentReportLine("/elsewhere/n.htm", "/dl/", "N", day), "036873;\"/elsewhere/n.htm\";\"N\"");
+}
+
+class ReportPathsTest : public ::testing::Test {
+  protected:
+    test::TempDir home;
+    std::string dl = home.dir();
+    std::string Short(const std::string& relative) const { return ShortFilename(dl + relative); }
+};
+
+TEST_F(ReportPathsTest, ReportPageOfTheFirstLevelDirectory) {
+    home.Write("top.htm", "x");
+    home.Write("imp/a.htm", "x");
+    home.Write("imp/sub/deeper/b.htm", "x");
+    EXPECT_EQ(reportfile(dl + "top.htm", dl), "");
+    EXPECT_EQ(reportfile(dl + "imp/a.htm", dl), Short("imp") + "/report.htm");
+    EXPECT_EQ(reportfile(dl + "imp/sub/deeper/b.htm", dl), Short("imp") + "/report.htm");
+    EXPECT_EQ(reportfile(dl + "imp/missing.htm", dl), "");
+    EXPECT_EQ(reportfile(home.path().parent_path().string() + "/outside.htm", dl), "");
+}
+
+TEST_F(ReportPathsTest, NearestSlideshowPageUpToTheFirstLevel) {
+    home.Write("imp/sub/deeper/b.htm", "x");
+    home.Write("TramelSL.htm", "root");
+    EXPECT_EQ(FollowParentFile(dl + "imp/sub/deeper/b.htm", "TramelSL.htm", dl), "");
+
+    home.Write("imp/TramelSL.htm", "first level");
+    EXPECT_EQ(FollowParentFile(dl + "imp/sub/deeper/b.htm", "TramelSL.htm", dl), Short("imp/TramelSL.htm"));
+
+    home.Write("imp/sub/deeper/TramelSL.htm", "own");
+    EXPECT_EQ(FollowParentFile(dl + "imp/sub/deeper/b.htm", "TramelSL.htm", dl),
+              Short("imp/sub/deeper/TramelSL.htm"));
+    EXPECT_EQ(FollowParentFile(dl + "imp/sub/deeper/b.htm", "", dl), "");
+    EXPECT_EQ(FollowParentFile(dl + "top.htm", "TramelSL.htm", dl), "");
+}
+
+}  // namespace
+}  // namespace tramel
