@@ -1,0 +1,96 @@
+#include "engine/CompletionPolicy.h"
+
+#include <gtest/gtest.h>
+
+namespace tramel {
+namespace {
+
+struct Case {
+    const char* name;
+    CompletionInput in;
+    Completion action;
+    int picture;
+    bool finished;
+};
+
+CompletionInput input(int64_t size, int64_t length, int tries, int tryAgain) {
+    CompletionInput in;
+    in.size = size;
+    in.length = length;
+    in.tries = tries;
+    in.tryAgain = tryAgain;
+    in.freshness = "0";
+    return in;
+}
+
+CompletionInput with(CompletionInput in, auto change) {
+    change(in);
+    return in;
+}
+
+TEST(CompletionPolicy, Table) {
+    const Case cases[] = {
+        {"complete", input(100, 100, 0, 1), Completion::Finished, kPicSaved, true},
+        {"no length announced", input(100, -1, 0, 1), Completion::Finished, kPicSaved, true},
+        {"cut, first attempt, one retry allowed", input(50, 100, 0, 1), Completion::RestartNow, kPicRetried,
+         false},
+        {"cut, TryAgain 0: single attempt", input(50, 100, 0, 0), Completion::GivenUp, kPicGivenUp, false},
+        {"cut, retries used up", input(50, 100, 2, 2), Completion::GivenUp, kPicGivenUp, false},
+        {"cut, second retry of two", input(50, 100, 1, 2), Completion::RestartNow, kPicRetried, false},
+        {"nothing at all", input(0, -1, 0, 1), Completion::RestartNow, kPicRetried, false},
+        {"nothing though length announced, retries left", input(0, 10, 0, 1), Completion::Left, 0, false},
+        {"nothing though length announced, none left", input(0, 10, 1, 1), Completion::GivenUp, kPicGivenUp,
+         false},
+        {"busy: back to the work list", with(input(50, 100, 0, 1), [](auto& in) { in.busyOrHeld = true; }),
+         Completion::BackToListe, kPicRetried, false},
+        {"aborted to defer", with(input(50, 100, 5, 1), [](auto& in) { in.state = kAbortedToDefer; }),
+         Completion::BackToTodolist, kPicRetried, false},
+        {"aborted after it had all",
+         with(input(100, 100, 0, 1), [](auto& in) { in.state = kAbortedToDefer; }),
+         Completion::FinishedAborted, kPicGivenUp, true},
+        {"user retry always", with(input(100, 200, 9, 1), [](auto& in) { in.state = kRetryRequested; }),
+         Completion::RestartNow, kPicRetried, false},
+        {"skipped at the headers", with(input(0, 100, 0, 0), [](auto& in) { in.state = kFinishedUnsaved; }),
+         Completion::Unchanged, kPicNoNewData, true},
+        {"not modified, cached copy",
+         with(input(0, -1, 0, 1),
+              [](auto& in) {
+                  in.freshness = "12/14/26 10:00:00";
+                  in.hasCachedCopy = true;
+              }),
+         Completion::FromCache, kPicNoNewData, true},
+        {"not modified, no copy", with(input(0, -1, 0, 1), [](auto& in) { in.freshness = "12/14/26"; }),
+         Completion::Finished, kPicNoNewData, true},
+        {"error status retried", with(input(300, 300, 0, 1), [](auto& in) { in.failed = true; }),
+         Completion::RestartNow, kPicRetried, false},
+        {"error status given up, cache ignored",
+         with(input(300, 300, 1, 1),
+              [](auto& in) {
+                  in.failed = true;
+                  in.hasCachedCopy = true;
+              }),
+         Completion::GivenUp, kPicGivenUp, false},
+        {"redirected", with(input(0, -1, 0, 1), [](auto& in) { in.redirected = true; }),
+         Completion::Redirected, 0, false},
+    };
+    for (const Case& c : cases) {
+        CompletionDecision d = DecideCompletion(c.in);
+        EXPECT_EQ(d.action, c.action) << c.name;
+        EXPECT_EQ(d.statePicture, c.picture) << c.name;
+        EXPECT_EQ(d.countsFinished, c.finished) << c.name;
+    }
+}
+
+TEST(CompletionPolicy, Incompleteness) {
+    EXPECT_TRUE(IsIncomplete(input(99, 100, 0, 1)));
+    EXPECT_FALSE(IsIncomplete(input(100, 100, 0, 1)));
+    EXPECT_TRUE(IsIncomplete(input(0, 0, 0, 1)));
+    CompletionInput dated = input(0, 0, 0, 1);
+    dated.freshness = "1";
+    EXPECT_TRUE(IsIncomplete(dated));
+    dated.freshness = "01.01.26";
+    EXPECT_FALSE(IsIncomplete(dated));
+}
+
+}  // namespace
+}  // namespace tramel
