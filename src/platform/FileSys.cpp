@@ -87,16 +87,35 @@ std::optional<fs::path> FindNoCase(const fs::path& dir, std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+
+// `path` made absolute and shortened to its nearest existing part.
+fs::path NearestExisting(const fs::path& path) {
+    std::error_code ec;
+    fs::path probe = fs::absolute(path.empty() ? fs::path(".") : path, ec);
+    while (probe.has_relative_path() && !fs::exists(probe, ec)) probe = probe.parent_path();
+    return probe;
+}
+
+}  // namespace
+
 std::optional<std::uint64_t> FreeSpace(const fs::path& path) {
-    fs::path probe = path.empty() ? fs::current_path() : fs::absolute(path);
-    for (;;) {
-        struct statvfs info {};
-        if (statvfs(probe.c_str(), &info) == 0)
-            return static_cast<std::uint64_t>(info.f_bavail) * static_cast<std::uint64_t>(info.f_frsize);
-        if (errno != ENOENT && errno != ENOTDIR) return std::nullopt;
-        if (!probe.has_relative_path()) return std::nullopt;
-        probe = probe.parent_path();
+    struct statvfs info {};
+    if (statvfs(NearestExisting(path).c_str(), &info) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(info.f_bavail) * static_cast<std::uint64_t>(info.f_frsize);
+}
+
+fs::path MountPoint(const fs::path& path) {
+    std::error_code ec;
+    fs::path mount = fs::weakly_canonical(NearestExisting(path), ec);
+    struct stat here {};
+    if (ec || stat(mount.c_str(), &here) != 0) return mount;
+    while (mount.has_relative_path()) {
+        struct stat parent {};
+        if (stat(mount.parent_path().c_str(), &parent) != 0 || parent.st_dev != here.st_dev) break;
+        mount = mount.parent_path();
     }
+    return mount;
 }
 
 }  // namespace tramel

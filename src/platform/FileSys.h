@@ -22,5 +22,8 @@ std::optional<std::filesystem::path> FindNoCase(const std::filesystem::path& dir
 
 // Bytes available to the user on the file system holding `path`, or its nearest existing parent.
 std::optional<std::uint64_t> FreeSpace(const std::filesystem::path& path);
+// The mount point of the file system holding `path` or its nearest existing parent: what messages name
+// as "the drive".
+std::filesystem::path MountPoint(const std::filesystem::path& path);
 
 }  // namespace tramel

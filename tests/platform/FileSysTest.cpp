@@ -66,5 +66,14 @@ TEST(FileSys, FreeSpaceOfMissingPathUsesNearestParent) {
     EXPECT_NEAR(static_cast<double>(*below), static_cast<double>(*here), 64.0 * 1024 * 1024);
 }
 
+TEST(FileSys, MountPointOfAPath) {
+    EXPECT_EQ(MountPoint("/"), "/");
+    EXPECT_EQ(MountPoint("/proc/self/status"), "/proc");
+    test::TempDir dir;
+    fs::path mount = MountPoint(dir.path() / "not" / "yet");
+    EXPECT_EQ(MountPoint(dir.path()), mount);
+    EXPECT_EQ(fs::weakly_canonical(dir.path()).string().rfind(mount.string(), 0), 0u);
+}
+
 }  // namespace
 }  // namespace tramel
