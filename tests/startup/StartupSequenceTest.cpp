@@ -1,0 +1,210 @@
+#include "startup/StartupSequence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/ScopedEnv.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+#include "ui/Texts.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what the start-up asks of the windows.
+struct RecordingView : StartupView {
+    std::vector<std::string> calls;
+    std::string directoryField, configurationName;
+    std::string chooserAnswer;
+
+    void HideWindows() override { calls.push_back("hide"); }
+    void SelectLanguage(char lang) override { calls.push_back(std::string("language ") + lang); }
+    void ShowConfigurationName(const std::string& name) override { configurationName = name; }
+    int MainWindowTop() const override { return 0; }
+    void ApplyLook(const TConfiguration&) override { calls.push_back("look"); }
+    void PlaceMainWindow(const TConfiguration&) override { calls.push_back("place"); }
+    void DockConfigurationWindow() override { calls.push_back("dock"); }
+    void ShowDirectoryPage() override { calls.push_back("directory page"); }
+    std::string ChooseDirectory() override { return chooserAnswer; }
+    void SetDirectoryField(const std::string& dir) override { directoryField = dir; }
+    void SetWindowsEnabled(bool enabled) override { calls.push_back(enabled ? "enable" : "disable"); }
+    void ProcessEvents(int) override {}
+    void ShowMainWindow() override { calls.push_back("show main"); }
+    void CloseMainWindow() override { calls.push_back("close main"); }
+    void FinishStart() override { calls.push_back("finish"); }
+    bool Called(const std::string& call) const {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+};
+
+class StartupTest : public testing::Test {
+  protected:
+    test::TempDir home;
+    test::ScopedEnv dataHome{"XDG_DATA_HOME", home.dir() + "data"};
+    test::ScopedEnv configHome{"XDG_CONFIG_HOME", home.dir() + "config"};
+    test::ScriptedPrompter prompter;
+    RecordingView view;
+    StartupParts parts;
+    int loads = 0;
+
+    StartupTest() {
+        parts.updatetitle = [] {};
+        parts.loadlist = [this] { ++loads; };
+    }
+
+    std::string ProgramDirectory() const { return home.dir() + "data/Tramel/"; }
+    std::string DownloadDirectory() const { return home.dir() + "dl/"; }
+
+    // A configuration with its download directory set, and a todo.lst of `lines` entries.
+    std::string ConfigWithTodo(int lines) {
+        const std::string trc =
+            home.Write("news.trc", "[config]\r\nDir=" + DownloadDirectory() + "\r\n").string();
+        std::string todo;
+        for (int i = 0; i < lines; ++i)
+            todo += "\"http://127.0.0.1/" + std::to_string(i) + ".html\";\"\";\"\";\"" + DownloadDirectory() +
+                    std::to_string(i) + ".html\";0;1;;;0;0\r\n";
+        home.Write("dl/todo.lst", todo);
+        return trc;
+    }
+
+    StartupOutcome Start(Session& session) { return StartupSequence(session, view, prompter, parts).Run(); }
+};
+
+TEST_F(StartupTest, FirstStartAsksForTheDirectoryAndOkTakesTheResultsFolder) {
+    Session session(ParseCommandLine({}));
+    prompter.answers = {mrOk};
+    EXPECT_EQ(Start(session), StartupOutcome::Running);
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, NoDirectoryQuestion("default.trc", 'e'));
+    EXPECT_EQ(prompter.asked[0].buttons, mbOK);
+    EXPECT_EQ(prompter.asked[0].options.extraCaption, "choose &dir.");
+    EXPECT_EQ(session.configFileName, ProgramDirectory() + "default.trc");
+    EXPECT_EQ(session.downloadDir, ProgramDirectory() + "results/default.trc/");
+    EXPECT_EQ(view.directoryField, session.downloadDir);
+    EXPECT_TRUE(session.configMode);
+    EXPECT_TRUE(view.configurationName.empty());
+    EXPECT_TRUE(view.Called("directory page"));
+    EXPECT_TRUE(view.Called("show main"));
+}
+
+TEST_F(StartupTest, ClosingTheDirectoryQuestionKeepsTheFieldEmptyButStillHasADirectory) {
+    Session session(ParseCommandLine({}));
+    prompter.answers = {mrCancel};
+    Start(session);
+    EXPECT_EQ(view.directoryField, "");
+    EXPECT_EQ(session.downloadDir, ProgramDirectory() + "results/default.trc/");
+}
+
+// A scripted answer that first presses the extra button, as a user choosing a folder does.
+struct ChoosingPrompter : test::ScriptedPrompter {
+    int MessageDialog(const std::string& text, MsgKind kind, char lang, int buttons,
+                      const DialogOptions& options) override {
+        if (options.extraAction) options.extraAction();
+        return ScriptedPrompter::MessageDialog(text, kind, lang, buttons, options);
+    }
+};
+
+TEST_F(StartupTest, AChosenFolderBecomesTheDownloadDirectory) {
+    Session session(ParseCommandLine({}));
+    ChoosingPrompter choosing;
+    choosing.answers = {mrCancel};
+    view.chooserAnswer = home.dir() + "mine/";
+    StartupSequence(session, view, choosing, parts).Run();
+    EXPECT_EQ(session.downloadDir, home.dir() + "mine/");
+}
+
+TEST_F(StartupTest, TodoQuestionUsesSingularForNoneAndOneLinePluralForTwo) {
+    for (const auto& [lines, text] : std::vector<std::pair<int, std::string>>{
+             {0, TodoQuestion(1, "news.trc", 'e')},
+             {1, TodoQuestion(1, "news.trc", 'e')},
+             {2, "There are 2 files in the todo-list of \"news.trc\" !\r\nLoad them now?"}}) {
+        Session session(ParseCommandLine({ConfigWithTodo(lines)}));
+        prompter.asked.clear();
+        prompter.answers = {mrNo};
+        Start(session);
+        ASSERT_EQ(prompter.asked.size(), 1u) << lines;
+        EXPECT_EQ(prompter.asked[0].text, text);
+        EXPECT_EQ(prompter.asked[0].buttons, mbYes | mbNo);
+        EXPECT_TRUE(session.lists.todoPending);
+        EXPECT_TRUE(fs::exists(DownloadDirectory() + "todo.lst"));
+        EXPECT_EQ(view.configurationName, "news.trc");
+    }
+}
+
+TEST_F(StartupTest, YesLoadsTheTodoLinesStartsLoadingAndDeletesTheFile) {
+    Session session(ParseCommandLine({ConfigWithTodo(2)}));
+    prompter.answers = {mrYes};
+    Start(session);
+    EXPECT_EQ(session.lists.liste.size(), 2u);
+    EXPECT_EQ(session.lists.workCount, 2);
+    EXPECT_EQ(session.lists.todoCount, 0);
+    EXPECT_FALSE(session.lists.todoPending);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(fs::exists(DownloadDirectory() + "todo.lst"));
+}
+
+TEST_F(StartupTest, ConfigSwitchDocksTheWindowAndAsksNoTodoQuestion) {
+    Session session(ParseCommandLine({ConfigWithTodo(2), "/config"}));
+    Start(session);
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_TRUE(view.Called("dock"));
+    EXPECT_TRUE(session.lists.todoPending);
+    EXPECT_EQ(session.lists.todoCount, 2);
+    EXPECT_TRUE(fs::exists(DownloadDirectory() + "todo.lst"));
+}
+
+TEST_F(StartupTest, WithoutTheSchedulerTheTodoFileStaysUntouched) {
+    parts.loadlist = nullptr;
+    Session session(ParseCommandLine({ConfigWithTodo(1)}));
+    Start(session);
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_TRUE(session.lists.todoPending);
+    EXPECT_TRUE(fs::exists(DownloadDirectory() + "todo.lst"));
+}
+
+TEST_F(StartupTest, ReportModeWithoutDirectoryShowsTheErrorAndEnds) {
+    const std::string trc = home.Write("r.trc", "[config]\r\n").string();
+    Session session(ParseCommandLine({trc, "/report"}));
+    prompter.answers = {mrOk};
+    EXPECT_EQ(Start(session), StartupOutcome::Ended);
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, kReportWithoutDirectory.english);
+    EXPECT_EQ(prompter.asked[0].kind, MsgKind::Error);
+    EXPECT_TRUE(view.Called("close main"));
+    EXPECT_FALSE(view.Called("show main"));
+}
+
+TEST_F(StartupTest, GermanLanguageAsksInGerman) {
+    fs::create_directories(home.dir() + "config/Marquil");
+    home.Write("config/Marquil/Tramel.ini", "[config]\r\nLanguage=German\r\n");
+    Session session(ParseCommandLine({}));
+    prompter.answers = {mrOk};
+    Start(session);
+    EXPECT_TRUE(view.Called("language g"));
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text, NoDirectoryQuestion("default.trc", 'g'));
+    EXPECT_EQ(prompter.asked[0].options.extraCaption, "Aus&wählen");
+}
+
+TEST_F(StartupTest, SetupSwitchesFailWhenSetupIsNotBuiltIn) {
+    Session session(ParseCommandLine({"/install"}));
+    EXPECT_THROW(Start(session), std::runtime_error);
+    bool german = false;
+    parts.runSetup = [&german](bool g) { german = g; };
+    Session germanSetup(ParseCommandLine({"/installger"}));
+    EXPECT_EQ(Start(germanSetup), StartupOutcome::Ended);
+    EXPECT_TRUE(german);
+}
+
+TEST(LowFreeSpace, WarnsBelowTheBoundOnly) {
+    EXPECT_FALSE(IsLowFreeSpace(0));
+    EXPECT_TRUE(IsLowFreeSpace(1));
+    EXPECT_TRUE(IsLowFreeSpace(5'227'519));
+    EXPECT_FALSE(IsLowFreeSpace(5'227'520));
+}
+
+}  // namespace
+}  // namespace tramel
