@@ -1,0 +1,220 @@
+#include "pages/LinkExtraction.h"
+
+#include "engine/UrlNames.h"
+#include "engine/text/StrDiv.h"
+#include "pages/AsciiText.h"
+#include "pages/LinkTableIndex.h"
+#include "pages/LocalName.h"
+
+namespace tramel {
+namespace {
+
+enum class Kind { None, A, Area, Frame, IFrame, Layer, Img, Link, Input, Body, Form };
+
+Kind KindOf(std::string_view name) {
+    static constexpr std::pair<std::string_view, Kind> kKinds[] = {
+        {"a", Kind::A},         {"area", Kind::Area}, {"frame", Kind::Frame}, {"iframe", Kind::IFrame},
+        {"layer", Kind::Layer}, {"img", Kind::Img},   {"link", Kind::Link},   {"input", Kind::Input},
+        {"body", Kind::Body},   {"form", Kind::Form}};
+    for (auto [known, kind] : kKinds)
+        if (name == known) return kind;
+    return Kind::None;
+}
+
+bool IsAnchor(Kind k) {
+    return k == Kind::A || k == Kind::Area;
+}
+bool IsFrameLike(Kind k) {
+    return k == Kind::Frame || k == Kind::IFrame || k == Kind::Layer;
+}
+bool IsInlineFile(Kind k) {
+    return k == Kind::Img || k == Kind::Link || k == Kind::Input || k == Kind::Body;
+}
+
+std::string_view WithoutFragment(std::string_view link) {
+    return CutAt(link, '#');
+}
+
+bool IsWebScheme(std::string_view link) {
+    return StartsWithNoCase(link, "http:") || StartsWithNoCase(link, "https:");
+}
+
+// Links that stay as they are in the saved page: they are absolute already or lead nowhere local.
+bool NeedsNoRewrite(std::string_view raw) {
+    for (std::string_view scheme : {"http://", "https://", "ftp://", "mailto:", "javascript:"})
+        if (StartsWithNoCase(raw, scheme)) return true;
+    return false;
+}
+
+// The file name a type pattern is matched against; empty when the link names a directory.
+std::string TypeNameOf(std::string_view link) {
+    constexpr std::string_view kNone = "\x01";
+    std::string name = FileNameOfURL(TrimBlanks(PercentDecode(link)), kNone);
+    return name == kNone ? std::string() : name;
+}
+
+class Extractor {
+  public:
+    Extractor(std::string_view pageURL, std::string_view fileName, std::string_view base,
+              const LinkRules& rules, LinkTable& table)
+        : pageURL_(pageURL), fileName_(fileName), base_(base), rules_(rules), index_(table) {}
+
+    bool selected(Kind kind) const {
+        if (IsInlineFile(kind) || kind == Kind::Area) return rules_.loadThumbnails;
+        if (kind == Kind::A) return rules_.level > -1 || rules_.linksOnly;
+        if (kind == Kind::Form) return true;
+        return IsFrameLike(kind) && !rules_.linksOnly;
+    }
+
+    void visit(std::string_view item) {
+        const Kind kind = KindOf(LowerAscii(TagName(item)));
+        if (kind == Kind::None || !selected(kind)) return;
+        const std::string src = GetAttr(item, "src");
+        if (!src.empty()) {
+            // A low-resolution picture is saved as well, before the picture itself.
+            const std::string lowsrc = GetAttr(item, "lowsrc");
+            if (!lowsrc.empty()) process(item, kind, lowsrc);
+        }
+        process(item, kind, src);
+    }
+
+  private:
+    std::string resolve(std::string_view link) const { return getFullURL(link, base_); }
+
+    void process(std::string_view item, Kind kind, std::string value) {
+        std::string absolute = resolve(value);
+        const char* attribute = nullptr;
+        if (kind == Kind::Link && LowerAscii(GetAttr(item, "rel")) == "stylesheet") attribute = "href";
+        if (kind == Kind::Body) attribute = "background";
+        if (kind == Kind::Form) attribute = "action";
+        if (attribute) {
+            value = GetAttr(item, attribute);
+            absolute = resolve(value);
+        }
+        std::string raw = value;
+        if (kind == Kind::Form) value.clear();  // a form's action is rewritten, never followed
+
+        bool marked = false;
+        if (IsAnchor(kind) || IsFrameLike(kind)) {
+            if (IsAnchor(kind)) {
+                value = GetAttr(item, "href");
+                absolute = resolve(value);
+                raw = value;
+                if (rules_.level == 0) value.clear();
+                if (!value.empty() && !rules_.mustContain.empty() &&
+                    AmpToChar(value).find(rules_.mustContain) == std::string::npos)
+                    value.clear();
+            }
+            value = WithoutFragment(value);
+            applyFilters(kind, value);
+            marked = markForPlaceholder(item, kind, value, raw, absolute);
+            if (value.find('#') != std::string::npos) {
+                value = WithoutFragment(value);
+                raw = value;
+            }
+            if (value == fileName_) {  // a link to the page itself is rewritten to its address
+                raw = value;
+                value.clear();
+            }
+        }
+        if (StartsWithNoCase(value, "javascript:") || StartsWithNoCase(value, "mailto:")) value.clear();
+        // An in-page anchor keeps working as written; rewriting it would lead to the online page.
+        if (raw.starts_with('#')) return;
+        if (value.empty()) {
+            if (!raw.empty() && !NeedsNoRewrite(raw)) index_.add(raw, absolute, std::string(kNoText));
+            return;
+        }
+        if (!index_.hasPageText(value)) addEntry(kind, value, marked);
+    }
+
+    // The settings that keep a link from being followed.
+    void applyFilters(Kind kind, std::string& value) const {
+        if (IsAnchor(kind) && !value.empty() && !rules_.selectedPatterns.empty() && rules_.level < 2 &&
+            !MatchTypes(TypeNameOf(value), rules_.selectedPatterns, ""))
+            value.clear();  // from level 2 on any type may lead to further pages
+        if (rules_.avoidQueries && value.find('?') != std::string::npos) value.clear();
+        if (rules_.sameServerOnly && IsWebScheme(value) &&
+            LowerAscii(ServerOfURL(value)) != LowerAscii(ServerOfURL(pageURL_)))
+            value.clear();
+    }
+
+    // A page link that is not followed as written gets a placeholder page in its place.
+    bool markForPlaceholder(std::string_view item, Kind kind, std::string& value, std::string& raw,
+                            std::string& absolute) const {
+        if (!rules_.placeholders || rules_.linksOnly) return false;
+        if (!IsAnchor(kind) && kind != Kind::Frame) return false;
+        std::string written = GetAttr(item, IsAnchor(kind) ? "href" : "src");
+        if (value == written) return false;
+        value = std::move(written);
+        raw = value;
+        absolute = resolve(value);
+        return true;
+    }
+
+    void addEntry(Kind kind, const std::string& value, bool marked) {
+        const std::string absolute = resolve(value);
+        std::string loading = absolute;
+        if (kind == Kind::IFrame || kind == Kind::Layer)
+            loading.insert(0, "k");  // loaded one level beyond the normal depth
+        else if (marked)
+            loading.insert(0, "o");
+        // A page an ancestor already saved (or the ancestor itself) is not loaded again: the link
+        // leads to that copy.
+        if (auto saved = index_.firstNoTextLoading(loading, absolute)) {
+            index_.setPageText(*saved, value);
+            return;
+        }
+        const LinkDir dir = (IsAnchor(kind) || IsFrameLike(kind)) ? LinkDir::Links : LinkDir::Img;
+        std::string local = UniqueLocalName(LocalNameOf(absolute, fileName_, dir, marked), index_);
+        index_.add(value, std::move(loading), std::move(local));
+    }
+
+    std::string_view pageURL_, fileName_, base_;
+    const LinkRules& rules_;
+    LinkTableIndex index_;
+};
+
+// Everything from a script tag up to (not including) its closing tag goes: links in scripts are
+// never seen.
+void RemoveScripts(HtmlItems& tags) {
+    HtmlItems kept;
+    kept.reserve(tags.size());
+    bool inScript = false;
+    for (std::string& item : tags) {
+        const std::string name = LowerAscii(TagName(item));
+        if (name == "script") inScript = true;
+        if (name == "/script") inScript = false;
+        if (!inScript) kept.push_back(std::move(item));
+    }
+    tags = std::move(kept);
+}
+
+// Entries taken over from the parent stand for no text of this page, and their copies lie one
+// directory up.
+void Inherit(LinkTable& table) {
+    for (std::string& page : table.pagelinks) page = kNoText;
+    for (std::string& save : table.savelinks) save.insert(0, "../");
+}
+
+}  // namespace
+
+std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string_view fileName,
+                          const LinkRules& rules, LinkTable& table, const KeepAlive& keepAlive) {
+    const std::string baseHref = BaseHref(tags);
+    const std::string_view base = baseHref.empty() ? pageURL : std::string_view(baseHref);
+    const std::string name = fileName.empty() ? std::string("document.htm") : std::string(fileName);
+    Inherit(table);
+    RemoveScripts(tags);
+    {
+        Extractor extractor(pageURL, name, base, rules, table);
+        for (size_t i = tags.size(); i-- > 0;) {
+            if (i % 50 == 0 && keepAlive) keepAlive();
+            extractor.visit(tags[i]);
+        }
+    }
+    const std::string ownPath = SlashToBackslash(name);
+    AddLink(table, std::string(kNoText), std::string(pageURL), ownPath.substr(ownPath.rfind('\\') + 1));
+    return baseHref;
+}
+
+}  // namespace tramel

@@ -1,0 +1,11 @@
+#pragma once
+// Scripts hold no links and no frames the reader may see: their items are dropped before a page's
+// tags are read.
+#include "engine/text/UrlHtml.h"
+
+namespace tramel {
+
+// Removes every item from a tag named "script" up to, not including, the next tag named "/script".
+void RemoveScriptItems(HtmlItems& items);
+
+}  // namespace tramel

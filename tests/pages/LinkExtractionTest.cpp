@@ -1,0 +1,221 @@
+#include "pages/LinkExtraction.h"
+
+#include <gtest/gtest.h>
+
+#include "PagesTestSupport.h"
+
+namespace tramel::test {
+namespace {
+
+const LinkRules kFollow{.level = 1};
+const LinkRules kThumbs{.level = 1, .loadThumbnails = true};
+const LinkRules kLevel0{.level = 0};
+const LinkRules kLevel0Placeholders{.level = 0, .placeholders = true};
+const LinkRules kPlaceholders{.level = 1, .placeholders = true};
+
+struct Case {
+    const char* name;
+    std::string html;
+    LinkRules rules;
+    std::vector<Row> rows;  // before the page's own entry
+};
+
+class ExtractionCase : public testing::TestWithParam<Case> {};
+
+TEST_P(ExtractionCase, BuildsTheTable) {
+    const Case& c = GetParam();
+    std::vector<Row> expected = c.rows;
+    expected.push_back(kOwnEntry);
+    EXPECT_EQ(Rows(Extract(c.html, c.rules)), expected);
+}
+
+const std::string kMixed =
+    "<img src=a.gif><area href=b.html><input src=c.gif><body background=d.gif>"
+    "<link rel=StyleSheet href=e.css><a href=f.html><frame src=g.html>";
+const std::string kLongName(70, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ExtractionCase,
+    testing::Values(
+        Case{"RelativeAgainstPage",
+             "<a href=\"a.html\">",
+             kFollow,
+             {{"a.html", "http://h/dir/a.html", "index.html-links/a.html"}}},
+        Case{"BaseInHead",
+             "<head><base href=\"http://o/x/\"></head><a href=\"a.html\">",
+             kFollow,
+             {{"a.html", "http://o/x/a.html", "index.html-links/a.html"}}},
+        Case{"BaseAfterHeadIgnored",
+             "<head></head><base href=\"http://o/x/\"><a href=\"a.html\">",
+             kFollow,
+             {{"a.html", "http://h/dir/a.html", "index.html-links/a.html"}}},
+        Case{"LowsrcFirst",
+             "<img src=\"a.gif\" lowsrc=\"a-low.gif\">",
+             kThumbs,
+             {{"a-low.gif", "http://h/dir/a-low.gif", "index.html-img/a-low.gif"},
+              {"a.gif", "http://h/dir/a.gif", "index.html-img/a.gif"}}},
+        Case{"ThumbnailsOff",
+             kMixed,
+             kFollow,
+             {{"g.html", "http://h/dir/g.html", "index.html-links/g.html"},
+              {"f.html", "http://h/dir/f.html", "index.html-links/f.html"}}},
+        Case{"ThumbnailsOn",
+             kMixed,
+             kThumbs,
+             {{"g.html", "http://h/dir/g.html", "index.html-links/g.html"},
+              {"f.html", "http://h/dir/f.html", "index.html-links/f.html"},
+              {"e.css", "http://h/dir/e.css", "index.html-img/e.css"},
+              {"d.gif", "http://h/dir/d.gif", "index.html-img/d.gif"},
+              {"c.gif", "http://h/dir/c.gif", "index.html-img/c.gif"},
+              {"b.html", "http://h/dir/b.html", "index.html-links/b.html"},
+              {"a.gif", "http://h/dir/a.gif", "index.html-img/a.gif"}}},
+        Case{"Level0RewriteOnly", "<a href=\"x.html\">", kLevel0, {{"x.html", "http://h/dir/x.html", "Z"}}},
+        Case{"Level0Placeholder",
+             "<a href=\"x.php\">",
+             kLevel0Placeholders,
+             {{"x.php", "ohttp://h/dir/x.php", "index.html-links/x.php.html"}}},
+        Case{"FrameIgnoresLevel0",
+             "<frame src=\"f.html\">",
+             kLevel0,
+             {{"f.html", "http://h/dir/f.html", "index.html-links/f.html"}}},
+        Case{"FragmentDropped",
+             "<a href=\"page.html#top\">",
+             kFollow,
+             {{"page.html", "http://h/dir/page.html", "index.html-links/page.html"}}},
+        Case{"FragmentMarked",
+             "<a href=\"page.html#top\">",
+             kPlaceholders,
+             {{"page.html", "ohttp://h/dir/page.html", "index.html-links/page.html"}}},
+        Case{"InPageAnchorLeftAlone", "<a href=\"#top\"><img src=\"#pic\">", kThumbs, {}},
+        Case{"InPageAnchorWithPlaceholders", "<a href=\"#top\">", kLevel0Placeholders, {}},
+        Case{"MailAndScript", "<a href=\"mailto:x@y\"><a href=\"JavaScript:go()\">", kFollow, {}},
+        Case{"SameTextOnce",
+             "<a href=\"x.html\"><a href=\"x.html\">",
+             kFollow,
+             {{"x.html", "http://h/dir/x.html", "index.html-links/x.html"}}},
+        Case{"SameUrlTwoTexts",
+             "<a href=\"x.html\"><a href=\"./x.html\">",
+             kFollow,
+             {{"./x.html", "http://h/dir/./x.html", "index.html-links/x.html"},
+              {"x.html", "http://h/dir/x.html", "index.html-links/x-00001.html"}}},
+        // The walk that compares only the entries after a match would give x-00001.html twice.
+        Case{"NameUniqueAmongAll",
+             "<a href=\"./x.html\"><a href=\"x.html\"><a href=\"x-00001.html\">",
+             kFollow,
+             {{"x-00001.html", "http://h/dir/x-00001.html", "index.html-links/x-00001.html"},
+              {"x.html", "http://h/dir/x.html", "index.html-links/x.html"},
+              {"./x.html", "http://h/dir/./x.html", "index.html-links/x-00002.html"}}},
+        Case{"QueryNotInName",
+             "<a href=\"search.cgi?q=1\">",
+             kFollow,
+             {{"search.cgi?q=1", "http://h/dir/search.cgi?q=1", "index.html-links/search"}}},
+        Case{"ProgramExtensionAnyCase",
+             "<a href=\"RUN.EXE\">",
+             kFollow,
+             {{"RUN.EXE", "http://h/dir/RUN.EXE", "index.html-links/RUN"}}},
+        Case{
+            "SelfLink", "<a href=\"index.html\">", kFollow, {{"index.html", "http://h/dir/index.html", "Z"}}},
+        Case{"ScriptSkipped",
+             "<script><a href=\"in.html\"></script><a href=\"out.html\">",
+             kFollow,
+             {{"out.html", "http://h/dir/out.html", "index.html-links/out.html"}}},
+        Case{"OtherServerDropped",
+             "<a href=\"http://other/a.html\"><a href=\"HTTP://other/b.html\"><a "
+             "href=\"https://other/c.html\">"
+             "<a href=\"http://h/d.html\">",
+             LinkRules{.level = 1, .sameServerOnly = true},
+             {{"http://h/d.html", "http://h/d.html", "index.html-links/d.html"}}},
+        Case{"OtherServerPlaceholder",
+             "<frame src=\"http://other/f.html\">",
+             LinkRules{.level = 1, .sameServerOnly = true, .placeholders = true},
+             {{"http://other/f.html", "ohttp://other/f.html", "index.html-links/f.html"}}},
+        Case{"LongNameCut",
+             "<a href=\"" + kLongName + ".html\">",
+             kFollow,
+             {{kLongName + ".html", "http://h/dir/" + kLongName + ".html",
+               "index.html-links/" + kLongName.substr(0, 57)}}},
+        Case{"FormActionRewriteOnly",
+             "<form action=\"post.cgi\"><form action=\"http://x/y\">",
+             kFollow,
+             {{"post.cgi", "http://h/dir/post.cgi", "Z"}}},
+        Case{"MustContain",
+             "<a href=\"keep.html?a&amp;b\"><a href=\"drop.html\">",
+             LinkRules{.level = 1, .mustContain = "a&b"},
+             {{"drop.html", "http://h/dir/drop.html", "Z"},
+              {"keep.html?a&amp;b", "http://h/dir/keep.html?a&b", "index.html-links/keep.html"}}},
+        Case{"TypeRuleBelowLevel2",
+             "<a href=\"x.zip\"><a href=\"sub/\"><a href=\"Y.HTML\">",
+             LinkRules{.level = 1, .selectedPatterns = "*.html;*.gif"},
+             {{"Y.HTML", "http://h/dir/Y.HTML", "index.html-links/Y.HTML"},
+              {"sub/", "http://h/dir/sub/", "Z"},
+              {"x.zip", "http://h/dir/x.zip", "Z"}}},
+        Case{"AnyTypeFromLevel2",
+             "<a href=\"x.zip\">",
+             LinkRules{.level = 2, .selectedPatterns = "*.html"},
+             {{"x.zip", "http://h/dir/x.zip", "index.html-links/x.zip"}}},
+        Case{"QueryRule",
+             "<a href=\"x.html?a=1\">",
+             LinkRules{.level = 1, .avoidQueries = true},
+             {{"x.html?a=1", "http://h/dir/x.html?a=1", "Z"}}},
+        Case{"InlineFrameMarkK",
+             "<iframe src=\"i.html\"><layer src=\"l.html\">",
+             kLevel0Placeholders,
+             {{"l.html", "khttp://h/dir/l.html", "index.html-links/l.html"},
+              {"i.html", "khttp://h/dir/i.html", "index.html-links/i.html"}}},
+        Case{"DecodedName",
+             "<img src=\"my%20pic.gif\">",
+             kThumbs,
+             {{"my%20pic.gif", "http://h/dir/my%20pic.gif", "index.html-img/my pic.gif"}}},
+        Case{"DotDotNameStaysInside",
+             "<a href=\"sub/..\">",
+             kFollow,
+             {{"sub/..", "http://h/dir/sub/..", "index.html-links/document.htm"}}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(LinkExtraction, ChildLinkToParentUsesParentsCopy) {
+    const LinkTable parent =
+        TableOf({{"a.html", "http://h/dir/a.html", "index.html-links/a.html"}, kOwnEntry});
+    const LinkTable child = Extract("<a href=\"index.html\"><a href=\"a.html\">", kFollow, parent,
+                                    "http://h/dir/a.html", "a.html");
+    EXPECT_EQ(Rows(child), (std::vector<Row>{{"Z", "http://h/dir/a.html", "../index.html-links/a.html"},
+                                             {"index.html", "http://h/dir/index.html", "../index.html"},
+                                             {"a.html", "http://h/dir/a.html", "Z"},
+                                             {"Z", "http://h/dir/a.html", "a.html"}}));
+}
+
+TEST(LinkExtraction, MarkedLinkMergesWithUnmarkedAncestorCopy) {
+    const LinkTable parent =
+        TableOf({{"b.html", "http://h/dir/b.html", "index.html-links/b.html"}, kOwnEntry});
+    const LinkTable child =
+        Extract("<a href=\"b.html\">", kLevel0Placeholders, parent, "http://h/dir/a.html", "a.html");
+    EXPECT_EQ(child.pagelinks, (std::vector<std::string>{"b.html", "Z", "Z"}));
+    EXPECT_EQ(child.savelinks,
+              (std::vector<std::string>{"../index.html-links/b.html", "../index.html", "a.html"}));
+}
+
+TEST(LinkExtraction, LinksOnlyModeForSlideshows) {
+    const LinkTable table =
+        Extract("<frame src=\"f.html\"><a href=\"p1.jpg\"><a href=\"p2.jpg#x\">",
+                LinkRules{.level = 1, .linksOnly = true, .placeholders = true}, {}, "", "");
+    EXPECT_EQ(Rows(table), (std::vector<Row>{{"p2.jpg", "p2.jpg", "document.htm-links/p2.jpg"},
+                                             {"p1.jpg", "p1.jpg", "document.htm-links/p1.jpg"},
+                                             {"Z", "", "document.htm"}}));
+}
+
+TEST(LinkExtraction, ReturnsBaseHrefAndRemovesScripts) {
+    HtmlItems items = TokenizeHTML("<head><base href=\"http://o/\"><script>var a;</script></head>");
+    LinkTable table;
+    EXPECT_EQ(generateLists(items, kPageURL, "index.html", kFollow, table), "http://o/");
+    EXPECT_EQ(items, (HtmlItems{"<head>", "<base href=\"http://o/\">", "</script>", "</head>"}));
+}
+
+TEST(LinkExtraction, KeepsTheWindowAliveEveryFiftyItems) {
+    int calls = 0;
+    HtmlItems items(120, "<p>");
+    LinkTable table;
+    generateLists(items, kPageURL, "index.html", kFollow, table, [&calls] { ++calls; });
+    EXPECT_EQ(calls, 3);  // items 100, 50 and 0
+}
+
+}  // namespace
+}  // namespace tramel::test

@@ -1,0 +1,100 @@
+#include "pages/Placeholder.h"
+
+#include <gtest/gtest.h>
+
+#include "PagesTestSupport.h"
+#include "pages/LinkTarget.h"
+#include "support/TempDir.h"
+
+namespace tramel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Placeholder, EnglishPage) {
+    EXPECT_EQ(
+        PlaceholderPage("http://h/x.html", "x.html", 'e'),
+        "<HTML><HEAD>\r\n"
+        "<META name=\"GENERATOR\" content=\"MARQUIL's Tramel\">\r\n"
+        "<META name=\"TramelURL\" content=\"http://h/x.html\">\r\n"
+        "<TITLE>Tramel-Link</TITLE></HEAD><BODY>\r\n"
+        "<B>Marquil's Tramel:</B><BR><BR>\r\n"
+        "the requested document was not imported...<BR><BR><CENTER>\r\n"
+        "<A HREF=\"http://h/x.html\" >http://h/x.html</A><BR><BR>\r\n"
+        "..or simply drag this <A HREF=\"x.html\">Tramel-Link</A> with your mouse onto the Import-button "
+        "of Tramel to further follow this link..\r\n"
+        "</CENTER></BODY></HTML>\r\n");
+}
+
+TEST(Placeholder, GermanPage) {
+    const std::string page = PlaceholderPage("http://h/x.html", "x.html", 'g');
+    EXPECT_NE(page.find("\r\nDas angeforderte Dokument wurde nicht mit importiert...<BR><BR><CENTER>\r\n"),
+              std::string::npos);
+    EXPECT_NE(
+        page.find("\r\n..oder ziehen Sie diesen <A HREF=\"x.html\">Tramel-Link</A> mit der Maus auf den "
+                  "Importknopf von Tramel um diesen Link weiter zu verfolgen..\r\n"),
+        std::string::npos);
+    EXPECT_EQ(page.find("requested"), std::string::npos);
+}
+
+TEST(Placeholder, EmptyAddressLeavesOutItsLines) {
+    EXPECT_EQ(PlaceholderPage("", "x.html", 'e'),
+              "<HTML><HEAD>\r\n"
+              "<META name=\"GENERATOR\" content=\"MARQUIL's Tramel\">\r\n"
+              "<TITLE>Tramel-Link</TITLE></HEAD><BODY>\r\n"
+              "<B>Marquil's Tramel:</B><BR><BR>\r\n"
+              "the requested document was not imported...<BR><BR><CENTER>\r\n"
+              "</CENTER></BODY></HTML>\r\n");
+}
+
+TEST(Placeholder, WritesPageAndListWithoutMarks) {
+    TempDir dir;
+    const LinkTable table = TableOf({{"x.php", "ohttp://h/x.php", "index.html-links/x.php.html"},
+                                     {"f.html", "khttp://h/f.html", "index.html-links/f.html"},
+                                     kOwnEntry});
+    EXPECT_TRUE(savelocalHTML(dir.path(), "index.html-links/x.php.html", "ohttp://h/x.php", &table, 'e'));
+    EXPECT_EQ(dir.Read("index.html-links/x.php.html"), PlaceholderPage("http://h/x.php", "x.php.html", 'e'));
+    EXPECT_EQ(dir.Read("index.html-links/Tramel.lst"),
+              "index.html-links/x.php.html|http://h/x.php\r\n"
+              "index.html-links/f.html|http://h/f.html\r\n"
+              "index.html|http://h/dir/index.html\r\n");
+}
+
+TEST(Placeholder, NoListWithoutTable) {
+    TempDir dir;
+    EXPECT_TRUE(savelocalHTML(dir.path(), "p-links/a.html", "http://h/a.html", nullptr, 'e'));
+    EXPECT_TRUE(fs::exists(dir.path() / "p-links/a.html"));
+    EXPECT_FALSE(fs::exists(dir.path() / "p-links/Tramel.lst"));
+}
+
+TEST(LinkTarget, StaysInsideThePageDirectory) {
+    TempDir dir;
+    const fs::path page = dir.path() / "site";
+    EXPECT_EQ(LinkTarget(page, "index.html-links/a.html"), page / "index.html-links/a.html");
+    for (std::string_view crafted :
+         {"", "../a.html", "../../etc/passwd", "/etc/passwd", "a/../../b.html", ".", "a/.."})
+        EXPECT_EQ(LinkTarget(page, crafted), std::nullopt) << crafted;
+}
+
+// A table taken over from a crafted page or list file: its entries can only be rewritten to, never
+// lead a write outside the page's directory.
+TEST(Placeholder, CraftedTableWritesNothingOutside) {
+    TempDir dir;
+    const fs::path site = dir.path() / "import" / "site";
+    fs::create_directories(site);
+    LinkTable crafted = TableOf({{"Z", "ohttp://h/a.html", "../../evil.html"},
+                                 {"Z", "ohttp://h/b.html", (dir.path() / "abs.html").string()},
+                                 {"Z", "http://h/dir/index.html", "index.html"}});
+    LinkTable table = Extract("<a href=\"http://h/c.html\">", LinkRules{.level = 0, .placeholders = true},
+                              crafted, "http://h/dir/x.html", "x.html");
+    for (size_t i = 0; i < table.savelinks.size(); ++i)
+        if (table.loadinglinks[i].starts_with('o'))
+            savelocalHTML(site, table.savelinks[i], table.loadinglinks[i], &table, 'e');
+    EXPECT_TRUE(fs::exists(site / "x.html-links/c.html"));
+    EXPECT_FALSE(fs::exists(dir.path() / "evil.html"));
+    EXPECT_FALSE(fs::exists(dir.path() / "import" / "evil.html"));
+    EXPECT_FALSE(fs::exists(dir.path() / "abs.html"));
+}
+
+}  // namespace
+}  // namespace tramel::test
