@@ -1,0 +1,127 @@
+#include "platform/net/CurlMulti.h"
+
+#include <QSocketNotifier>
+#include <algorithm>
+
+#include "platform/net/CurlTransfer.h"
+
+namespace tramel {
+
+// The notifiers of one socket. They may be dropped while one of them is emitting (libcurl closes a
+// socket while acting on it), hence deleteLater.
+struct CurlMulti::Watch {
+    Watch(CurlMulti& multi, curl_socket_t socket)
+        : read(new QSocketNotifier(socket, QSocketNotifier::Read)),
+          write(new QSocketNotifier(socket, QSocketNotifier::Write)) {
+        QObject::connect(read, &QSocketNotifier::activated, read,
+                         [&multi, socket] { multi.Act(socket, CURL_CSELECT_IN); });
+        QObject::connect(write, &QSocketNotifier::activated, write,
+                         [&multi, socket] { multi.Act(socket, CURL_CSELECT_OUT); });
+    }
+    ~Watch() {
+        for (QSocketNotifier* notifier : {read, write}) {
+            notifier->setEnabled(false);
+            notifier->deleteLater();
+        }
+    }
+    QSocketNotifier* read;
+    QSocketNotifier* write;
+};
+
+CurlMulti::CurlMulti() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    (void)initialised;
+    multi_ = curl_multi_init();
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETFUNCTION, &CurlMulti::OnSocket);
+    curl_multi_setopt(multi_, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlMulti::OnTimer);
+    curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
+    curl_multi_setopt(multi_, CURLMOPT_PIPELINING, long{CURLPIPE_MULTIPLEX});
+    timer_.setSingleShot(true);
+    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+}
+
+CurlMulti::~CurlMulti() {
+    curl_multi_cleanup(multi_);
+    watches_.clear();
+}
+
+bool CurlMulti::Add(CurlTransfer& transfer) {
+    return curl_multi_add_handle(multi_, transfer.easy_) == CURLM_OK;
+}
+
+void CurlMulti::Remove(CurlTransfer& transfer) {
+    curl_multi_remove_handle(multi_, transfer.easy_);
+}
+
+void CurlMulti::Queue(CurlTransfer& transfer) {
+    if (transfer.queued_) return;
+    transfer.queued_ = true;
+    queued_.push_back(&transfer);
+}
+
+void CurlMulti::Forget(CurlTransfer& transfer) {
+    if (transfer.attached_) Remove(transfer);
+    transfer.attached_ = false;
+    if (transfer.queued_) queued_.erase(std::find(queued_.begin(), queued_.end(), &transfer));
+    transfer.queued_ = false;
+}
+
+int CurlMulti::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {
+    static_cast<CurlMulti*>(self)->WatchSocket(socket, what);
+    return 0;
+}
+
+int CurlMulti::OnTimer(CURLM*, long timeoutMs, void* self) {
+    QTimer& timer = static_cast<CurlMulti*>(self)->timer_;
+    if (timeoutMs < 0) {
+        timer.stop();
+    } else {
+        timer.start(static_cast<int>(std::min<long>(timeoutMs, 24L * 3600 * 1000)));
+    }
+    return 0;
+}
+
+void CurlMulti::WatchSocket(curl_socket_t socket, int what) {
+    if (what == CURL_POLL_REMOVE) {
+        watches_.erase(socket);
+        return;
+    }
+    auto& watch = watches_[socket];
+    if (!watch) watch = std::make_unique<Watch>(*this, socket);
+    watch->read->setEnabled((what & CURL_POLL_IN) != 0);
+    watch->write->setEnabled((what & CURL_POLL_OUT) != 0);
+}
+
+void CurlMulti::Act(curl_socket_t socket, int flags) {
+    int running = 0;
+    curl_multi_socket_action(multi_, socket, flags, &running);
+    CollectFinished();
+    DeliverQueued();
+}
+
+void CurlMulti::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        CURL* easy = message->easy_handle;
+        CURLcode code = message->data.result;
+        CurlTransfer* transfer = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &transfer);
+        curl_multi_remove_handle(multi_, easy);
+        transfer->attached_ = false;
+        transfer->Finished(code);
+        Queue(*transfer);
+    }
+}
+
+void CurlMulti::DeliverQueued() {
+    while (!queued_.empty()) {
+        CurlTransfer* transfer = queued_.front();
+        queued_.pop_front();
+        transfer->queued_ = false;
+        transfer->Deliver();
+    }
+}
+
+}  // namespace tramel

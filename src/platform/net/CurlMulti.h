@@ -1,0 +1,52 @@
+#pragma once
+// The one libcurl multi handle of the program, driven by the Qt event loop: libcurl tells which sockets
+// to watch (QSocketNotifier) and when to wake it (a single-shot QTimer); every wake-up is one
+// curl_multi_socket_action. All transfers share its connection cache, so connections are kept alive and
+// reused, and HTTP/2 streams are multiplexed where a server offers it. No threads, no polling.
+//
+// The events of the transfers are delivered after libcurl has returned, never from inside a libcurl
+// callback, so an event handler may abort any transfer, start new ones or run a nested event loop.
+#include <curl/curl.h>
+
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+class QSocketNotifier;
+
+namespace tramel {
+
+class CurlTransfer;
+
+class CurlMulti {
+  public:
+    CurlMulti();
+    ~CurlMulti();  // every transfer using it must be gone by then
+    CurlMulti(const CurlMulti&) = delete;
+    CurlMulti& operator=(const CurlMulti&) = delete;
+
+  private:
+    friend class CurlTransfer;
+    struct Watch;
+
+    // For CurlTransfer.
+    bool Add(CurlTransfer& transfer);
+    void Remove(CurlTransfer& transfer);
+    void Queue(CurlTransfer& transfer);  // the transfer has events to deliver
+    void Forget(CurlTransfer& transfer);
+
+    static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
+    static int OnTimer(CURLM* multi, long timeoutMs, void* self);
+    void WatchSocket(curl_socket_t socket, int what);
+    void Act(curl_socket_t socket, int flags);
+    void CollectFinished();
+    void DeliverQueued();
+
+    CURLM* multi_;
+    QTimer timer_;
+    std::unordered_map<curl_socket_t, std::unique_ptr<Watch>> watches_;
+    std::deque<CurlTransfer*> queued_;
+};
+
+}  // namespace tramel

@@ -1,0 +1,88 @@
+#include "platform/net/CurlTransfer.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/net/CurlMulti.h"
+
+namespace tramel {
+
+CurlTransfer::CurlTransfer(CurlMulti& multi) : multi_(multi), easy_(curl_easy_init()) {
+    if (!easy_) throw std::runtime_error("libcurl cannot make a transfer handle");
+    lateDone_.setSingleShot(true);
+    QObject::connect(&lateDone_, &QTimer::timeout, &lateDone_, [this] {
+        busy_ = false;
+        DeliverDone(lateCode_, lateReason_);
+    });
+}
+
+CurlTransfer::~CurlTransfer() {
+    multi_.Forget(*this);
+    curl_easy_cleanup(easy_);
+}
+
+CURL* CurlTransfer::Prepare() {
+    if (busy_) throw std::logic_error("a request is still running on this client");
+    ++generation_;
+    finished_ = false;
+    errorText_[0] = '\0';
+    curl_easy_reset(easy_);
+    curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
+    curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    return easy_;
+}
+
+void CurlTransfer::Launch() {
+    busy_ = running_ = true;
+    attached_ = multi_.Add(*this);
+    if (!attached_) EndWith(CURLE_FAILED_INIT, "the transfer could not be started");
+}
+
+void CurlTransfer::FailEarly(std::string reason) {
+    busy_ = running_ = true;
+    EndWith(CURLE_FAILED_INIT, std::move(reason));
+}
+
+void CurlTransfer::RequestDelivery() {
+    multi_.Queue(*this);
+}
+
+void CurlTransfer::Abort() {
+    if (!running_) return;
+    ++generation_;
+    multi_.Forget(*this);
+    EndWith(CURLE_ABORTED_BY_CALLBACK, kAbortedReason);
+}
+
+void CurlTransfer::EndWith(CURLcode code, std::string reason) {
+    running_ = false;
+    lateCode_ = code;
+    lateReason_ = std::move(reason);
+    lateDone_.start(0);
+}
+
+void CurlTransfer::Finished(CURLcode code) {
+    finished_ = true;
+    result_ = code;
+}
+
+void CurlTransfer::Deliver() {
+    if (!running_) return;
+    Token token = Watch();
+    DeliverProgress();
+    if (!Still(token, this) || !finished_) return;
+    running_ = busy_ = false;
+    DeliverDone(result_, result_ == CURLE_OK ? std::string() : ReasonOf(result_));
+}
+
+std::string CurlTransfer::ReasonOf(CURLcode code) const {
+    std::string text = errorText_[0] ? errorText_ : curl_easy_strerror(code);
+    long systemError = 0;  // libcurl's text leaves out why the system refused ("Connection refused")
+    if (curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK && systemError != 0)
+        text += std::string(" (") + std::strerror(static_cast<int>(systemError)) + ")";
+    if (code == CURLE_PEER_FAILED_VERIFICATION) return "Certificate verification failed: " + text;
+    return text;
+}
+
+}  // namespace tramel

@@ -1,0 +1,228 @@
+#include "platform/net/HttpClient.h"
+
+#include <strings.h>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace tramel {
+
+namespace {
+
+// An HTTP date (RFC 9110 IMF-fixdate), independent of the locale.
+std::string HttpDate(std::time_t time) {
+    static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[utc.tm_wday], utc.tm_mday,
+                  kMonths[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsField(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           strncasecmp(line.data(), name.data(), name.size()) == 0;
+}
+
+// `reference` (absolute, or relative to `base`) as an absolute URL, the way a browser reads a Location;
+// empty when it cannot be one.
+std::string ResolvedUrl(const std::string& base, const std::string& reference) {
+    std::string resolved;
+    CURLU* url = curl_url();
+    char* text = nullptr;
+    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_URL, reference.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_URL, &text, 0) == CURLUE_OK) {
+        resolved = text;
+        curl_free(text);
+    }
+    curl_url_cleanup(url);
+    return resolved;
+}
+
+}  // namespace
+
+std::string DocumentNameOfUrl(std::string_view url) {
+    std::size_t scheme = url.find("://");
+    std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    std::size_t end = url.find_first_of("?#", start);
+    std::string_view rest = url.substr(start, end == std::string_view::npos ? url.npos : end - start);
+    std::size_t slash = rest.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    return name.empty() ? "document.htm" : std::string(name);
+}
+
+HttpClient::HttpClient(CurlMulti& multi) : CurlTransfer(multi), body_(std::make_unique<SpooledBuffer>()) {}
+
+HttpClient::~HttpClient() {
+    curl_slist_free_all(headers_);
+}
+
+void HttpClient::Start(HttpRequest request) {
+    CURL* easy = Prepare();
+    request_ = std::move(request);
+    body_ = std::make_unique<SpooledBuffer>(request_.spillDir);
+    status_ = 0;
+    reasonPhrase_.clear();
+    encoded_ = false;
+    announced_ = -1;
+    location_.clear();
+    headersDue_ = locationDue_ = bodyFailed_ = false;
+    reported_ = 0;
+    Configure(easy);
+    Launch();
+}
+
+void HttpClient::Configure(CURL* easy) {
+    curl_easy_setopt(easy, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_2TLS});
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, request_.agent.c_str());
+    if (!request_.referer.empty()) curl_easy_setopt(easy, CURLOPT_REFERER, request_.referer.c_str());
+    if (!request_.user.empty()) {
+        curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long{CURLAUTH_BASIC});
+        curl_easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, request_.password.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_PROXY, request_.proxyHost.c_str());
+    if (request_.proxyPort > 0) curl_easy_setopt(easy, CURLOPT_PROXYPORT, long{request_.proxyPort});
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+
+    curl_slist_free_all(std::exchange(headers_, nullptr));
+    headers_ = curl_slist_append(headers_, (std::string("Accept: ") + kDefaultAccept).c_str());
+    headers_ = curl_slist_append(headers_, "Expect:");  // no 100-continue round trip before a POST body
+    // Sent as a plain header: libcurl's own time condition would drop a body the server chose to send.
+    if (request_.ifModifiedSince)
+        headers_ = curl_slist_append(headers_,
+                                     ("If-Modified-Since: " + HttpDate(*request_.ifModifiedSince)).c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_);
+
+    if (request_.range) {
+        std::string range = std::to_string(request_.range->begin) + "-";
+        if (request_.range->end) range += std::to_string(*request_.range->end);
+        curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+    }
+    if (request_.method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    if (request_.method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.postData.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request_.postData.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpClient::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpClient::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+}
+
+size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* self) {
+    auto* client = static_cast<HttpClient*>(self);
+    if (!client->body_->Append(std::string_view(data, size * count))) {
+        client->bodyFailed_ = true;
+        return 0;  // libcurl ends the request with a write error
+    }
+    client->RequestDelivery();
+    return size * count;
+}
+
+size_t HttpClient::OnHeader(char* data, size_t size, size_t count, void* self) {
+    static_cast<HttpClient*>(self)->HeaderLine(std::string_view(data, size * count));
+    return size * count;
+}
+
+void HttpClient::HeaderLine(std::string_view line) {
+    if (line.starts_with("HTTP/")) {  // a status line starts every answer, interim ones too
+        std::size_t code = line.find(' ');
+        status_ = code == line.npos ? 0 : std::atoi(std::string(line.substr(code + 1, 3)).c_str());
+        std::size_t phrase = code == line.npos ? line.npos : line.find(' ', code + 1);
+        reasonPhrase_ = phrase == line.npos ? "" : std::string(Trimmed(line.substr(phrase + 1)));
+        encoded_ = false;
+        location_.clear();
+    } else if (IsField(line, "Location")) {
+        location_ = Trimmed(line.substr(line.find(':') + 1));
+    } else if (IsField(line, "Content-Encoding")) {
+        std::string_view coding = Trimmed(line.substr(line.find(':') + 1));
+        encoded_ = !coding.empty() && strncasecmp(coding.data(), "identity", coding.size()) != 0;
+    } else if (Trimmed(line).empty() && status_ >= 200) {
+        HeadersEnded();
+    }
+}
+
+void HttpClient::HeadersEnded() {
+    curl_off_t length = -1;
+    curl_easy_getinfo(Easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    announced_ = encoded_ ? -1 : length;  // the length of an encoded body says nothing of the decoded one
+    if (status_ >= 300 && status_ < 400 && !location_.empty()) {
+        std::string resolved = ResolvedUrl(request_.url, location_);
+        if (!resolved.empty()) location_ = resolved;  // else as the server wrote it
+        locationDue_ = true;
+    }
+    headersDue_ = true;
+    RequestDelivery();
+}
+
+std::string HttpClient::HostName() const {
+    std::string host;
+    CURLU* url = curl_url();
+    char* part = nullptr;
+    if (curl_url_set(url, CURLUPART_URL, request_.url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+        host = part;
+        curl_free(part);
+    }
+    curl_url_cleanup(url);
+    return host;
+}
+
+std::unique_ptr<SpooledBuffer> HttpClient::TakeBody() {
+    return std::exchange(body_, std::make_unique<SpooledBuffer>(request_.spillDir));
+}
+
+void HttpClient::DeliverProgress() {
+    Token token = Watch();
+    if (std::exchange(headersDue_, false)) {
+        Fire(onHeaders, announced_);
+        if (!Still(token, this)) return;
+    }
+    if (std::exchange(locationDue_, false)) {
+        Fire(onLocationChange, location_);
+        if (!Still(token, this)) return;
+    }
+    if (Received() != reported_) {
+        reported_ = Received();
+        Fire(onData, reported_);
+    }
+}
+
+void HttpClient::DeliverDone(CURLcode code, const std::string& reason) {
+    HttpResult result;
+    result.completed = code == CURLE_OK;
+    result.statusCode = status_;
+    if (result.completed) {
+        result.reason = reasonPhrase_;
+    } else if (code == CURLE_WRITE_ERROR && bodyFailed_) {
+        result.reason = "The received data cannot be stored: " + body_->Error();
+    } else {
+        result.reason = reason;
+    }
+    result.received = Received();
+    result.announced = announced_;
+    char* url = nullptr;
+    curl_easy_getinfo(Easy(), CURLINFO_EFFECTIVE_URL, &url);
+    result.finalUrl = url ? url : request_.url;
+    result.documentName = DocumentNameOfUrl(result.finalUrl);
+    Fire(onDone, result);
+}
+
+}  // namespace tramel
