@@ -219,3 +219,26 @@ TEST(LinkExtraction, KeepsTheWindowAliveEveryFiftyItems) {
 
 }  // namespace
 }  // namespace tramel::test
+
+namespace tramel::test {
+namespace {
+
+TEST(LinkRules, TakesEachSettingFromItsKey) {
+    TConfiguration config;
+    config.SameServer = true;
+    config.AviodCgiBin = false;
+    config.ZeroLevelHTMLs = true;
+    config.SelectedPatterns = "*.htm";
+    const LinkRules rules = LinkRulesFor(config, 2, "must", true);
+    EXPECT_EQ(rules.level, 2);
+    EXPECT_EQ(rules.mustContain, "must");
+    EXPECT_TRUE(rules.loadThumbnails);
+    EXPECT_TRUE(rules.sameServerOnly);
+    EXPECT_FALSE(rules.avoidQueries);
+    EXPECT_TRUE(rules.placeholders);
+    EXPECT_FALSE(rules.linksOnly);
+    EXPECT_EQ(rules.selectedPatterns, "*.htm");
+}
+
+}  // namespace
+}  // namespace tramel::test
