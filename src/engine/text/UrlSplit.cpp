@@ -143,7 +143,8 @@ std::string ServerOfURL(std::string_view url) {
 std::string FileURLToPath(std::string_view url) {
     if (StartsWithNoCase(url, "file:")) url.remove_prefix(5);
     url = From(url, url.find_first_not_of("/\\"));
-    std::string path = "/" + std::string(url);
+    std::string path(1, '/');
+    path.append(url);
     if (path.size() > 2 && path[2] == '|') path[2] = ':';
     return path;
 }
