@@ -1,11 +1,36 @@
+// The Tramel program: creates the windows, runs the start-up and then the event loop.
 #include <QApplication>
-#include <QMainWindow>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "startup/CommandLine.h"
+#include "startup/Session.h"
+#include "startup/StartupSequence.h"
+#include "startup/windows/ProgramWindows.h"
+#include "ui/Texts.h"
+#include "ui/windows/MessageDialog.h"
 
 int main(int argc, char** argv) {
+    using namespace tramel;
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tramel");
-    QMainWindow window;
-    window.setWindowTitle("Tramel");
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
+
+    std::unique_ptr<Session> session;
+    std::unique_ptr<ProgramWindows> windows;
+    try {
+        session = std::make_unique<Session>(ParseCommandLine({argv + std::min(argc, 1), argv + argc}));
+        windows = std::make_unique<ProgramWindows>(*session);
+        // The parts of the program built later plug their work in here.
+        StartupParts parts;
+        if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
+            return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
+        const char lang = session ? session->language : 'e';
+        Tform2 dialog;
+        dialog.MessageDialog(std::string(kStartFailed.In(lang)), MsgKind::Error, lang, mbOK);
+        return 1;
+    }
+    return QApplication::exec();
 }

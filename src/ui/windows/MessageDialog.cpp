@@ -206,6 +206,10 @@ void Tform2::BuildMessage(const std::string& text, MsgKind kind, char lang, int 
     const TextMeasure measure = ShowText(MessageLines(text));
     const MessageGeometry geometry = LayoutMessage(measure, picture != nullptr, options.askAgain, Screen());
     memo_->setVerticalScrollBarPolicy(geometry.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // Lines the window was widened for stay whole; only lines beyond the widest window wrap.
+    const int textArea = geometry.clientWidth - geometry.picturePanelWidth - kRightMargin;
+    memo_->setLineWrapMode(measure.widestLine <= textArea ? QPlainTextEdit::NoWrap
+                                                          : QPlainTextEdit::WidgetWidth);
     Arrange(geometry.clientWidth, geometry.clientHeight, geometry.picturePanelWidth,
             geometry.bottomPanelHeight);
     AddButtons(MessageButtons(buttons, options, lang, geometry.clientWidth));

@@ -1,0 +1,150 @@
+#include "startup/windows/ProgramWindows.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "startup/WindowPlacement.h"
+#include "ui/Texts.h"
+#include "ui/windows/ConfigWindow.h"
+#include "ui/windows/LanguageTexts.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/MessageDialog.h"
+
+namespace tramel {
+
+namespace {
+
+constexpr int kOffScreen = -5000;
+
+ScreenRect AvailableScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+ScreenRect FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+}  // namespace
+
+ProgramWindows::ProgramWindows(Session& session)
+    : session_(session),
+      main_(std::make_unique<TDownloadform>()),
+      dialog_(std::make_unique<Tform2>()),
+      configuration_(std::make_unique<TForm1>()),
+      applicationTitle_(kApplicationTitle) {
+    main_->setWindowTitle(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
+    main_->move(kOffScreen, 0);
+    // Closing the main window ends the program, whatever other window is open.
+    dialog_->setAttribute(Qt::WA_QuitOnClose, false);
+    configuration_->setAttribute(Qt::WA_QuitOnClose, false);
+    QObject::connect(configuration_.get(), &TForm1::languageChosen, configuration_.get(),
+                     [this](char lang) { SwitchLanguage(lang); });
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::SwitchLanguage(char lang) {
+    session_.language = lang;
+    session_.program.Language = std::string(1, lang);
+    for (QWidget* window : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(configuration_.get())})
+        ApplyTexts(window, SwitchTextSet(lang));
+}
+
+void ProgramWindows::HideWindows() {
+    configuration_->move(kOffScreen, configuration_->y());
+    main_->hide();
+    main_->setEnabled(false);
+}
+
+void ProgramWindows::SelectLanguage(char lang) {
+    configuration_->SelectLanguageItem(lang);
+    // English keeps the windows' own texts; only German is applied.
+    if (IsGerman(lang)) SwitchLanguage(lang);
+}
+
+void ProgramWindows::ShowConfigurationName(const std::string& fileName) {
+    main_->setWindowTitle(QString::fromStdString(fileName));
+    applicationTitle_ = fileName + " - " + std::string(kProgramName);
+}
+
+int ProgramWindows::MainWindowTop() const {
+    return main_->y();
+}
+
+void ProgramWindows::ApplyLook(const TConfiguration& config) {
+    main_->setWindowFlag(Qt::WindowStaysOnTopHint, config.StayOnTop);
+    dialog_->SetWindowOnTop(config.StayOnTop);
+}
+
+void ProgramWindows::PlaceMainWindow(const TConfiguration& config) {
+    if (!config.SavePos) return main_->move(0, main_->y());
+    const ScreenRect placed = ClampMainWindow(
+        {config.left, config.top, main_->frameGeometry().width(), main_->frameGeometry().height()},
+        AvailableScreen());
+    main_->move(placed.left, placed.top);
+}
+
+void ProgramWindows::DockConfigurationWindow() {
+    const Docking docked = DockUnder(FrameOf(*main_), FrameOf(*configuration_), AvailableScreen());
+    main_->move(docked.main.left, docked.main.top);
+    configuration_->move(docked.config.left, docked.config.top);
+    configuration_->show();
+}
+
+void ProgramWindows::ShowConfigurationCentred() {
+    const ScreenRect screen = AvailableScreen();
+    configuration_->move(screen.left + (screen.width - configuration_->frameGeometry().width()) / 2,
+                         screen.top + (screen.height - configuration_->frameGeometry().height()) / 2);
+    configuration_->setWindowFlag(Qt::WindowStaysOnTopHint, session_.config.StayOnTop);
+    configuration_->show();
+    configuration_->raise();
+}
+
+void ProgramWindows::ShowDirectoryPage() {
+    ShowConfigurationCentred();
+    configuration_->ShowSavePage();
+}
+
+std::string ProgramWindows::ChooseDirectory() {
+    if (!configuration_->ChooseDirectory()) return {};
+    // The chosen folder answers the open question.
+    if (dialog_->isVisible()) dialog_->done(mrCancel);
+    return configuration_->DirectoryField();
+}
+
+void ProgramWindows::SetDirectoryField(const std::string& dir) {
+    configuration_->SetDirectoryField(dir);
+}
+
+void ProgramWindows::SetWindowsEnabled(bool enabled) {
+    main_->setEnabled(enabled);
+    configuration_->setEnabled(enabled);
+}
+
+void ProgramWindows::ProcessEvents(int milliseconds) {
+    if (milliseconds <= 0) return QCoreApplication::processEvents();
+    QEventLoop wait;
+    QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+void ProgramWindows::ShowMainWindow() {
+    main_->show();
+}
+
+void ProgramWindows::CloseMainWindow() {
+    main_->close();
+}
+
+void ProgramWindows::FinishStart() {
+    main_->setEnabled(true);
+    main_->SetSystemCommandHandler(kCmdConfiguration, [this] { ShowConfigurationCentred(); });
+}
+
+}  // namespace tramel

@@ -1,0 +1,55 @@
+#pragma once
+// The program's windows, created once in their fixed order (the main window first, the configuration
+// window last) and kept until the end; they carry out what the start-up asks of the windows.
+#include <memory>
+#include <string>
+
+#include "startup/Session.h"
+#include "startup/StartupView.h"
+
+namespace tramel {
+
+class TDownloadform;
+class TForm1;
+class Tform2;
+
+class ProgramWindows : public StartupView {
+  public:
+    explicit ProgramWindows(Session& session);
+    ~ProgramWindows() override;
+
+    TDownloadform& Main() { return *main_; }
+    Tform2& Dialog() { return *dialog_; }
+    TForm1& Configuration() { return *configuration_; }
+    // The program's title: "Marquil's Tramel", or the open configuration's name + " - Tramel".
+    const std::string& ApplicationTitle() const { return applicationTitle_; }
+    // The language switch: every window takes the texts of `lang`.
+    void SwitchLanguage(char lang);
+
+    void HideWindows() override;
+    void SelectLanguage(char lang) override;
+    void ShowConfigurationName(const std::string& fileName) override;
+    int MainWindowTop() const override;
+    void ApplyLook(const TConfiguration& config) override;
+    void PlaceMainWindow(const TConfiguration& config) override;
+    void DockConfigurationWindow() override;
+    void ShowDirectoryPage() override;
+    std::string ChooseDirectory() override;
+    void SetDirectoryField(const std::string& dir) override;
+    void SetWindowsEnabled(bool enabled) override;
+    void ProcessEvents(int milliseconds = 0) override;
+    void ShowMainWindow() override;
+    void CloseMainWindow() override;
+    void FinishStart() override;
+
+  private:
+    void ShowConfigurationCentred();
+
+    Session& session_;
+    std::unique_ptr<TDownloadform> main_;
+    std::unique_ptr<Tform2> dialog_;
+    std::unique_ptr<TForm1> configuration_;
+    std::string applicationTitle_;
+};
+
+}  // namespace tramel

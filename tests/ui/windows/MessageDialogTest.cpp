@@ -1,0 +1,206 @@
+#include "ui/windows/MessageDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace tramel {
+namespace {
+
+QPushButton* Button(const Tform2& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(name);
+}
+
+// Runs `act` once the modal loop of the dialog is running.
+void WhenShown(Tform2& dialog, std::function<void()> act) {
+    QTimer::singleShot(0, &dialog, [&dialog, act = std::move(act)] {
+        ASSERT_TRUE(dialog.isVisible());
+        act();
+    });
+}
+
+TEST(Tform2, OneLineShowsAsTwoWithTheFirstEmpty) {
+    Tform2 dialog;
+    dialog.BuildMessage("  hello  ", MsgKind::Information, 'e', mbOK, {});
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), "\nhello");
+    EXPECT_EQ(dialog.windowTitle(), "information");
+    EXPECT_EQ(Button(dialog, "but1")->text(), "&ok");
+    EXPECT_EQ(dialog.findChild<QWidget*>("PicPanel")->width(), 60);
+    EXPECT_EQ(dialog.findChild<QWidget*>("BottomPanel")->height(), 30);
+}
+
+TEST(Tform2, ButtonsInOrderWithCustomCaptionsWidthsAndCentredRow) {
+    Tform2 dialog;
+    DialogOptions options;
+    options.yesCaption = "&save";
+    options.noCaption = "&delete list";
+    dialog.BuildMessage("Close?", MsgKind::Confirmation, 'e', mbYes | mbNo | mbCancel, options);
+    QPushButton* cancel = Button(dialog, "but1");
+    QPushButton* no = Button(dialog, "but2");
+    QPushButton* yes = Button(dialog, "but3");
+    ASSERT_TRUE(cancel && no && yes);
+    EXPECT_EQ(cancel->text(), "&cancel");
+    EXPECT_EQ(no->text(), "&delete list");
+    EXPECT_EQ(yes->text(), "&save");
+    EXPECT_EQ(no->width(), 82);
+    EXPECT_EQ(cancel->height(), 21);
+    EXPECT_LT(cancel->x(), no->x());
+    EXPECT_EQ(no->x(), cancel->x() + 70 + 8);
+    EXPECT_EQ(cancel->x(), dialog.width() - (yes->x() + yes->width()));  // centred
+    EXPECT_EQ(dialog.windowTitle(), "confirmation");
+}
+
+TEST(Tform2, GermanCaptionsAndATitleInsteadOfTheKind) {
+    Tform2 dialog;
+    DialogOptions options;
+    options.title = "Tramel";
+    dialog.BuildMessage("x", MsgKind::Warning, 'g', mbOK | mbCancel, options);
+    EXPECT_EQ(dialog.windowTitle(), "Tramel");
+    EXPECT_EQ(Button(dialog, "but1")->text(), "&Abbrechen");
+    EXPECT_EQ(Button(dialog, "but2")->text(), "&OK");
+    dialog.BuildMessage("x", MsgKind::Message, 'g', mbOK, {});
+    EXPECT_EQ(dialog.windowTitle(), "Mitteilung");
+    EXPECT_EQ(dialog.findChild<QWidget*>("PicPanel")->width(), 10);
+}
+
+TEST(Tform2, SixtyLinesFillTheScreenHeightLessFortyWithAScrollBar) {
+    Tform2 dialog;
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\r\n";
+    dialog.BuildMessage(text, MsgKind::Information, 'e', mbOK, {});
+    const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    EXPECT_EQ(dialog.height(), screenHeight - 40);
+    EXPECT_EQ(dialog.findChild<QPlainTextEdit*>("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(dialog.width(), 250 + 25);
+}
+
+TEST(Tform2, PressingAButtonReturnsItsResult) {
+    Tform2 dialog;
+    WhenShown(dialog, [&] { Button(dialog, "but2")->click(); });
+    EXPECT_EQ(dialog.MessageDialog("Load?", MsgKind::Confirmation, 'e', mbYes | mbNo), mrYes);
+    EXPECT_FALSE(Button(dialog, "but1"));  // the buttons are freed afterwards
+}
+
+TEST(Tform2, EscapeAnswersCancel) {
+    Tform2 dialog;
+    WhenShown(dialog, [&] {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &escape);
+    });
+    EXPECT_EQ(dialog.MessageDialog("Load?", MsgKind::Confirmation, 'e', mbYes | mbNo), mrCancel);
+}
+
+TEST(Tform2, ExtraButtonRunsItsActionAndKeepsTheDialogOpen) {
+    Tform2 dialog;
+    int runs = 0;
+    DialogOptions options;
+    options.extraCaption = "choose &dir.";
+    options.extraAction = [&runs] { ++runs; };
+    options.defaultButton = mrOk;
+    WhenShown(dialog, [&] {
+        EXPECT_TRUE(Button(dialog, "but2")->isDefault());
+        Button(dialog, "but1")->click();
+        EXPECT_TRUE(dialog.isVisible());
+        Button(dialog, "but2")->click();
+    });
+    EXPECT_EQ(dialog.MessageDialog("Dir?", MsgKind::Confirmation, 'e', mbOK, options), mrOk);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Tform2, AskAgainBoxAddsTwentyPixelsAndReportsItsState) {
+    Tform2 dialog;
+    DialogOptions options;
+    options.askAgain = true;
+    dialog.BuildMessage("x", MsgKind::Information, 'e', mbOK, options);
+    const int withBox = dialog.height();
+    EXPECT_EQ(dialog.findChild<QWidget*>("BottomPanel")->height(), 50);
+    EXPECT_EQ(dialog.findChild<QCheckBox*>("CheckBox")->text(), "ask next time again ?");
+    dialog.BuildMessage("x", MsgKind::Information, 'e', mbOK, {});
+    EXPECT_EQ(withBox, dialog.height() + 20);
+
+    WhenShown(dialog, [&] {
+        dialog.findChild<QCheckBox*>("CheckBox")->setChecked(false);
+        Button(dialog, "but1")->click();
+    });
+    dialog.MessageDialog("x", MsgKind::Information, 'e', mbOK, options);
+    EXPECT_FALSE(dialog.AskAgainResult());
+    EXPECT_FALSE(dialog.findChild<QCheckBox*>("CheckBox")->isVisibleTo(&dialog));
+}
+
+const std::vector<std::string> kItems{"\"http://a/\";\"\";\"First\"", "\"http://b/\";\"\";\"\"",
+                                      "\"http://c/\";\"\";\"Third\""};
+
+TEST(Tform2, SelectionReturnsTheCheckedItemsInOrder) {
+    Tform2 dialog;
+    WhenShown(dialog, [&] {
+        auto* list = dialog.findChild<QListWidget*>("CheckListBox");
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->item(1)->text(), "http://b/");
+        list->item(1)->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(dialog.windowTitle(), "Please choose...");
+        Button(dialog, "but2")->click();  // "&load"
+    });
+    EXPECT_EQ(dialog.SelectionDialog(kItems, "Load these?", 'e'),
+              (std::vector<std::string>{kItems[0], kItems[2]}));
+}
+
+TEST(Tform2, SelectionCancelAndEmptyListReturnNothing) {
+    Tform2 dialog;
+    WhenShown(dialog, [&] { Button(dialog, "but1")->click(); });
+    EXPECT_TRUE(dialog.SelectionDialog(kItems, "Load these?", 'g').empty());
+    EXPECT_TRUE(dialog.SelectionDialog({}, "nothing", 'e').empty());
+}
+
+TEST(Tform2, SelectionDoubleClickTogglesTheSelectedItems) {
+    Tform2 dialog;
+    dialog.BuildSelection(kItems, "Load these?", 'e');
+    auto* list = dialog.findChild<QListWidget*>("CheckListBox");
+    list->item(0)->setSelected(true);
+    list->item(2)->setSelected(true);
+    emit list->itemDoubleClicked(list->item(0));
+    EXPECT_EQ(dialog.CheckedItems(), (std::vector<std::string>{kItems[1]}));
+}
+
+TEST(Tform2, ProgressShowsWithoutWaitingAndAMessageClosesIt) {
+    Tform2 dialog;
+    dialog.ShowProgress("Copying", 40, 'e');
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.height(), 75);
+    EXPECT_EQ(dialog.windowTitle(), "progress ...");
+    auto* bar = dialog.findChild<QProgressBar*>("ProgressBar1");
+    EXPECT_EQ(bar->value(), 40);
+    dialog.SetProgress(70);
+    EXPECT_EQ(bar->value(), 70);
+
+    int stops = 0;
+    DialogOptions options;
+    options.extraCaption = "&stop";
+    options.extraAction = [&stops] { ++stops; };
+    dialog.ShowProgress("Copying", 0, 'g', options);
+    EXPECT_EQ(dialog.height(), 90);
+    EXPECT_EQ(dialog.windowTitle(), "Fortschritt ...");
+    Button(dialog, "but1")->click();
+    EXPECT_EQ(stops, 1);
+
+    WhenShown(dialog, [&] { Button(dialog, "but1")->click(); });
+    dialog.MessageDialog("done", MsgKind::Information, 'e', mbOK);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(Button(dialog, "but1"));
+
+    dialog.ShowProgress("again", 10, 'e');
+    dialog.CloseProgress();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(bar->isVisibleTo(&dialog));
+}
+
+}  // namespace
+}  // namespace tramel
