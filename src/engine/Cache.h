@@ -14,7 +14,7 @@ namespace tramel {
 class Prompter;
 
 class Cache {
-  public:
+public:
     static constexpr size_t kMaxLines = 100;
 
     explicit Cache(std::filesystem::path downloadDir);
@@ -44,7 +44,7 @@ class Cache {
     // progress dialog) and saves the list.
     void CleanUp(Prompter& prompter, char lang);
 
-  private:
+private:
     std::string freeName(std::string_view url) const;
     void removeFirstLineOf(std::string_view url);
 

@@ -19,7 +19,7 @@ auto writing(std::string bytes) {
 }
 
 class CacheTest : public ::testing::Test {
-  protected:
+protected:
     test::TempDir tmp;
     Cache cache{tmp.path()};
     std::string cached(const std::string& name) { return tmp.Read("cache/" + name); }

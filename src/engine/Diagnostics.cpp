@@ -1,0 +1,50 @@
+#include "engine/Diagnostics.h"
+
+#include <ctime>
+#include <fstream>
+
+#include "platform/Clock.h"
+#include "platform/FileSys.h"
+
+namespace tramel {
+namespace {
+
+void appendText(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << text << std::flush;
+}
+
+std::string lines(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += item + "\r\n";
+    return text;
+}
+
+}  // namespace
+
+Diagnostics::Diagnostics(std::filesystem::path logFile, bool testMode, std::filesystem::path todoDir)
+    : logFile_(std::move(logFile)), testMode_(testMode), todoDir_(std::move(todoDir)) {}
+
+void Diagnostics::errormessage(const std::string& text) {
+    if (logFile_.empty()) return;
+    std::time_t now = std::time(nullptr);
+    appendText(logFile_, ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n");
+}
+
+void Diagnostics::CheckLinkTable(const std::string& entry, const EntryLinkTable& links) {
+    if (!testMode_) return;
+    size_t pages = links.pagelinks.size();
+    if (links.savelinks.size() == pages && links.loadinglinks.size() == pages) return;
+    appendText(todoDir_ / "fehler.txt",
+               "eintrag:\r\n" + entry + "\r\npage:\r\n" + CommaText(links.pagelinks) + "\r\nsave:\r\n" +
+                   CommaText(links.savelinks) + "\r\nloading:\r\n" + CommaText(links.loadinglinks) + "\r\n");
+    try {
+        WriteFileAtomic(todoDir_ / "page.txt", lines(links.pagelinks));
+        WriteFileAtomic(todoDir_ / "save.txt", lines(links.savelinks));
+        WriteFileAtomic(todoDir_ / "load.txt", lines(links.loadinglinks));
+    } catch (const std::filesystem::filesystem_error& error) {
+        errormessage(std::string("testmode lists: ") + error.what());
+    }
+}
+
+}  // namespace tramel

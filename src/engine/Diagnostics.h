@@ -1,0 +1,30 @@
+#pragma once
+// The diagnostic hook `errormessage`: errors caught in event handlers and list commands, shown to
+// nobody. They are kept in a log file only when one is given ("/testmode", or when asked).
+#include <filesystem>
+#include <string>
+
+#include "engine/LinkEntry.h"
+
+namespace tramel {
+
+class Diagnostics {
+public:
+    // `logFile` empty: the texts are dropped. `testMode`: the "/testmode" switch was given, and its
+    // files go to `todoDir`.
+    explicit Diagnostics(std::filesystem::path logFile = {}, bool testMode = false,
+                         std::filesystem::path todoDir = {});
+
+    void errormessage(const std::string& text);
+    bool TestMode() const { return testMode_; }
+    // "/testmode": an entry whose three link lists differ in length is written to "fehler.txt", and
+    // the lists to "page.txt", "save.txt" and "load.txt".
+    void CheckLinkTable(const std::string& entry, const EntryLinkTable& links);
+
+private:
+    std::filesystem::path logFile_;
+    bool testMode_;
+    std::filesystem::path todoDir_;
+};
+
+}  // namespace tramel

@@ -1,0 +1,277 @@
+#include "engine/HttpTransfer.h"
+
+#include <algorithm>
+#include <ctime>
+#include <system_error>
+
+#include "config/Configuration.h"
+#include "engine/Cache.h"
+#include "engine/LocalFiles.h"
+#include "engine/LocalNames.h"
+#include "engine/RedirectRules.h"
+#include "engine/ReportBookkeeping.h"
+#include "engine/text/StrDiv.h"
+#include "engine/text/UrlHtml.h"
+#include "platform/Clock.h"
+#include "platform/FileSys.h"
+#include "platform/net/HttpClient.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int64_t kSmallGifLimit = 5119;  // "avoid gifs < 5kB": announced sizes up to this are skipped
+constexpr int64_t kSmallGifSaved = 5121;  // received GIFs shorter than this are dropped
+constexpr size_t kSniffBytes = 1000;      // enough of a body to tell an HTML page
+
+bool sendsNoCondition(const std::string& freshness) {
+    return freshness.empty() || freshness == "1" || freshness == "0" || freshness == "-1";
+}
+
+std::optional<std::time_t> conditionDate(const std::string& freshness) {
+    if (sendsNoCondition(freshness)) return std::nullopt;
+    if (auto when = ParseShortDateTime(freshness)) return when;
+    return ParseShortDate(freshness);
+}
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(TransferContext& context, Events events)
+    : context_(context), events_(std::move(events)) {}
+
+HttpTransfer::~HttpTransfer() = default;
+
+bool HttpTransfer::Busy() const {
+    return client_ && client_->Busy();
+}
+
+void HttpTransfer::Abort() {
+    if (client_) client_->Abort();
+}
+
+void HttpTransfer::Start(TDownload& record) {
+    if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
+    record_ = &record;
+    redirectLoop_ = replaced_ = false;
+    fromEndBegin_.reset();
+    fromEndCount_.reset();
+    if (record.remaining != 0 && record.fromEnd)
+        startRangeFromEnd();
+    else
+        startRequest();
+}
+
+void HttpTransfer::startRequest() {
+    TDownload& record = *record_;
+    const TConfiguration& config = context_.config;
+    HttpRequest request;
+    request.url = record.requestURL;
+    size_t post = request.url.find("??");
+    if (post != std::string::npos) {
+        request.postData = request.url.substr(post + 2);
+        request.url.erase(post);
+        request.method = HttpMethod::Post;
+    }
+    if (config.AdressAsReferer) request.referer = record.referer;
+    request.user = record.user;
+    request.password = record.password;
+    request.ifModifiedSince = conditionDate(record.freshness);
+    if (config.Proxies) {
+        request.proxyHost = config.HTTPProxy;
+        request.proxyPort = std::atoi(config.HTTPProxyPort.c_str());
+    }
+    if (record.remaining != 0) {
+        // Range ends are inclusive: ask for exactly the bytes still missing.
+        int64_t begin = fromEndBegin_.value_or(record.saved);
+        int64_t count = fromEndCount_.value_or(record.remaining);
+        request.range = ByteRange{begin, begin + count - 1};
+    }
+    request.spillDir = directoryOf(record.target);
+
+    client_->onHeaders = nullptr;
+    if (record.freshness == "1")
+        client_->onHeaders = [this](int64_t announced) { checkHeaderForSize(announced); };
+    client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
+    client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
+    client_->onDone = [this](const HttpResult& result) {
+        reqdone(result.statusCode, result.reason, result.announced, result.documentName);
+    };
+    client_->Start(std::move(request));
+}
+
+// A range counted from the end needs the document's length first: a HEAD request, then the GET.
+void HttpTransfer::startRangeFromEnd() {
+    HttpRequest head;
+    head.url = record_->requestURL.substr(0, record_->requestURL.find("??"));
+    head.method = HttpMethod::Head;
+    head.user = record_->user;
+    head.password = record_->password;
+    client_->onHeaders = nullptr;
+    client_->onData = nullptr;
+    client_->onLocationChange = nullptr;
+    client_->onDone = [this](const HttpResult& result) {
+        const TDownload& record = *record_;
+        if (result.announced > 0) {
+            int64_t x =
+                std::max<int64_t>(0, result.announced - std::abs(record.saved) - std::abs(record.remaining));
+            int64_t y = x + record.remaining;
+            fromEndBegin_ = std::min(x, y);
+            fromEndCount_ = std::max(x, y) - *fromEndBegin_;
+        }
+        startRequest();
+    };
+    client_->Start(std::move(head));
+}
+
+void HttpTransfer::checkHeaderForSize(int64_t announced) {
+    TDownload& record = *record_;
+    events_.headersArrived();
+    std::string path = SaveNameOfDocument(record.target, DocumentNameOfUrl(record.requestURL), true);
+    if (!record.overwrite)
+        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    const TConfiguration& config = context_.config;
+    bool unchanged = config.CheckModified && announced >= 0 && sizeOfFile(path) == announced;
+    bool smallGif = !config.LittleGIFs && announced >= 0 && announced <= kSmallGifLimit &&
+                    path.substr(path.rfind('/') + 1).find(".gif") != std::string::npos;
+    if (unchanged || smallGif) {
+        record.state = kFinishedUnsaved;
+        client_->Abort();
+    }
+}
+
+void HttpTransfer::LocChange(const std::string& location) {
+    TDownload& record = *record_;
+    std::string next = RedirectTarget(record.requestURL, location);
+    MergedRedirect merge = MergeRedirectQuery(record.requestURL, next);
+    if (IsRedirectLoop(record.redirectChain, merge.url)) {
+        redirectLoop_ = true;
+    } else {
+        replaced_ = record.redirected = true;
+        events_.redirect(merge.url, merge.merged);
+    }
+    client_->Abort();
+}
+
+void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t length,
+                           const std::string& documentName) {
+    TDownload& record = *record_;
+    TransferOutcome outcome;
+    outcome.length = length;
+    if (redirectLoop_) {
+        outcome.failed = outcome.hopeless = true;
+        outcome.reason = "redirect loop at " + record.requestURL;
+        return finish(std::move(outcome));
+    }
+    if (statusCode >= 400) {
+        outcome.failed = true;
+        outcome.reason = std::to_string(statusCode) + " " + reason + " " + record.requestURL;
+        client_->TakeBody();
+        return finish(std::move(outcome));
+    }
+    if (!reason.empty() && statusCode == 0) outcome.reason = reason + " " + record.requestURL;
+    int64_t size = client_->Received();
+    outcome.size = size;
+    if (replaced_) return finish(std::move(outcome));
+
+    std::string path = SaveNameOfDocument(record.target, documentName, true);
+    if (!record.compareFile.empty() && size > 0) {
+        std::optional<std::string> existing = ReadWholeFile(record.compareFile);
+        if (existing && StreamsEqual(client_->Body().ReadAll(), *existing, true)) {
+            client_->TakeBody();
+            record.state = kFinishedUnsaved;
+            return finish(std::move(outcome));
+        }
+    }
+    // Skipped at the headers: whatever arrived before the abort took effect is not the document.
+    if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
+    if (size > 0 || record.state == kRetryRequested) saveReceived(outcome, size, length, path);
+    finish(std::move(outcome));
+}
+
+void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t length, std::string path) {
+    TDownload& record = *record_;
+    const TConfiguration& config = context_.config;
+    // A resumed file is completed under its own name, not a new numbered one.
+    if (!record.overwrite && !record.resume)
+        path = SaveNameOfDocument(record.target, DocumentNameOfUrl(path), false);
+    std::string home = record.target.back() == '/' ? record.target : directoryOf(record.target);
+    if (!IsInsideDirectory(path, home)) {
+        outcome.failed = outcome.hopeless = true;
+        outcome.reason = "refused to save outside " + home + ": " + path;
+        return;
+    }
+    record.target = path;
+    bool keep = size == length || (size < length && config.SaveBroken && record.state != kFinishedUnsaved) ||
+                length == -1;
+    if (!keep) return;
+    if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang)) return;
+    SpooledBuffer& body = client_->Body();
+    if (size == length && !record.resume && config.Cache)
+        context_.cache.Store(record.requestURL,
+                             ShortDateText(std::time(nullptr)) + " " + ShortTimeText(std::time(nullptr)),
+                             [&body](const fs::path& file) {
+                                 try {
+                                     body.WriteTo(file);
+                                     return true;
+                                 } catch (const fs::filesystem_error&) {
+                                     return false;
+                                 }
+                             });
+    if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {
+        if (size < kSmallGifSaved)
+            record.state = kFinishedUnsaved;
+        else
+            savedatei(length, path);
+    } else if (!LooksLikeHTML(body.Head(kSniffBytes)) && !IsPageName(path)) {
+        if (savedatei(length, path)) {
+            for (const std::string& stale : {reportfile(path, context_.downloadDir),
+                                             FollowParentFile(path, "TramelSL.htm", context_.downloadDir)})
+                if (!stale.empty()) context_.reports.DeleteFilesList.push_back(stale);
+        }
+    } else {
+        outcome.isPage = true;
+        outcome.pageBytes = body.ReadAll();
+    }
+    if (config.ShowDir) events_.savedIn(directoryOf(path));
+}
+
+bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
+    TDownload& record = *record_;
+    SpooledBuffer& body = client_->Body();
+    int64_t total = record.saved + record.remaining;
+    try {
+        if (record.resume && fileExists(path)) {
+            if (sizeOfFile(path) != record.saved) fs::resize_file(path, 0);
+            if (body.Size() > 0) body.AppendTo(path);
+            record.saved = sizeOfFile(path);
+            record.remaining = total - record.saved;
+        } else {
+            record.saved = static_cast<int64_t>(body.Size());
+            if (body.Size() > 0) body.MoveTo(path);
+            record.remaining = length - record.saved;
+        }
+    } catch (const fs::filesystem_error& error) {
+        events_.diagnostic(std::string("savedatei ") + error.what());
+        return false;
+    }
+    record.resume = record.remaining != 0;
+    return true;
+}
+
+void HttpTransfer::finish(TransferOutcome outcome) {
+    client_->TakeBody();
+    events_.done(std::move(outcome));
+}
+
+}  // namespace tramel

@@ -1,0 +1,366 @@
+#include "engine/Scheduler.h"
+
+#include <QElapsedTimer>
+#include <system_error>
+
+#include "config/Configuration.h"
+#include "engine/Cache.h"
+#include "engine/Diagnostics.h"
+#include "engine/HttpTransfer.h"
+#include "engine/LocalNames.h"
+#include "engine/RunEndActions.h"
+#include "engine/SchedulerView.h"
+#include "engine/TransferHooks.h"
+#include "engine/WorkLists.h"
+#include "engine/text/StrDiv.h"
+#include "engine/text/UrlHtml.h"
+#include "platform/FileSys.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAutoCloseMs = 1000;
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The entry line of a transfer going back into a list.
+std::string putBackLine(const TDownload& record) {
+    TLinkEntry entry;
+    entry.address = record.URL;
+    entry.referer = record.referer;
+    entry.target = record.target;
+    entry.overwrite = record.overwrite;
+    entry.freshness = record.freshness;
+    entry.range = {record.resume, record.fromEnd, record.saved, record.remaining};
+    entry.level = record.level;
+    entry.levelExtra = record.levelExtra;
+    entry.thumbnails = record.thumbnails;
+    return DownloadToStr(entry);
+}
+
+}  // namespace
+
+struct Scheduler::Slot {
+    std::unique_ptr<TDownload> record;
+    EntryLinkTable links;
+    std::unique_ptr<HttpTransfer> http;
+    QElapsedTimer started;
+};
+
+Scheduler::Scheduler(SchedulerContext context)
+    : context_(std::move(context)),
+      transferContext_(new TransferContext{context_.multi, context_.config, context_.cache, context_.reports,
+                                           context_.prompter, context_.lang, context_.downloadDir}),
+      limit_(context_.config.Connections) {
+    pause_.setSingleShot(true);
+    pause_.callOnTimeout([this] {
+        loadlist();
+        if (inUse_ < 1) NullConnections();
+    });
+    autoclose_.setSingleShot(true);
+    autoclose_.callOnTimeout([this] {
+        if (inUse_ < 1) context_.runEnd.CloseMainWindow();
+    });
+}
+
+Scheduler::~Scheduler() = default;
+
+const TDownload* Scheduler::Record(int slot) const {
+    if (slot < 1 || slot > kSlots || !slots_[slot]) return nullptr;
+    return slots_[slot]->record.get();
+}
+
+void Scheduler::loadlist() {
+    while (inUse_ < limit_ && !context_.lists.liste.empty() && !context_.lists.hold)
+        if (newdownload() < 0 && inUse_ >= kSlots) break;
+}
+
+int Scheduler::newdownload() {
+    WorkLists& lists = context_.lists;
+    if (lists.hold || lists.liste.empty() || inUse_ >= limit_) return -1;
+    std::optional<std::string> line = TakeEntry(lists);
+    if (!line) {
+        updatetitle();
+        return -1;
+    }
+    TLinkEntry entry = ParseLinkEntry(*line);
+    if (entry.target.empty()) {
+        // Nothing can be saved for it: it leaves the run instead of holding the total up for ever.
+        --lists.workCount;
+        updatetitle();
+        context_.diagnostics.errormessage("entry without a target: " + *line);
+        return -1;
+    }
+    TDownload seed;
+    seed.URL = entry.address;
+    seed.referer = entry.referer;
+    seed.target = DateDirTarget(entry.target, entry.dateDir);
+    seed.level = entry.level;
+    seed.levelExtra = entry.levelExtra;
+    seed.thumbnails = entry.thumbnails;
+    seed.saved = entry.range.saved;
+    seed.remaining = entry.range.remaining;
+    seed.fromEnd = entry.range.fromEnd;
+    seed.resume = entry.range.resume;
+    seed.overwrite = entry.overwrite;
+    seed.compareFile = entry.compareFile;
+    seed.freshness = entry.freshness;
+    if ((entry.freshness == "0" || entry.freshness == "1") && context_.config.Cache) {
+        std::optional<Cache::Copy> copy = context_.cache.Lookup(entry.address);
+        seed.freshness = copy ? copy->storedAt : "0";
+        if (copy) seed.cacheFile = copy->file;
+    }
+    EntryLinkTable links = entry.linkTable.value_or(EntryLinkTable{});
+    context_.diagnostics.CheckLinkTable(*line, links);
+    int slot = createdownload(std::move(seed), links);
+    // No free slot: the entry waits at the head of the list instead of being lost.
+    if (slot < 0) listeinsert(lists, 0, *line);
+    return slot;
+}
+
+int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
+    beepDone_ = false;
+    int slot = 1;
+    while (slot <= kSlots && slots_[slot] && slots_[slot]->record) ++slot;
+    if (slot > kSlots) return -1;
+    if (!startsWith(seed.URL, "ftp://") && !startsWith(seed.requestURL, "ftp://")) {
+        seed.protocol = Protocol::Http;
+    } else {
+        context_.diagnostics.errormessage("no FTP transfer available for " + seed.URL);
+        return -1;
+    }
+    if (!slots_[slot]) slots_[slot] = std::make_unique<Slot>();
+    Slot& s = *slots_[slot];
+    if (inUse_++ == 0) context_.view.RunStarted();
+
+    size_t login = LoginPrefixEnd(seed.URL);
+    if (login > 0) {
+        std::string prefix = GetField(seed.URL, "|", "\"", 0);
+        seed.user = GetField(prefix, ":", "\"", 0);
+        seed.password = GetField(prefix, ":", "\"", 1);
+        seed.URL = seed.URL.substr(login);
+    }
+    if (seed.requestURL.empty()) seed.requestURL = seed.URL;
+    seed.redirectChain.push_back(seed.requestURL);
+    seed.slot = slot;
+    seed.state = kRunning;
+    s.record = std::make_unique<TDownload>(std::move(seed));
+    s.links = links;
+    updatetitle();
+    const std::string& address = s.record->requestURL;
+    context_.view.SlotStarted(slot, UnescapeURL(address), address);
+    s.started.start();
+    httpOf(slot).Start(*s.record);
+    return slot;
+}
+
+HttpTransfer& Scheduler::httpOf(int slot) {
+    Slot& s = *slots_[slot];
+    if (!s.http) {
+        HttpTransfer::Events events;
+        events.headersArrived = [this, slot] { slots_[slot]->started.start(); };
+        events.progress = [this, slot](int64_t received, int64_t announced) {
+            onProgress(slot, received, announced);
+        };
+        events.redirect = [this, slot](const std::string& url, bool merged) {
+            onRedirect(slot, url, merged);
+        };
+        events.done = [this, slot](TransferOutcome outcome) { onDone(slot, std::move(outcome)); };
+        events.savedIn = [this](const std::string& dir) { context_.hooks.ShowDirectory(dir); };
+        events.diagnostic = [this](const std::string& text) { context_.diagnostics.errormessage(text); };
+        s.http = std::make_unique<HttpTransfer>(*transferContext_, std::move(events));
+    }
+    return *s.http;
+}
+
+void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {
+    if (!onlineCheckStarted_) {
+        onlineCheckStarted_ = true;
+        context_.hooks.StartOnlineCheck();
+    }
+    Slot& s = *slots_[slot];
+    context_.view.ProgressChanged(
+        slot, HttpProgressTexts(received, announced, s.record->saved, s.started.elapsed()));
+}
+
+void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
+    const TDownload& old = *slots_[slot]->record;
+    TDownload seed;
+    seed.URL = old.URL;  // the page keeps the identity of the link that led to it
+    seed.requestURL = url;
+    seed.redirectChain = old.redirectChain;
+    seed.referer = old.referer;
+    seed.target = old.target;
+    seed.level = old.level;
+    seed.levelExtra = old.levelExtra;
+    seed.thumbnails = old.thumbnails;
+    seed.saved = old.saved;
+    seed.remaining = old.remaining;
+    seed.fromEnd = old.fromEnd;
+    seed.resume = old.resume;
+    seed.tries = old.tries;
+    seed.user = old.user;
+    seed.password = old.password;
+    seed.overwrite = old.overwrite;
+    seed.freshness = old.freshness;
+    seed.compareFile = old.compareFile;
+    (void)merged;  // the follow-up is counted for the link in both cases
+    if (createdownload(seed, slots_[slot]->links) < 0) {
+        seed.URL = url;
+        putBack(seed, true);
+    }
+}
+
+void Scheduler::onDone(int slot, TransferOutcome outcome) {
+    Slot& s = *slots_[slot];
+    TDownload& record = *s.record;
+    WorkLists& lists = context_.lists;
+    if (!outcome.reason.empty()) context_.diagnostics.errormessage(outcome.reason);
+
+    CompletionInput input;
+    input.size = outcome.size;
+    input.length = outcome.length;
+    input.freshness = record.freshness;
+    input.redirected = record.redirected;
+    input.state = record.state;
+    input.tries = record.tries;
+    input.tryAgain = outcome.hopeless ? 0 : context_.config.TryAgain;
+    input.hasCachedCopy = !record.cacheFile.empty();
+    input.failed = outcome.failed;
+    input.busyOrHeld = inUse_ > limit_ || lists.hold;
+    if (outcome.hopeless) input.state = kRunning;
+    CompletionDecision decision = DecideCompletion(input);
+    if (decision.statePicture) context_.view.StatePictureChanged(slot, decision.statePicture);
+
+    std::optional<TDownload> restartRecord;
+    switch (decision.action) {
+        case Completion::RestartNow:
+            restartRecord = record;
+            restartRecord->tries = record.state == kRetryRequested ? 0 : record.tries + 1;
+            break;
+        case Completion::BackToListe:
+            putBack(record, false);
+            break;
+        case Completion::BackToTodolist:
+            todolistadd(lists, putBackLine(record));
+            ++lists.todoCount;
+            --lists.workCount;
+            break;
+        case Completion::FromCache:
+            completeFromCache(s, outcome);
+            break;
+        default:
+            break;
+    }
+    if (decision.countsFinished) ++lists.finishedCount;
+
+    --inUse_;
+    if (outcome.isPage) {
+        context_.view.StatePictureChanged(slot, kPicPage);
+        context_.hooks.HandOverPage(record, s.links, outcome.pageBytes);
+    }
+    EntryLinkTable links = s.links;
+    panelfree(slot);
+    if (restartRecord) restart(std::move(*restartRecord), links);
+    updatetitle();
+    scheduleNext();
+}
+
+void Scheduler::completeFromCache(Slot& s, const TransferOutcome& outcome) {
+    TDownload& record = *s.record;
+    fs::path copy = context_.cache.FileOf(record.cacheFile);
+    std::string path =
+        SaveNameOfDocument(record.target, FileNameOfURL(record.requestURL, "document.htm"), true);
+    std::optional<std::string> bytes = ReadWholeFile(copy);
+    if (!bytes) return context_.diagnostics.errormessage("cache copy unreadable: " + copy.string());
+    record.target = path;
+    // A cached page is the document as the server sent it: the link follower rewrites and saves it,
+    // exactly as when it arrives, so an unchanged page keeps its rewritten links.
+    if (LooksLikeHTML(*bytes) || IsPageName(path)) {
+        context_.view.StatePictureChanged(record.slot, kPicPage);
+        context_.hooks.HandOverPage(record, s.links, *bytes);
+        return;
+    }
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
+    if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
+    (void)outcome;
+}
+
+void Scheduler::restart(TDownload record, const EntryLinkTable& links) {
+    record.state = kRunning;
+    record.redirected = false;
+    record.requestURL.clear();
+    record.redirectChain.clear();
+    TDownload copy = record;
+    if (createdownload(std::move(record), links) < 0) putBack(copy, true);
+}
+
+void Scheduler::putBack(const TDownload& record, bool atHead) {
+    if (atHead)
+        listeinsert(context_.lists, 0, putBackLine(record));
+    else
+        listeadd(context_.lists, putBackLine(record));
+}
+
+void Scheduler::panelfree(int slot) {
+    slots_[slot]->record.reset();
+    context_.view.SlotFreed(slot);
+}
+
+void Scheduler::scheduleNext() {
+    if (!pause_.isActive()) pause_.start(std::max(0, context_.config.TransferPause));
+}
+
+void Scheduler::NullConnections() {
+    context_.view.RunEnded();
+    const TConfiguration& config = context_.config;
+    if (config.FinishedBeep && !beepDone_) {
+        beepDone_ = true;
+        context_.runEnd.Beep();
+    }
+    context_.runEnd.CleanUp();
+    if (config.ShowReport && !reportShown_) {
+        reportShown_ = true;
+        context_.runEnd.ShowReport();
+    }
+    if (context_.runEnd.AutoCloseChecked()) autoclose_.start(kAutoCloseMs);
+}
+
+void Scheduler::ConnectionsSpinEditChange(int limit) {
+    limit_ = std::clamp(limit, 1, kSlots);
+    if (inUse_ < limit_ && !context_.lists.liste.empty()) loadlist();
+}
+
+void Scheduler::updatetitle() {
+    const WorkLists& lists = context_.lists;
+    std::string status = std::to_string(lists.finishedCount) + "/" + std::to_string(lists.workCount);
+    if (lists.todoCount >= 1) status += " (" + std::to_string(lists.todoCount) + ")";
+    context_.view.TitleChanged(status, status + " - " + context_.configFileName + " - Tramel");
+}
+
+void Scheduler::RetrySlot(int slot) {
+    if (!Record(slot)) return;
+    slots_[slot]->record->state = kRetryRequested;
+    slots_[slot]->http->Abort();
+}
+
+void Scheduler::CancelSlot(int slot) {
+    if (Record(slot)) slots_[slot]->http->Abort();
+}
+
+void Scheduler::AbortAllToDefer() {
+    context_.lists.hold = true;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (!Record(slot)) continue;
+        slots_[slot]->record->state = kAbortedToDefer;
+        slots_[slot]->http->Abort();
+    }
+}
+
+}  // namespace tramel

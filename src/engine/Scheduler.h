@@ -1,0 +1,102 @@
+#pragma once
+// The connection scheduler: turns waiting entries of the work list into running transfers in up to 50
+// numbered slots, keeps at most the connection limit alive, applies the completion policy to every
+// ended transfer and notices the end of a run. It shows nothing itself: it tells a SchedulerView.
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/LinkEntry.h"
+#include "engine/TDownload.h"
+
+namespace tramel {
+
+class Cache;
+class CurlMulti;
+class Diagnostics;
+class HttpTransfer;
+class Prompter;
+class RunEndActions;
+class SchedulerView;
+class TransferHooks;
+struct ReportBookkeeping;
+struct TConfiguration;
+struct TransferContext;
+struct TransferOutcome;
+struct WorkLists;
+
+struct SchedulerContext {
+    const TConfiguration& config;
+    WorkLists& lists;
+    Cache& cache;
+    ReportBookkeeping& reports;
+    CurlMulti& multi;
+    SchedulerView& view;
+    RunEndActions& runEnd;
+    TransferHooks& hooks;
+    Diagnostics& diagnostics;
+    Prompter& prompter;
+    char lang = 'e';
+    std::string downloadDir;     // with a trailing separator
+    std::string configFileName;  // shown in the title
+};
+
+class Scheduler {
+public:
+    static constexpr int kSlots = 50;
+
+    explicit Scheduler(SchedulerContext context);
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    // Starts as many transfers as the limit allows.
+    void loadlist();
+    // Starts the first entry of `liste` in a free slot; the slot, or -1.
+    int newdownload();
+    // Occupies the lowest free slot with `seed` and starts it; the slot, or -1 when all are taken.
+    int createdownload(TDownload seed, const EntryLinkTable& links);
+    void ConnectionsSpinEditChange(int limit);
+    void updatetitle();
+
+    // The panel's buttons: retry (restarted whatever its count) and cancel.
+    void RetrySlot(int slot);
+    void CancelSlot(int slot);
+    // Closing with "&save": nothing new starts, every running transfer is aborted and deferred.
+    void AbortAllToDefer();
+    // The permanent links' run shows the report again at its end.
+    void ClearReportShown() { reportShown_ = false; }
+
+    int ConnectionsInUse() const { return inUse_; }
+    int Limit() const { return limit_; }
+    const TDownload* Record(int slot) const;
+
+private:
+    struct Slot;
+
+    void onProgress(int slot, int64_t received, int64_t announced);
+    void onRedirect(int slot, const std::string& url, bool merged);
+    void onDone(int slot, TransferOutcome outcome);
+    void completeFromCache(Slot& slot, const TransferOutcome& outcome);
+    void panelfree(int slot);
+    void restart(TDownload record, const EntryLinkTable& links);
+    void putBack(const TDownload& record, bool atHead);
+    void scheduleNext();
+    void NullConnections();
+    HttpTransfer& httpOf(int slot);
+
+    SchedulerContext context_;
+    std::unique_ptr<TransferContext> transferContext_;
+    std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;  // 1..50
+    int inUse_ = 0;
+    int limit_;
+    bool beepDone_ = false;
+    bool reportShown_ = false;
+    bool onlineCheckStarted_ = false;
+    QTimer pause_;      // between a completion and the next start
+    QTimer autoclose_;  // from the end of a run to closing the program
+};
+
+}  // namespace tramel

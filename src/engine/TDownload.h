@@ -1,0 +1,42 @@
+#pragma once
+// The record of one running transfer, kept in its slot from the start of the request until its
+// completion has been handled.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/CompletionPolicy.h"
+
+namespace tramel {
+
+enum class Protocol : int { Http = 0, Ftp = 1, NotSet = 2 };
+
+struct TDownload {
+    std::string URL;  // for a redirect's follow-up: the address of the link that led to it
+    std::string referer;
+    int level = 0;
+    bool thumbnails = false;
+    std::string freshness = "0";
+    bool redirected = false;  // replaced by a redirect, or such a follow-up: neither retried nor counted
+    bool overwrite = false;
+    std::string target;
+    int state = kRunning;
+    std::string user, password;
+    int64_t saved = 0;
+    int64_t remaining = 0;
+    bool fromEnd = false;
+    bool resume = false;
+    std::string cacheFile;
+    std::string compareFile;
+    std::string levelExtra;
+    int slot = -1;
+    Protocol protocol = Protocol::NotSet;
+    int tries = 0;
+
+    // The address actually requested (a redirect's follow-up asks for the new location while URL keeps
+    // the old one), and the addresses of its redirect chain so far, to give up on a loop.
+    std::string requestURL;
+    std::vector<std::string> redirectChain;
+};
+
+}  // namespace tramel

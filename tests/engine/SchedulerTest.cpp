@@ -1,0 +1,280 @@
+#include <fstream>
+
+#include "SchedulerTestFixture.h"
+
+namespace tramel::test {
+namespace {
+
+std::string Bytes(size_t n, char c = 'x') {
+    return std::string(n, c);
+}
+
+TEST_F(SchedulerTest, DownloadsAFileAndCountsItFinished) {
+    server.Get("/a.bin", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(Bytes(3000), "application/octet-stream");
+    });
+    Queue(Entry("/a.bin"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(tmp.Read("site/a.bin"), Bytes(3000));
+    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(view.title, "1/1 - site.trc - Tramel");
+    EXPECT_EQ(view.pictures[1], std::vector<int>{kPicSaved});
+    EXPECT_EQ(runEnd.beeps, 1);
+    EXPECT_EQ(runEnd.reports, 1);
+    EXPECT_EQ(hooks.onlineChecks, 1);
+    EXPECT_EQ(scheduler->ConnectionsInUse(), 0);
+}
+
+// The server announces 100 bytes and cuts the connection after 50.
+TEST_F(SchedulerTest, TryAgainCountsRetriesAfterTheFirstAttempt) {
+    server.Get("/cut.bin", [this](const httplib::Request&, httplib::Response& res) {
+        Hit("/cut.bin");
+        res.set_content_provider(100, "application/octet-stream",
+                                 [](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset > 0) return false;
+                                     sink.write(std::string(50, 'c').data(), 50);
+                                     return true;
+                                 });
+    });
+    for (int tryAgain : {0, 1, 2}) {
+        SCOPED_TRACE(tryAgain);
+        {
+            std::lock_guard lock(mutex);
+            hits.clear();
+        }
+        config.TryAgain = tryAgain;
+        config.SaveBroken = false;
+        view = RecordingView();
+        lists = WorkLists();
+        Queue(Entry("/cut.bin"));
+        Start().loadlist();
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(Hits("/cut.bin"), tryAgain + 1);
+        EXPECT_EQ(lists.finishedCount, 0);
+        EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+        EXPECT_EQ(std::count(view.allPictures.begin(), view.allPictures.end(), kPicRetried), tryAgain);
+    }
+}
+
+TEST_F(SchedulerTest, ResumesAPartialFileWithARange) {
+    std::string whole = Bytes(1000, 'a') + Bytes(2000, 'b');
+    std::string range;
+    server.Get("/big.bin", [&](const httplib::Request& req, httplib::Response& res) {
+        range = req.get_header_value("Range");
+        res.set_content(whole, "application/octet-stream");
+    });
+    tmp.Write("site/big.bin", whole.substr(0, 1000));
+    Queue(Entry("/big.bin", "0", "(1000|2000"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(range, "bytes=1000-2999");
+    EXPECT_EQ(tmp.Read("site/big.bin"), whole);
+    EXPECT_EQ(lists.finishedCount, 1);
+}
+
+TEST_F(SchedulerTest, AResumedTransferCutAgainContinuesWhereItStopped) {
+    std::string whole = Bytes(100, 'a') + Bytes(100, 'b');
+    server.Get("/part.bin", [&](const httplib::Request& req, httplib::Response& res) {
+        Hit("/part.bin");
+        if (req.has_header("Range")) return res.set_content(whole, "application/octet-stream");
+        res.set_content_provider(200, "application/octet-stream",
+                                 [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset > 0) return false;
+                                     sink.write(whole.data(), 100);
+                                     return true;
+                                 });
+    });
+    config.SaveBroken = true;
+    Queue(Entry("/part.bin"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Hits("/part.bin"), 2);
+    EXPECT_EQ(tmp.Read("site/part.bin"), whole);
+    EXPECT_EQ(lists.finishedCount, 1);
+}
+
+TEST_F(SchedulerTest, NotModifiedIsCompletedFromTheCache) {
+    std::string condition;
+    server.Get("/pic.png", [&](const httplib::Request& req, httplib::Response& res) {
+        condition = req.get_header_value("If-Modified-Since");
+        if (!condition.empty()) {
+            res.status = 304;
+            return;
+        }
+        res.set_content(Bytes(700, 'p'), "image/png");
+    });
+    Queue(Entry("/pic.png"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_TRUE(cache.Lookup(Url("/pic.png")));
+    EXPECT_TRUE(condition.empty());
+    std::filesystem::remove(tmp.path() / "site/pic.png");
+
+    Queue(Entry("/pic.png"));
+    scheduler->loadlist();
+    ASSERT_TRUE(RunToEnd(2));
+    EXPECT_FALSE(condition.empty());
+    EXPECT_EQ(tmp.Read("site/pic.png"), Bytes(700, 'p'));
+    EXPECT_EQ(lists.finishedCount, 2);
+    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+}
+
+TEST_F(SchedulerTest, ACachedPageGoesToTheLinkFollower) {
+    const std::string page = "<html><body><a href=\"x.htm\">x</a></body></html>";
+    server.Get("/index.htm", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.has_header("If-Modified-Since")) {
+            res.status = 304;
+            return;
+        }
+        res.set_content(page, "text/html");
+    });
+    Queue(Entry("/index.htm"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    Queue(Entry("/index.htm"));
+    scheduler->loadlist();
+    ASSERT_TRUE(RunToEnd(2));
+    ASSERT_EQ(hooks.pages.size(), 2u);
+    EXPECT_EQ(hooks.pages[1].second, page);
+    EXPECT_EQ(hooks.pages[1].first, tmp.dir() + "site/index.htm");
+}
+
+TEST_F(SchedulerTest, RedirectKeepsTheQueryParametersTheServerDropped) {
+    std::string seen;
+    server.Get("/p", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_param_value("b") == "2") return res.set_redirect("/p?b=9");
+        seen = req.target;
+        res.set_content("done", "text/plain");
+    });
+    Queue(Entry("/p?a=1&b=2&c=3"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(seen, "/p?a=1&b=9&c=3");
+    EXPECT_EQ(tmp.Read("site/p"), "done");
+    EXPECT_EQ(lists.finishedCount, 1);
+}
+
+TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
+    server.Get("/one", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/two"); });
+    server.Get("/two", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/one"); });
+    Queue(Entry("/one"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(view.started.size(), 2u);
+    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("redirect loop"), std::string::npos);
+}
+
+TEST_F(SchedulerTest, AnErrorAnswerIsNeitherSavedNorCounted) {
+    server.Get("/missing.gif", [this](const httplib::Request&, httplib::Response& res) {
+        Hit("/missing.gif");
+        res.status = 404;
+        res.set_content("<html>not here</html>", "text/html");
+    });
+    config.TryAgain = 1;
+    Queue(Entry("/missing.gif"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Hits("/missing.gif"), 2);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/missing.gif"));
+    EXPECT_TRUE(hooks.pages.empty());
+    EXPECT_TRUE(cache.Lines().empty());
+    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("404"), std::string::npos);
+}
+
+TEST_F(SchedulerTest, SmallGifsAreAvoided) {
+    server.Get(R"(/g(\d+)\.gif)", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(Bytes(std::stoul(req.matches[1].str())), "image/gif");
+    });
+    config.LittleGIFs = false;
+    config.Cache = false;             // with the cache the size check is replaced by its date condition
+    Queue(Entry("/g5119.gif", "1"));  // announced small: skipped at the headers
+    Queue(Entry("/g5120.gif"));       // received small: dropped
+    Queue(Entry("/g5121.gif"));       // saved
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/g5119.gif"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/g5120.gif"));
+    EXPECT_EQ(tmp.Read("site/g5121.gif").size(), 5121u);
+    EXPECT_EQ(lists.finishedCount, 3);
+}
+
+TEST_F(SchedulerTest, AFileWithTheAnnouncedSizeIsNotLoadedAgain) {
+    server.Get("/same.bin", [this](const httplib::Request&, httplib::Response& res) {
+        Hit("/same.bin");
+        res.set_content(Bytes(2000, 'n'), "application/octet-stream");
+    });
+    config.CheckModified = true;
+    config.Cache = false;
+    tmp.Write("site/same.bin", Bytes(2000, 'o'));
+    Queue(Entry("/same.bin", "1"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(tmp.Read("site/same.bin"), Bytes(2000, 'o'));
+    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+}
+
+TEST_F(SchedulerTest, FiveConnectionsForEightEntriesReuseTheFreedSlot) {
+    server.Get(R"(/slow(\d)\.bin)", [](const httplib::Request& req, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(req.matches[1].str() == "2" ? 50 : 1500));
+        res.set_content("s", "application/octet-stream");
+    });
+    config.Connections = 5;
+    for (int i = 1; i <= 8; ++i) Queue(Entry("/slow" + std::to_string(i) + ".bin"));
+    Start().loadlist();
+    EXPECT_EQ(view.started, (std::vector<int>{1, 2, 3, 4, 5}));
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_EQ(view.started.size(), 8u);
+    EXPECT_EQ(view.started[5], 2);
+    EXPECT_EQ(lists.finishedCount, 8);
+}
+
+TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
+    server.Get(R"(/r(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        if (req.matches[1].str() == "0") return res.set_redirect("/r1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        res.set_content("r", "text/plain");
+    });
+    config.Connections = Scheduler::kSlots;
+    Queue(Entry("/r0"));
+    for (int i = 2; i <= Scheduler::kSlots; ++i) Queue(Entry("/r" + std::to_string(i)));
+    Queue(Entry("/r99"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(lists.finishedCount, Scheduler::kSlots + 1);
+    EXPECT_EQ(tmp.Read("site/r1"), "r");
+    EXPECT_EQ(tmp.Read("site/r99"), "r");
+}
+
+TEST_F(SchedulerTest, TitleShowsDeferredEntries) {
+    lists.finishedCount = 3;
+    lists.workCount = 10;
+    lists.todoCount = 2;
+    Start().updatetitle();
+    EXPECT_EQ(view.title, "3/10 (2) - site.trc - Tramel");
+}
+
+TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
+    server.Get(R"(/wait(\d))", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        res.set_content("w", "text/plain");
+    });
+    config.TryAgain = 0;
+    Queue(Entry("/wait1"));
+    Queue(Entry("/wait2"));
+    Start().loadlist();
+    scheduler->AbortAllToDefer();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(lists.todolist.size(), 2u);
+    EXPECT_EQ(lists.todoCount, 2);
+    EXPECT_EQ(lists.workCount, 0);
+    EXPECT_NE(lists.todolist.front().find("/wait"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tramel::test
