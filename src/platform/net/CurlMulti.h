@@ -20,13 +20,13 @@ namespace tramel {
 class CurlTransfer;
 
 class CurlMulti {
-  public:
+public:
     CurlMulti();
     ~CurlMulti();  // every transfer using it must be gone by then
     CurlMulti(const CurlMulti&) = delete;
     CurlMulti& operator=(const CurlMulti&) = delete;
 
-  private:
+private:
     friend class CurlTransfer;
     struct Watch;
 

@@ -79,7 +79,8 @@ void CurlTransfer::Deliver() {
 std::string CurlTransfer::ReasonOf(CURLcode code) const {
     std::string text = errorText_[0] ? errorText_ : curl_easy_strerror(code);
     long systemError = 0;  // libcurl's text leaves out why the system refused ("Connection refused")
-    if (curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK && systemError != 0)
+    if (code == CURLE_COULDNT_CONNECT &&
+        curl_easy_getinfo(easy_, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK && systemError != 0)
         text += std::string(" (") + std::strerror(static_cast<int>(systemError)) + ")";
     if (code == CURLE_PEER_FAILED_VERIFICATION) return "Certificate verification failed: " + text;
     return text;

@@ -19,14 +19,14 @@ class CurlMulti;
 inline constexpr const char* kAbortedReason = "Connection aborted on request";
 
 class CurlTransfer {
-  public:
+public:
     // True from the start of a request until its done event has been delivered.
     bool Busy() const { return busy_; }
     // Ends the running request at once; its done event follows from the event loop with the reason
     // kAbortedReason, and no other event of it comes any more. Does nothing when no request runs.
     void Abort();
 
-  protected:
+protected:
     explicit CurlTransfer(CurlMulti& multi);
     virtual ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
@@ -68,7 +68,7 @@ class CurlTransfer {
 
     char errorText_[CURL_ERROR_SIZE] = {};
 
-  private:
+private:
     friend class CurlMulti;
     void Finished(CURLcode code);  // from CurlMulti: libcurl ended the request
     void Deliver();                // from CurlMulti: after libcurl returned

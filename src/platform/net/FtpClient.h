@@ -38,7 +38,7 @@ struct FtpResult {
 };
 
 class FtpClient : private CurlTransfer {
-  public:
+public:
     explicit FtpClient(CurlMulti& multi);
     ~FtpClient() override;
 
@@ -54,7 +54,7 @@ class FtpClient : private CurlTransfer {
     // The size of the file as the server reported it; 0 when it did not.
     std::int64_t ServerSize() const;
 
-  private:
+private:
     static size_t OnData(char* data, size_t size, size_t count, void* self);
     static size_t OnReply(char* data, size_t size, size_t count, void* self);
     void Configure(CURL* easy, const std::string& url);

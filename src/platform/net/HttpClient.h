@@ -54,7 +54,7 @@ struct HttpResult {
 };
 
 class HttpClient : private CurlTransfer {
-  public:
+public:
     explicit HttpClient(CurlMulti& multi);
     ~HttpClient() override;
 
@@ -76,7 +76,7 @@ class HttpClient : private CurlTransfer {
     SpooledBuffer& Body() { return *body_; }
     std::unique_ptr<SpooledBuffer> TakeBody();
 
-  private:
+private:
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     void HeaderLine(std::string_view line);

@@ -28,7 +28,7 @@ constexpr std::size_t kCopyChunk = 1 << 16;
 // Spill files of transfers whose target folder does not exist yet go to a folder of mode 0700, so
 // other users of the machine never see what is being downloaded.
 class PrivateTempDir {
-  public:
+public:
     PrivateTempDir() {
         std::error_code error;
         std::string pattern = (fs::temp_directory_path(error) / "tramel-spool-XXXXXX").string();
@@ -39,7 +39,7 @@ class PrivateTempDir {
     }
     const fs::path& path() const { return path_; }
 
-  private:
+private:
     fs::path path_;
 };
 

@@ -11,7 +11,7 @@
 namespace tramel {
 
 class SpooledBuffer {
-  public:
+public:
     static constexpr std::size_t kMemoryLimit = 1 << 20;
 
     // `spillDir` is where the spill file is made; a private temporary folder when it is empty or missing.
@@ -43,7 +43,7 @@ class SpooledBuffer {
     // Adds the content to the end of `target` (created when missing).
     void AppendTo(const std::filesystem::path& target) const;
 
-  private:
+private:
     bool Spill();
     void CopyInto(int fd, const std::filesystem::path& target) const;
     void Clear();

@@ -38,7 +38,7 @@ std::string Pattern(std::size_t size) {
 }
 
 class FtpClientTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         files = new test::TempDir;
         files->Write("pub/data.bin", Pattern(200000));

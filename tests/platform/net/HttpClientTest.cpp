@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <atomic>
 #include <thread>
 
@@ -39,7 +40,7 @@ std::string Repeat(std::string_view text, int times) {
 
 // A plain HTTP server on 127.0.0.1 with a port the system chose, serving from its own thread.
 class TestServer {
-  public:
+public:
     TestServer() {
         // Enough threads for every connection a test keeps open at once.
         server_.new_task_queue = [] { return new httplib::ThreadPool(64); };
@@ -111,7 +112,7 @@ class TestServer {
 
     static constexpr size_t kBigSize = 3 * 1024 * 1024 + 123;
 
-  private:
+private:
     static void Echo(const httplib::Request& req, httplib::Response& res) {
         std::string text = "method=" + req.method + "\n";
         for (const char* name :
@@ -160,7 +161,7 @@ struct Recorder {
 };
 
 class HttpClientTest : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() { server = new TestServer; }
     static void TearDownTestSuite() { delete server; }
 
@@ -405,6 +406,39 @@ TEST_F(HttpClientTest, FiftyClientsRunTogether) {
     }));
     for (int i = 0; i < 50; ++i) EXPECT_EQ(clients[i]->doneCount, 1) << i << " " << clients[i]->result.reason;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(clients[i]->body, i % 2 ? "Hello world" : Pattern(3000)) << i;
+}
+
+}  // namespace
+}  // namespace tramel
+
+namespace tramel {
+namespace {
+
+// An HTTPS server whose certificate no authority signed: the client must refuse it with a clear reason.
+TEST(HttpsTest, UnverifiedCertificateIsAFailureWithReason) {
+    test::TempDir dir;
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                   "-keyout", (dir.path() / "key.pem").c_str(), "-out", (dir.path() / "cert.pem").c_str()});
+    ASSERT_TRUE(openssl.waitForFinished(30000) && openssl.exitCode() == 0) << "openssl is needed";
+    httplib::SSLServer server((dir.path() / "cert.pem").c_str(), (dir.path() / "key.pem").c_str());
+    server.Get("/",
+               [](const auto&, auto& res) { res.set_content("secret page", "application/octet-stream"); });
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+
+    CurlMulti multi;
+    Recorder https(multi);
+    HttpRequest request;
+    request.url = "https://127.0.0.1:" + std::to_string(port) + "/";
+    bool done = https.Run(request);
+    server.stop();
+    thread.join();
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(https.result.completed);
+    EXPECT_THAT(https.result.reason, StartsWith("Certificate verification failed: "));
+    EXPECT_EQ(https.body, "");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SpooledBufferTest : public testing::Test {
-  protected:
+protected:
     test::TempDir dir;
     // A tiny memory limit so that a few bytes already spill.
     SpooledBuffer buffer{dir.path(), 8};
