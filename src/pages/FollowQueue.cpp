@@ -1,0 +1,80 @@
+#include "pages/FollowQueue.h"
+
+#include <vector>
+
+#include "engine/LinkEntry.h"
+#include "engine/text/Ascii.h"
+#include "engine/text/StrDiv.h"
+#include "engine/text/UrlHtml.h"
+#include "pages/LinkTarget.h"
+#include "pages/Placeholder.h"
+
+namespace tramel {
+namespace {
+
+bool SameServer(std::string_view a, std::string_view b) {
+    return LowerAscii(ServerOfURL(a)) == LowerAscii(ServerOfURL(b));
+}
+
+bool LooksLikePageName(std::string_view savelink) {
+    const std::string extension = LowerAscii(FileExtension(savelink));
+    return extension.empty() || extension == ".html" || extension == ".htm";
+}
+
+// Inline frames are loaded one level deeper than plain links. Their marks are taken off the table
+// before any entry carries it, so that every child sees the frame's plain address and a link to it
+// from further down leads to the saved copy.
+std::vector<bool> TakeInlineFrameMarks(LinkTable& table) {
+    std::vector<bool> inlineFrame(table.loadinglinks.size(), false);
+    for (size_t i = 0; i < table.loadinglinks.size(); ++i) {
+        std::string& loading = table.loadinglinks[i];
+        if (loading.starts_with('k')) {
+            inlineFrame[i] = true;
+            loading.erase(0, 1);
+        }
+    }
+    return inlineFrame;
+}
+
+}  // namespace
+
+void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesystem::path& pageDir,
+                const FollowSettings& settings, WorkLists& lists, char lang) {
+    const std::vector<bool> inlineFrame = TakeInlineFrameMarks(table);
+    for (size_t i = 0; i + 1 < table.savelinks.size(); ++i) {
+        const std::string& save = table.savelinks[i];
+        const std::string& loading = table.loadinglinks[i];
+        if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
+        if (loading.starts_with('o')) {
+            if (savelocalHTML(pageDir, save, loading, &table, lang)) {
+                ++lists.workCount;
+                ++lists.finishedCount;
+            }
+            continue;
+        }
+        const auto target = LinkTarget(pageDir, save);
+        if (!target) continue;
+        TLinkEntry entry;
+        if (settings.login && SameServer(loading, pageURL)) entry.address = settings.login();
+        entry.address += loading;
+        entry.referer = std::string(pageURL);
+        entry.target = target->string();
+        entry.overwrite = settings.overwrite;
+        entry.freshness = settings.freshness;
+        entry.level = settings.level - 1 + (inlineFrame[i] ? 1 : 0);
+        entry.levelExtra = settings.mustContain;
+        entry.thumbnails = settings.thumbnails;
+        const bool leadsFurther = entry.level >= 0 && (!settings.pageNamesOnly || LooksLikePageName(save));
+        if (leadsFurther) entry.linkTable = table;
+        std::string line = WriteLinkEntry(entry);
+        if (settings.later) {
+            leadsFurther ? todolistinsert(lists, 0, std::move(line)) : todolistadd(lists, std::move(line));
+            ++lists.todoCount;
+        } else {
+            leadsFurther ? listeinsert(lists, 0, std::move(line)) : listeadd(lists, std::move(line));
+            ++lists.workCount;
+        }
+    }
+}
+
+}  // namespace tramel

@@ -1,0 +1,154 @@
+#include "pages/LinkFollower.h"
+
+#include <optional>
+#include <system_error>
+
+#include "config/Configuration.h"
+#include "engine/LinkEntry.h"
+#include "engine/Logins.h"
+#include "engine/ReportBookkeeping.h"
+#include "engine/UrlNames.h"
+#include "engine/text/UrlHtml.h"
+#include "pages/FollowQueue.h"
+#include "pages/FrameSelection.h"
+#include "pages/LinkExtraction.h"
+#include "pages/LinkRules.h"
+#include "pages/PageRewriter.h"
+#include "platform/FileSys.h"
+#include "platform/Paths.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A target that names a directory receives the document under the document's own name.
+fs::path LocalFileOf(std::string localName, std::string_view url) {
+    if (!localName.empty() && localName.back() == kPathSep) localName += FileNameOfURL(url, "document.htm");
+    return localName;
+}
+
+// A frameset reached with no level left is read one level deeper, so that its frames are loaded and
+// their pages scanned like the frameset would have been.
+int PageLevel(std::string_view document, int level) {
+    return level == 0 && IsFrameset(document) ? 1 : level;
+}
+
+}  // namespace
+
+bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::string& url,
+                                         std::string localName, int level, const StartPageBoxes& boxes) {
+    const std::optional<std::string> document = ReadWholeFile(sourceFile);
+    if (!document) return false;
+    if (IsFrameset(*document)) {
+        const std::string frame = getFrame(*document, url, context_.frames);
+        if (frame == kFrameAborted) return false;
+        if (!frame.empty()) {
+            queueFrame(getFullURL(frame, url), url, localName, PageLevel(*document, level) - 1);
+            return true;
+        }
+    }
+    const TConfiguration& config = context_.config;
+    const int pageLevel = PageLevel(*document, level);
+    const fs::path localFile = LocalFileOf(std::move(localName), url);
+    LinkTable table;
+    const fs::path dir = savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table);
+
+    FollowSettings settings;
+    settings.level = pageLevel;
+    settings.overwrite = config.Overwrite;
+    settings.thumbnails = config.LoadThumbs;
+    settings.pageNamesOnly = true;
+    settings.later = boxes.later;
+    std::optional<std::string> login;  // asked once per start page, and only when a link needs it
+    if (boxes.usePassword)
+        settings.login = [this, &login, &url] {
+            if (!login) login = context_.logins.getPassword(url);
+            return *login;
+        };
+    QueueLinks(table, url, dir, settings, context_.lists, context_.lang);
+    changed();
+    if (context_.loadlist) context_.loadlist();
+    return true;
+}
+
+void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
+    const fs::path localFile = LocalFileOf(entry.target, entry.URL);
+    if (!LooksLikeHTML(document) && !IsPageName(localFile.string())) {
+        save(localFile, document);
+        noteForReports(localFile);
+        return;
+    }
+    const int level = PageLevel(document, entry.level);
+    const fs::path dir =
+        savePage(document, entry.URL, localFile, level, entry.levelExtra, entry.thumbnails, table);
+    noteForReports(localFile);
+
+    FollowSettings settings;
+    settings.level = level;
+    settings.mustContain = entry.levelExtra;
+    settings.overwrite = entry.overwrite;
+    // A date stands for the copy this entry had; the children's own copies are compared by size.
+    settings.freshness = entry.freshness.size() <= 1 ? entry.freshness : "1";
+    settings.thumbnails = entry.thumbnails;
+    if (!entry.user.empty() && !entry.password.empty()) {
+        std::string prefix = entry.user + ":" + entry.password + "|";
+        settings.login = [prefix] { return prefix; };
+    }
+    QueueLinks(table, entry.URL, dir, settings, context_.lists, context_.lang);
+    changed();
+}
+
+fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
+                                int level, const std::string& mustContain, bool thumbnails,
+                                LinkTable& table) {
+    HtmlItems items = TokenizeHTML(document);
+    const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
+    generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive);
+    if (context_.keepAlive) context_.keepAlive();
+    save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive));
+    return localFile.parent_path();
+}
+
+// The chosen frame of a frameset start page takes the frameset's place: its document is saved under
+// the start page's name and its links are followed from there.
+void LinkFollower::queueFrame(std::string frameURL, const std::string& url, const std::string& localName,
+                              int level) {
+    TLinkEntry entry;
+    entry.address = std::move(frameURL);
+    entry.referer = url;
+    entry.target = localName;
+    entry.overwrite = context_.config.Overwrite;
+    entry.freshness = "0";
+    entry.level = level;
+    entry.thumbnails = context_.config.LoadThumbs;
+    listeinsert(context_.lists, 0, WriteLinkEntry(entry));
+    ++context_.lists.workCount;
+    changed();
+    if (context_.loadlist) context_.loadlist();
+}
+
+void LinkFollower::save(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    try {
+        WriteFileAtomic(file, bytes);
+    } catch (const fs::filesystem_error& error) {
+        // The run goes on with the other pages; the failure is kept for the diagnostic log.
+        if (context_.errormessage) context_.errormessage("page not saved: " + std::string(error.what()));
+    }
+}
+
+// The report pages that list the saved file are stale now.
+void LinkFollower::noteForReports(const fs::path& file) {
+    const std::string& root = context_.downloadDir;
+    for (const std::string& stale :
+         {reportfile(file.string(), root), FollowParentFile(file.string(), "TramelSL.htm", root)})
+        if (!stale.empty()) context_.reports.DeleteFilesList.push_back(stale);
+}
+
+void LinkFollower::changed() {
+    if (context_.updatetitle) context_.updatetitle();
+}
+
+}  // namespace tramel

@@ -1,0 +1,71 @@
+#pragma once
+// The step between a page that has arrived and the downloads it causes: the page's links are
+// collected, the page is saved rewritten against them, placeholder pages are written for the links
+// that are not followed, and every followed link goes back onto the work lists one level deeper.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/TDownload.h"
+#include "engine/WorkLists.h"
+#include "pages/KeepAlive.h"
+#include "pages/LinkTable.h"
+
+namespace tramel {
+
+class FrameChooser;
+class Logins;
+struct ReportBookkeeping;
+struct TConfiguration;
+
+struct FollowerContext {
+    const TConfiguration& config;
+    WorkLists& lists;
+    ReportBookkeeping& reports;
+    std::string downloadDir;                                 // with a trailing separator
+    char lang = 'e';                                         // of the placeholder pages
+    FrameChooser& frames;                                    // the frame of a frameset start page
+    Logins& logins;                                          // the login for the links of a start page
+    KeepAlive keepAlive{};                                   // during long pages
+    std::function<void()> updatetitle{};                     // the counters changed
+    std::function<void()> loadlist{};                        // start waiting entries
+    std::function<void(const std::string&)> errormessage{};  // failures nobody is shown
+};
+
+// The main window's boxes that decide how the links of a start page are queued.
+struct StartPageBoxes {
+    bool usePassword = false;  // ask for a login once and send it to the page's own server
+    bool later = false;        // put the links on the deferred list
+};
+
+class LinkFollower {
+public:
+    explicit LinkFollower(FollowerContext context) : context_(std::move(context)) {}
+
+    // Processes the start page of an import that already lies on disk at `sourceFile`: the page of
+    // `url`, to be saved as `localName` (a directory when it ends with the separator) with `level`
+    // link levels below it. False when the file cannot be read or the frame choice was cancelled.
+    bool LoadLocalAndSaveLocal(const std::filesystem::path& sourceFile, const std::string& url,
+                               std::string localName, int level, const StartPageBoxes& boxes);
+
+    // Processes a document a connection received for `entry`, which came with the link table `table`
+    // of its ancestors: saves it under the entry's target, rewritten when it is a page, and queues the
+    // page's links.
+    void checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table);
+
+private:
+    // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, saves
+    // the rewritten page and returns its directory.
+    std::filesystem::path savePage(std::string_view document, const std::string& url,
+                                   const std::filesystem::path& localFile, int level,
+                                   const std::string& mustContain, bool thumbnails, LinkTable& table);
+    void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
+    void save(const std::filesystem::path& file, std::string_view bytes);
+    void noteForReports(const std::filesystem::path& file);
+    void changed();
+
+    FollowerContext context_;
+};
+
+}  // namespace tramel

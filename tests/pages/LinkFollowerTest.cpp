@@ -1,0 +1,327 @@
+#include "pages/LinkFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "config/Configuration.h"
+#include "engine/LinkEntry.h"
+#include "engine/Logins.h"
+#include "engine/ReportBookkeeping.h"
+#include "pages/CompareFileTypes.h"
+#include "pages/FrameSelection.h"
+#include "support/TempDir.h"
+
+namespace tramel {
+namespace {
+
+using test::TempDir;
+
+class FixedChooser : public FrameChooser {
+public:
+    std::string answer;
+    int shown = 0;
+    std::string ChooseFrame(const FramePanel&, const std::string&) override {
+        ++shown;
+        return answer;
+    }
+};
+
+class CountingAsker : public LoginAsker {
+public:
+    std::vector<std::string> servers;
+    std::optional<Login> AskLogin(const std::string& server, const Login&) override {
+        servers.push_back(server);
+        return Login{"ann", "secret"};
+    }
+};
+
+std::vector<TLinkEntry> Parsed(const std::deque<std::string>& lines) {
+    std::vector<TLinkEntry> entries;
+    for (const std::string& line : lines) entries.push_back(ParseLinkEntry(line));
+    return entries;
+}
+
+class LinkFollowerTest : public ::testing::Test {
+protected:
+    LinkFollowerTest() {
+        config.ZeroLevelHTMLs = true;
+        config.LoadThumbs = true;
+        config.AviodCgiBin = true;
+        config.Overwrite = true;
+    }
+
+    LinkFollower& Follower() {
+        follower.emplace(FollowerContext{config,
+                                         lists,
+                                         reports,
+                                         tmp.dir(),
+                                         'e',
+                                         chooser,
+                                         logins,
+                                         {},
+                                         [this] { ++titles; },
+                                         [this] { ++loads; }});
+        return *follower;
+    }
+
+    // A page of http://h/site/ received for an entry of `level`, saved as site/`name`.
+    TDownload Received(const std::string& name, int level) {
+        TDownload entry;
+        entry.URL = "http://h/site/" + name;
+        entry.target = tmp.dir() + "site/" + name;
+        entry.level = level;
+        entry.thumbnails = true;
+        entry.overwrite = true;
+        return entry;
+    }
+    std::string Site(const std::string& path) const { return tmp.dir() + "site/" + path; }
+
+    TempDir tmp;
+    TConfiguration config;
+    WorkLists lists;
+    ReportBookkeeping reports;
+    FixedChooser chooser;
+    CountingAsker asker;
+    Logins logins{asker};
+    std::optional<LinkFollower> follower;
+    int titles = 0, loads = 0;
+};
+
+TEST(CompareFileTypes, MatchesPartsWithoutWildcardsAnywhereInTheName) {
+    struct Case {
+        const char* name;
+        const char* types;
+        bool match;
+    } cases[] = {
+        {"photo.jpeg", "*.jp;*.gif", true},  // ".jp" is part of ".jpeg"
+        {"PHOTO.GIF", "*.jp;*.gif", true},   // both sides lower-cased
+        {"photo.png", "*.JP;*.GIF", false},
+        {"a.gif", "*.jpg;;*.gif", false},  // the parts end at the first empty one
+        {"a.gif", "", false},
+        {"a.gif", ";*.gif", false},
+        {"clip.mpg", "*.mp*", true},  // every "*" goes, not only the leading one
+        {"readme", "*.*", false},     // "." is left of "*.*"
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(compareFileTypes(c.name, c.types), c.match) << c.name << " / " << c.types;
+}
+
+TEST_F(LinkFollowerTest, LevelZeroLoadsInlineFilesAndWritesPlaceholdersForLinks) {
+    const std::string page =
+        "<html><body><a href=\"a.html\">A</a><img src=\"pic.gif\"><iframe src=\"in.html\"></iframe>"
+        "</body></html>";
+    Follower().checkfollowinglinks(page, Received("index.html", 0), {});
+
+    EXPECT_EQ(tmp.Read("site/index.html"),
+              "<html><body><a href=\"index.html-links/a.html\">A</a><img src=\"index.html-img/pic.gif\">"
+              "<iframe src=\"index.html-links/in.html\"></iframe></body></html>");
+    EXPECT_NE(tmp.Read("site/index.html-links/a.html").find("<A HREF=\"http://h/site/a.html\" >"),
+              std::string::npos);
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    // The inline frame may lead further: at the head, one level beyond the links, with the table.
+    EXPECT_EQ(queued[0].address, "http://h/site/in.html");
+    EXPECT_EQ(queued[0].level, 0);
+    ASSERT_TRUE(queued[0].linkTable);
+    EXPECT_EQ(queued[0].linkTable->loadinglinks,
+              (std::vector<std::string>{"http://h/site/in.html", "http://h/site/pic.gif",
+                                        "ohttp://h/site/a.html", "http://h/site/index.html"}));
+    // The picture leads nowhere: at the end, without the table. The whole line pins the format.
+    EXPECT_EQ(lists.liste[1], "\"http://h/site/pic.gif\";\"http://h/site/index.html\";;\"" +
+                                  Site("index.html-img/pic.gif") + "\";0;1;0;;-1;1");
+    EXPECT_EQ(lists.workCount, 3) << "two entries and the placeholder";
+    EXPECT_EQ(lists.finishedCount, 1) << "the placeholder is done already";
+    EXPECT_GE(titles, 1);
+}
+
+TEST_F(LinkFollowerTest, TypeRuleHoldsBelowLevelTwoOnly) {
+    config.SelectedPatterns = "*.jpg";
+    const std::string page = "<html><a href=\"big.jpg\">b</a> <a href=\"other.html\">o</a></html>";
+    Follower().checkfollowinglinks(page, Received("index.html", 1), {});
+    std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].address, "http://h/site/big.jpg");
+    EXPECT_EQ(queued[0].level, 0);
+    EXPECT_TRUE(std::filesystem::exists(Site("index.html-links/other.html"))) << "placeholder";
+
+    lists = {};
+    Follower().checkfollowinglinks(page, Received("index.html", 2), {});
+    queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].address, "http://h/site/big.jpg") << "page order at the head of the list";
+    EXPECT_EQ(queued[1].address, "http://h/site/other.html");
+    EXPECT_EQ(queued[1].level, 1);
+    EXPECT_EQ(queued[1].target, Site("index.html-links/other.html"));
+}
+
+TEST_F(LinkFollowerTest, InlineFramesKeepTheLevelWhereverTheyStand) {
+    const std::string page =
+        "<html><a href=\"x1.html\">1</a><iframe src=\"f.html\"></iframe><layer src=\"l.html\"></layer>"
+        "<a href=\"x2.html\">2</a></html>";
+    Follower().checkfollowinglinks(page, Received("index.html", 1), {});
+    std::map<std::string, int> levels;
+    for (const TLinkEntry& entry : Parsed(lists.liste)) levels[entry.address] = entry.level;
+    EXPECT_EQ(levels, (std::map<std::string, int>{{"http://h/site/x1.html", 0},
+                                                  {"http://h/site/f.html", 1},
+                                                  {"http://h/site/l.html", 1},
+                                                  {"http://h/site/x2.html", 0}}));
+}
+
+TEST_F(LinkFollowerTest, FramesetWithNoLevelLeftIsReadOneLevelDeeper) {
+    const std::string page =
+        "<html>\r\n<frameset cols=\"50%,50%\">\r\n<frame src=\"left.html\">\r\n<frame src=\"right.html\">\r\n"
+        "</frameset></html>";
+    Follower().checkfollowinglinks(page, Received("index.html", 0), {});
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    for (const TLinkEntry& frame : queued) {
+        EXPECT_EQ(frame.level, 0) << frame.address;
+        EXPECT_TRUE(frame.linkTable) << "a frame's page is scanned and may have pictures";
+    }
+    EXPECT_EQ(queued[0].address, "http://h/site/left.html");
+}
+
+TEST_F(LinkFollowerTest, LinksSavedByAncestorsLeadThereAndAreNotQueuedAgain) {
+    // The parent index.html saved b.html beside this page and is itself one directory up.
+    LinkTable inherited{{"index.html-links/b.html", "index.html"},
+                        {"b.html", "Z"},
+                        {"http://h/site/b.html", "http://h/site/index.html"}};
+    TDownload entry = Received("index.html-links/a.html", 1);
+    entry.URL = "http://h/site/a.html";
+    const std::string page =
+        "<html><a href=\"b.html\">b</a><a href=\"index.html\">up</a><a href=\"c.html\">c</a></html>";
+    Follower().checkfollowinglinks(page, entry, inherited);
+    EXPECT_EQ(tmp.Read("site/index.html-links/a.html"),
+              "<html><a href=\"../index.html-links/b.html\">b</a><a href=\"../index.html\">up</a>"
+              "<a href=\"a.html-links/c.html\">c</a></html>");
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].address, "http://h/site/c.html");
+    EXPECT_EQ(queued[0].target, Site("index.html-links/a.html-links/c.html"));
+    ASSERT_TRUE(queued[0].linkTable);
+    EXPECT_EQ(queued[0].linkTable->savelinks.front(), "../index.html-links/b.html");
+}
+
+TEST_F(LinkFollowerTest, DocumentThatIsNoPageIsSavedUnchangedAndQueuesNothing) {
+    std::string zip = "PK\x03\x04<a href=\"x.htm\">";
+    zip += std::string(1, '\0') + "\xff";
+    Follower().checkfollowinglinks(zip, Received("pack.zip", 2), {});
+    EXPECT_EQ(tmp.Read("site/pack.zip"), zip);
+    EXPECT_TRUE(lists.liste.empty());
+    EXPECT_EQ(reports.DeleteFilesList, std::vector<std::string>{Site("report.htm")});
+}
+
+TEST_F(LinkFollowerTest, EntryFlagsTravelWithEveryQueuedLink) {
+    TDownload entry = Received("index.html", 2);
+    entry.levelExtra = "news";
+    entry.overwrite = false;
+    entry.thumbnails = false;
+    entry.freshness = "01.02.03 04:05:06";  // the date of a cached copy
+    entry.user = "ann";
+    entry.password = "pw";
+    const std::string page =
+        "<html><a href=\"news1.html\">1</a><a href=\"sport.html\">2</a>"
+        "<a href=\"http://other/news2.html\">3</a><img src=\"p.gif\"></html>";
+    Follower().checkfollowinglinks(page, entry, {});
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u) << "sport.html lacks the text, p.gif is no thumbnail now";
+    for (const TLinkEntry& child : queued) {
+        EXPECT_EQ(child.levelExtra, "news");
+        EXPECT_EQ(child.level, 1);
+        EXPECT_FALSE(child.overwrite);
+        EXPECT_FALSE(child.thumbnails);
+        EXPECT_EQ(child.freshness, "1");
+    }
+    EXPECT_EQ(queued[0].address, "ann:pw|http://h/site/news1.html");
+    EXPECT_EQ(queued[1].address, "http://other/news2.html") << "the login stays with its server";
+}
+
+TEST_F(LinkFollowerTest, CraftedTableNeverLeadsAWriteOutsideThePage) {
+    // A table as a crafted list file or todo.lst line could bring it: none of it is the page's own.
+    LinkTable crafted{
+        {"../../../evil.html", "/tmp/evil.html", "x/../../evil.html", "ok.html"},
+        {"a.html", "b.html", "c.html", "Z"},
+        {"ohttp://h/a.html", "ohttp://h/b.html", "http://h/c.html", "http://h/site/index.html"}};
+    Follower().checkfollowinglinks("<html>no links</html>", Received("index.html", 2), crafted);
+    EXPECT_TRUE(lists.liste.empty());
+    EXPECT_FALSE(std::filesystem::exists(tmp.path().parent_path() / "evil.html"));
+    EXPECT_FALSE(std::filesystem::exists("/tmp/evil.html"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "evil.html"));
+}
+
+TEST_F(LinkFollowerTest, StartPageQueuesPagesAtTheHeadAndAsksTheLoginOnce) {
+    const auto source = tmp.Write("import/in.htm",
+                                  "<html><a href=\"one.html\">1</a><a href=\"data.zip\">z</a>"
+                                  "<a href=\"two.html\">2</a><a href=\"http://far/x.html\">x</a></html>");
+    EXPECT_TRUE(Follower().LoadLocalAndSaveLocal(source, "http://h/site/", Site(""), 1,
+                                                 {.usePassword = true, .later = false}));
+    EXPECT_NE(tmp.Read("site/document.htm").find("href=\"document.htm-links/one.html\""), std::string::npos);
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 4u);
+    EXPECT_EQ(queued[0].address, "ann:secret|http://h/site/one.html");
+    EXPECT_EQ(queued[1].address, "ann:secret|http://h/site/two.html");
+    EXPECT_EQ(queued[2].address, "http://far/x.html");
+    EXPECT_EQ(queued[3].address, "ann:secret|http://h/site/data.zip") << "no page name: at the end";
+    EXPECT_FALSE(queued[3].linkTable);
+    EXPECT_EQ(queued[0].freshness, "0");
+    EXPECT_EQ(asker.servers, std::vector<std::string>{"http://h"});
+    EXPECT_EQ(lists.workCount, 4);
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(LinkFollowerTest, StartPageLaterBoxDefersTheLinks) {
+    const auto source = tmp.Write("in.htm", "<html><a href=\"one.html\">1</a><img src=\"p.gif\"></html>");
+    EXPECT_TRUE(Follower().LoadLocalAndSaveLocal(source, "http://h/site/in.htm", Site("in.htm"), 1,
+                                                 {.usePassword = false, .later = true}));
+    EXPECT_TRUE(lists.liste.empty());
+    ASSERT_EQ(lists.todolist.size(), 2u);
+    EXPECT_EQ(ParseLinkEntry(lists.todolist[0]).address, "http://h/site/one.html");
+    EXPECT_EQ(ParseLinkEntry(lists.todolist[1]).address, "http://h/site/p.gif");
+    EXPECT_EQ(lists.todoCount, 2);
+    EXPECT_EQ(lists.workCount, 0);
+    EXPECT_TRUE(asker.servers.empty());
+}
+
+TEST_F(LinkFollowerTest, StartPageFramesetFollowsTheChosenFrameOrStops) {
+    const std::string frameset =
+        "<html>\n<frameset rows=\"20%,*\">\n<frame src=\"top.html\">\n<frame "
+        "src=\"../main.asp?a=1&amp;b=2\">\n"
+        "</frameset></html>";
+    const auto source = tmp.Write("fs.htm", frameset);
+    struct Case {
+        int level, frameLevel;
+    } cases[] = {{0, 0}, {1, 0}, {3, 2}};
+    for (const Case& c : cases) {
+        lists = {};
+        chooser.answer = "../main.asp?a=1&amp;b=2";
+        EXPECT_TRUE(
+            Follower().LoadLocalAndSaveLocal(source, "http://h/site/fs.htm", Site("fs.htm"), c.level, {}));
+        ASSERT_EQ(lists.liste.size(), 1u);
+        const TLinkEntry frame = ParseLinkEntry(lists.liste[0]);
+        EXPECT_EQ(frame.address, "http://h/main.asp?a=1&b=2");
+        EXPECT_EQ(frame.referer, "http://h/site/fs.htm");
+        EXPECT_EQ(frame.target, Site("fs.htm")) << "the frame takes the frameset's place";
+        EXPECT_EQ(frame.level, c.frameLevel) << "start level " << c.level;
+        EXPECT_FALSE(frame.linkTable);
+        EXPECT_EQ(lists.workCount, 1);
+    }
+    lists = {};
+    chooser.answer = std::string(kFrameAborted);
+    EXPECT_FALSE(Follower().LoadLocalAndSaveLocal(source, "http://h/site/fs.htm", Site("fs.htm"), 1, {}));
+    EXPECT_TRUE(lists.liste.empty());
+
+    chooser.answer = "";  // everything: the frameset is saved as a page, its frames scanned
+    EXPECT_TRUE(Follower().LoadLocalAndSaveLocal(source, "http://h/site/fs.htm", Site("fs.htm"), 0, {}));
+    ASSERT_EQ(lists.liste.size(), 1u) << "the other frame has a query";
+    EXPECT_EQ(ParseLinkEntry(lists.liste[0]).level, 0);
+    EXPECT_NE(tmp.Read("site/fs.htm").find("src=\"fs.htm-links/top.html\""), std::string::npos);
+}
+
+TEST_F(LinkFollowerTest, StartPageThatCannotBeReadIsRefused) {
+    EXPECT_FALSE(Follower().LoadLocalAndSaveLocal(tmp.path() / "missing.htm", "http://h/", Site(""), 1, {}));
+    EXPECT_EQ(loads, 0);
+}
+
+}  // namespace
+}  // namespace tramel
