@@ -276,5 +276,33 @@ TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
     EXPECT_NE(lists.todolist.front().find("/wait"), std::string::npos);
 }
 
+// A server whose certificate nobody vouches for is refused, with the reason in the diagnostic log.
+TEST_F(SchedulerTest, AnUntrustedCertificateIsRefused) {
+    const std::string fixtures = TRAMEL_ENGINE_FIXTURES;
+    httplib::SSLServer tls((fixtures + "/tls-cert.pem").c_str(), (fixtures + "/tls-key.pem").c_str());
+    ASSERT_TRUE(tls.is_valid());
+    tls.Get("/s.bin",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    int tlsPort = tls.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    config.TryAgain = 0;
+    Queue("\"https://127.0.0.1:" + std::to_string(tlsPort) + "/s.bin\";;;\"" + tmp.dir() +
+          "site/\";0;1;0;;0;0");
+    Start().loadlist();
+    bool ended = RunToEnd();
+    scheduler.reset();
+    multi.reset();
+    tls.stop();
+    thread.join();
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/s.bin"));
+    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("Certificate verification failed"), std::string::npos)
+        << tmp.Read("diagnostics.log");
+}
+
 }  // namespace
 }  // namespace tramel::test
