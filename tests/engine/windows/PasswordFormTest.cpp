@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -135,6 +137,16 @@ TEST(TpasswordForm, AnswersTheLoginsOfTheRun) {
         form.reject();
     });
     EXPECT_EQ(logins.getPassword("HTTP://SITE/b.htm"), "");
+}
+
+TEST(TpasswordForm, RightClickPopsUpTheHelpMenu) {
+    TpasswordForm form;
+    QMenu help;
+    help.addAction("Help");
+    form.SetHelpMenu(&help);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(105, 105));
+    QCoreApplication::sendEvent(Child<QLabel>(form, "UserLabel"), &click);
+    EXPECT_TRUE(help.isVisible());
 }
 
 }  // namespace
