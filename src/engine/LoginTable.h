@@ -14,7 +14,7 @@ struct Login {
 };
 
 class LoginTable {
-  public:
+public:
     // The login remembered for `server` (scheme and host as written, with port and user part), servers
     // compared without regard to case; the first match wins. Null when the server has none.
     const Login* Find(std::string_view server) const;
@@ -22,7 +22,7 @@ class LoginTable {
     void Remember(std::string_view server, Login login);
     size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         std::string server;
         Login login;

@@ -12,7 +12,7 @@ namespace tramel {
 
 // The question for a login: the login window answers it, tests script it.
 class LoginAsker {
-  public:
+public:
     virtual ~LoginAsker() = default;
     // Asks for the login of `server`, the fields filled in with `remembered`. The login given with
     // "ok"; nothing when the question was cancelled or closed.
@@ -20,7 +20,7 @@ class LoginAsker {
 };
 
 class Logins {
-  public:
+public:
     explicit Logins(LoginAsker& asker) : asker_(asker) {}
 
     // Asks for the login of the server of `url` and returns its login prefix, or an empty text when no
@@ -30,7 +30,7 @@ class Logins {
 
     const LoginTable& Table() const { return table_; }
 
-  private:
+private:
     LoginAsker& asker_;
     LoginTable table_;
 };

@@ -9,7 +9,7 @@ namespace {
 
 // Answers the login questions from a queue (nothing: cancelled) and records what was asked.
 class ScriptedAsker : public LoginAsker {
-  public:
+public:
     struct Question {
         std::string server;
         Login shown;
