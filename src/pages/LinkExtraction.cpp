@@ -5,6 +5,7 @@
 #include "pages/AsciiText.h"
 #include "pages/LinkTableIndex.h"
 #include "pages/LocalName.h"
+#include "pages/ScriptItems.h"
 
 namespace tramel {
 namespace {
@@ -54,7 +55,7 @@ std::string TypeNameOf(std::string_view link) {
 }
 
 class Extractor {
-  public:
+public:
     Extractor(std::string_view pageURL, std::string_view fileName, std::string_view base,
               const LinkRules& rules, LinkTable& table)
         : pageURL_(pageURL), fileName_(fileName), base_(base), rules_(rules), index_(table) {}
@@ -78,7 +79,7 @@ class Extractor {
         process(item, kind, src);
     }
 
-  private:
+private:
     std::string resolve(std::string_view link) const { return getFullURL(link, base_); }
 
     void process(std::string_view item, Kind kind, std::string value) {
@@ -153,11 +154,9 @@ class Extractor {
 
     void addEntry(Kind kind, const std::string& value, bool marked) {
         const std::string absolute = resolve(value);
-        std::string loading = absolute;
-        if (kind == Kind::IFrame || kind == Kind::Layer)
-            loading.insert(0, "k");  // loaded one level beyond the normal depth
-        else if (marked)
-            loading.insert(0, "o");
+        // Inline frames are loaded one level beyond the normal depth; marked links get placeholders.
+        const bool inlineFrame = kind == Kind::IFrame || kind == Kind::Layer;
+        std::string loading = inlineFrame ? "k" + absolute : marked ? "o" + absolute : absolute;
         // A page an ancestor already saved (or the ancestor itself) is not loaded again: the link
         // leads to that copy.
         if (auto saved = index_.firstNoTextLoading(loading, absolute)) {
@@ -174,26 +173,11 @@ class Extractor {
     LinkTableIndex index_;
 };
 
-// Everything from a script tag up to (not including) its closing tag goes: links in scripts are
-// never seen.
-void RemoveScripts(HtmlItems& tags) {
-    HtmlItems kept;
-    kept.reserve(tags.size());
-    bool inScript = false;
-    for (std::string& item : tags) {
-        const std::string name = LowerAscii(TagName(item));
-        if (name == "script") inScript = true;
-        if (name == "/script") inScript = false;
-        if (!inScript) kept.push_back(std::move(item));
-    }
-    tags = std::move(kept);
-}
-
 // Entries taken over from the parent stand for no text of this page, and their copies lie one
 // directory up.
 void Inherit(LinkTable& table) {
-    for (std::string& page : table.pagelinks) page = kNoText;
-    for (std::string& save : table.savelinks) save.insert(0, "../");
+    for (std::string& page : table.pagelinks) page = std::string(kNoText);
+    for (std::string& save : table.savelinks) save = "../" + save;
 }
 
 }  // namespace
@@ -204,7 +188,7 @@ std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string
     const std::string_view base = baseHref.empty() ? pageURL : std::string_view(baseHref);
     const std::string name = fileName.empty() ? std::string("document.htm") : std::string(fileName);
     Inherit(table);
-    RemoveScripts(tags);
+    RemoveScriptItems(tags);  // links in scripts are never seen
     {
         Extractor extractor(pageURL, name, base, rules, table);
         for (size_t i = tags.size(); i-- > 0;) {

@@ -12,7 +12,7 @@
 namespace tramel {
 
 class LinkMatcher {
-  public:
+public:
     // Knows the entries that stand for a text of the page (not "Z", not empty). The table must outlive
     // the matcher and keep those texts unchanged.
     explicit LinkMatcher(const LinkTable& table);
@@ -23,7 +23,7 @@ class LinkMatcher {
     // delimiters do not pair up as a rewriting form; never misses one that does.
     std::vector<size_t> entriesIn(std::string_view piece, size_t from);
 
-  private:
+private:
     const LinkTable& table_;
     std::unordered_map<std::uint64_t, std::vector<size_t>> byHash_;  // entries by hash of their text
     std::vector<bool> lengthUsed_;                                   // by text length

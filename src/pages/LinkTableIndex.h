@@ -15,7 +15,7 @@
 namespace tramel {
 
 class LinkTableIndex {
-  public:
+public:
     explicit LinkTableIndex(LinkTable& table);
 
     bool hasPageText(std::string_view text) const;
@@ -29,7 +29,7 @@ class LinkTableIndex {
     // Gives entry `i`, which stands for no text yet, the page text `text`.
     void setPageText(size_t i, std::string text);
 
-  private:
+private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

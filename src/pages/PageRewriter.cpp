@@ -57,7 +57,7 @@ bool ReplaceLink(std::string& tag, std::string_view link, std::string_view repla
 }
 
 class Rewriter {
-  public:
+public:
     Rewriter(LinkTable& table, bool removeScripts)
         : table_(table), matcher_(table), removeScripts_(removeScripts) {}
 
@@ -88,7 +88,7 @@ class Rewriter {
     std::string take() { return std::move(out_); }
     void reserve(size_t bytes) { out_.reserve(bytes); }
 
-  private:
+private:
     // The script becomes one comment from before its opening tag to after its closing tag.
     static void CommentScript(std::string& tag) {
         if (tag.empty()) return;
@@ -113,7 +113,7 @@ class Rewriter {
 };
 
 class Pacer {
-  public:
+public:
     explicit Pacer(const KeepAlive& keepAlive) : keepAlive_(keepAlive), last_(Clock::now()) {}
     void tick() {
         if (!keepAlive_ || ++count_ % 64 != 0 || Clock::now() - last_ <= kKeepAliveEvery) return;
@@ -121,7 +121,7 @@ class Pacer {
         last_ = Clock::now();
     }
 
-  private:
+private:
     using Clock = std::chrono::steady_clock;
     const KeepAlive& keepAlive_;
     Clock::time_point last_;
