@@ -47,14 +47,10 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(TransferContext& context, Events events)
+HttpTransfer::HttpTransfer(TransferContext& context, TransferEvents events)
     : context_(context), events_(std::move(events)) {}
 
 HttpTransfer::~HttpTransfer() = default;
-
-bool HttpTransfer::Busy() const {
-    return client_ && client_->Busy();
-}
 
 void HttpTransfer::Abort() {
     if (client_) client_->Abort();
@@ -259,7 +255,8 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
         } else {
             record.saved = static_cast<int64_t>(body.Size());
             if (body.Size() > 0) body.MoveTo(path);
-            record.remaining = length - record.saved;
+            // Without an announced length nothing is known to be missing.
+            record.remaining = length < 0 ? 0 : length - record.saved;
         }
     } catch (const fs::filesystem_error& error) {
         events_.diagnostic(std::string("savedatei ") + error.what());

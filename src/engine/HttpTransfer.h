@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/TDownload.h"
+#include "engine/SlotTransfer.h"
 
 namespace tramel {
 
@@ -19,17 +19,6 @@ class Cache;
 class Prompter;
 struct TConfiguration;
 struct ReportBookkeeping;
-
-// What a transfer's end means for the completion policy.
-struct TransferOutcome {
-    int64_t size = 0;       // bytes received (0 for a failed answer)
-    int64_t length = -1;    // announced length, -1 when none
-    bool failed = false;    // an error answer (status 400 and above): nothing of it is kept
-    bool hopeless = false;  // a redirect loop: never retried
-    std::string reason;     // for the diagnostic log
-    bool isPage = false;    // the content is an HTML page for the link follower
-    std::string pageBytes;
-};
 
 struct TransferContext {
     CurlMulti& multi;
@@ -41,25 +30,13 @@ struct TransferContext {
     std::string downloadDir;  // with a trailing separator
 };
 
-class HttpTransfer {
+class HttpTransfer : public SlotTransfer {
 public:
-    struct Events {
-        std::function<void()> headersArrived;  // the estimate restarts at the headers of a size check
-        std::function<void(int64_t received, int64_t announced)> progress;
-        // Start a transfer for `url`; `merged`: the query was merged, the follow-up counts for the link.
-        std::function<void(const std::string& url, bool merged)> redirect;
-        std::function<void(TransferOutcome)> done;
-        std::function<void(const std::string& dir)> savedIn;
-        std::function<void(const std::string& text)> diagnostic;
-    };
-
-    HttpTransfer(TransferContext& context, Events events);
+    HttpTransfer(TransferContext& context, TransferEvents events);
     ~HttpTransfer();
 
-    // Starts the request of `record` (which must outlive it); `record.requestURL` is the bare address.
-    void Start(TDownload& record);
-    void Abort();
-    bool Busy() const;
+    void Start(TDownload& record) override;
+    void Abort() override;
 
 private:
     void startRequest();
@@ -72,7 +49,7 @@ private:
     void finish(TransferOutcome outcome);
 
     TransferContext& context_;
-    Events events_;
+    TransferEvents events_;
     std::unique_ptr<HttpClient> client_;
     TDownload* record_ = nullptr;
     bool redirectLoop_ = false;

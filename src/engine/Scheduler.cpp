@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 
 constexpr int kAutoCloseMs = 1000;
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
+// FTP for "ftp://" addresses (after a login prefix), HTTP for everything else.
+Protocol protocolOf(std::string_view address) {
+    return address.substr(LoginPrefixEnd(address)).starts_with("ftp://") ? Protocol::Ftp : Protocol::Http;
 }
 
 // The entry line of a transfer going back into a list.
@@ -47,8 +48,10 @@ std::string putBackLine(const TDownload& record) {
 struct Scheduler::Slot {
     std::unique_ptr<TDownload> record;
     EntryLinkTable links;
-    std::unique_ptr<HttpTransfer> http;
+    std::array<std::unique_ptr<SlotTransfer>, 2> transfers;  // by protocol, made on first use
     QElapsedTimer started;
+
+    SlotTransfer* running() { return record ? transfers[static_cast<int>(record->protocol)].get() : nullptr; }
 };
 
 Scheduler::Scheduler(SchedulerContext context)
@@ -61,6 +64,9 @@ Scheduler::Scheduler(SchedulerContext context)
         loadlist();
         if (inUse_ < 1) NullConnections();
     });
+    factories_[static_cast<int>(Protocol::Http)] = [this](TransferEvents events) {
+        return std::make_unique<HttpTransfer>(*transferContext_, std::move(events));
+    };
     autoclose_.setSingleShot(true);
     autoclose_.callOnTimeout([this] {
         if (inUse_ < 1) context_.runEnd.CloseMainWindow();
@@ -114,6 +120,12 @@ int Scheduler::newdownload() {
         seed.freshness = copy ? copy->storedAt : "0";
         if (copy) seed.cacheFile = copy->file;
     }
+    if (!factories_[static_cast<int>(protocolOf(entry.address))]) {
+        --lists.workCount;
+        updatetitle();
+        context_.diagnostics.errormessage("no transfer for the protocol of " + *line);
+        return -1;
+    }
     EntryLinkTable links = entry.linkTable.value_or(EntryLinkTable{});
     context_.diagnostics.CheckLinkTable(*line, links);
     int slot = createdownload(std::move(seed), links);
@@ -127,12 +139,7 @@ int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
     int slot = 1;
     while (slot <= kSlots && slots_[slot] && slots_[slot]->record) ++slot;
     if (slot > kSlots) return -1;
-    if (!startsWith(seed.URL, "ftp://") && !startsWith(seed.requestURL, "ftp://")) {
-        seed.protocol = Protocol::Http;
-    } else {
-        context_.diagnostics.errormessage("no FTP transfer available for " + seed.URL);
-        return -1;
-    }
+    seed.protocol = protocolOf(seed.requestURL.empty() ? seed.URL : seed.requestURL);
     if (!slots_[slot]) slots_[slot] = std::make_unique<Slot>();
     Slot& s = *slots_[slot];
     if (inUse_++ == 0) context_.view.RunStarted();
@@ -154,27 +161,32 @@ int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
     const std::string& address = s.record->requestURL;
     context_.view.SlotStarted(slot, UnescapeURL(address), address);
     s.started.start();
-    httpOf(slot).Start(*s.record);
+    transferOf(slot, s.record->protocol).Start(*s.record);
     return slot;
 }
 
-HttpTransfer& Scheduler::httpOf(int slot) {
-    Slot& s = *slots_[slot];
-    if (!s.http) {
-        HttpTransfer::Events events;
+void Scheduler::SetTransferFactory(Protocol protocol, SlotTransferFactory factory) {
+    factories_[static_cast<int>(protocol)] = std::move(factory);
+}
+
+SlotTransfer& Scheduler::transferOf(int slot, Protocol protocol) {
+    std::unique_ptr<SlotTransfer>& transfer = slots_[slot]->transfers[static_cast<int>(protocol)];
+    if (!transfer) {
+        TransferEvents events;
         events.headersArrived = [this, slot] { slots_[slot]->started.start(); };
         events.progress = [this, slot](int64_t received, int64_t announced) {
             onProgress(slot, received, announced);
         };
+        events.status = [this, slot](const std::string& text) { context_.view.SlotStatus(slot, text); };
         events.redirect = [this, slot](const std::string& url, bool merged) {
             onRedirect(slot, url, merged);
         };
         events.done = [this, slot](TransferOutcome outcome) { onDone(slot, std::move(outcome)); };
         events.savedIn = [this](const std::string& dir) { context_.hooks.ShowDirectory(dir); };
         events.diagnostic = [this](const std::string& text) { context_.diagnostics.errormessage(text); };
-        s.http = std::make_unique<HttpTransfer>(*transferContext_, std::move(events));
+        transfer = factories_[static_cast<int>(protocol)](std::move(events));
     }
-    return *s.http;
+    return *transfer;
 }
 
 void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {
@@ -347,11 +359,11 @@ void Scheduler::updatetitle() {
 void Scheduler::RetrySlot(int slot) {
     if (!Record(slot)) return;
     slots_[slot]->record->state = kRetryRequested;
-    slots_[slot]->http->Abort();
+    slots_[slot]->running()->Abort();
 }
 
 void Scheduler::CancelSlot(int slot) {
-    if (Record(slot)) slots_[slot]->http->Abort();
+    if (Record(slot)) slots_[slot]->running()->Abort();
 }
 
 void Scheduler::AbortAllToDefer() {
@@ -359,7 +371,7 @@ void Scheduler::AbortAllToDefer() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!Record(slot)) continue;
         slots_[slot]->record->state = kAbortedToDefer;
-        slots_[slot]->http->Abort();
+        slots_[slot]->running()->Abort();
     }
 }
 

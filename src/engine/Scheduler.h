@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/LinkEntry.h"
+#include "engine/SlotTransfer.h"
 #include "engine/TDownload.h"
 
 namespace tramel {
@@ -16,7 +17,6 @@ namespace tramel {
 class Cache;
 class CurlMulti;
 class Diagnostics;
-class HttpTransfer;
 class Prompter;
 class RunEndActions;
 class SchedulerView;
@@ -24,7 +24,6 @@ class TransferHooks;
 struct ReportBookkeeping;
 struct TConfiguration;
 struct TransferContext;
-struct TransferOutcome;
 struct WorkLists;
 
 struct SchedulerContext {
@@ -59,6 +58,9 @@ public:
     // Occupies the lowest free slot with `seed` and starts it; the slot, or -1 when all are taken.
     int createdownload(TDownload seed, const EntryLinkTable& links);
     void ConnectionsSpinEditChange(int limit);
+    // The transfers of a protocol other than HTTP (FTP plugs in here); entries of a protocol without
+    // one are refused with a diagnostic.
+    void SetTransferFactory(Protocol protocol, SlotTransferFactory factory);
     void updatetitle();
 
     // The panel's buttons: retry (restarted whatever its count) and cancel.
@@ -85,11 +87,12 @@ private:
     void putBack(const TDownload& record, bool atHead);
     void scheduleNext();
     void NullConnections();
-    HttpTransfer& httpOf(int slot);
+    SlotTransfer& transferOf(int slot, Protocol protocol);
 
     SchedulerContext context_;
     std::unique_ptr<TransferContext> transferContext_;
     std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;  // 1..50
+    std::array<SlotTransferFactory, 2> factories_;         // by protocol
     int inUse_ = 0;
     int limit_;
     bool beepDone_ = false;

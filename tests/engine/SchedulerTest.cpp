@@ -304,5 +304,34 @@ TEST_F(SchedulerTest, AnUntrustedCertificateIsRefused) {
         << tmp.Read("diagnostics.log");
 }
 
+TEST_F(SchedulerTest, AnEntryOfAProtocolWithoutTransferIsDroppedAndTheNextStarts) {
+    server.Get("/after.bin",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("a", "text/plain"); });
+    Queue("\"ftp://127.0.0.1/x.bin\";;;\"" + tmp.dir() + "site/\";0;1;0;;0;0");
+    Queue(Entry("/after.bin"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(tmp.Read("site/after.bin"), "a");
+    EXPECT_EQ(lists.workCount, 1);
+    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("ftp://127.0.0.1/x.bin"), std::string::npos);
+}
+
+TEST_F(SchedulerTest, ARetryAskedByTheUserStartsAgain) {
+    server.Get("/user.bin", [this](const httplib::Request&, httplib::Response& res) {
+        Hit("/user.bin");
+        if (Hits("/user.bin") == 1) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        res.set_content("u", "text/plain");
+    });
+    config.TryAgain = 0;
+    Queue(Entry("/user.bin"));
+    Start().loadlist();
+    scheduler->RetrySlot(1);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(view.started.size(), 2u);
+    EXPECT_EQ(tmp.Read("site/user.bin"), "u");
+    EXPECT_EQ(lists.finishedCount, 1);
+}
+
 }  // namespace
 }  // namespace tramel::test

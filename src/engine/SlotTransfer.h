@@ -1,0 +1,45 @@
+#pragma once
+// The transfer of one slot, whatever its protocol: the scheduler starts and aborts it and hears of its
+// progress, its redirects and its end. HTTP is built in; other protocols plug in through a factory.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/TDownload.h"
+
+namespace tramel {
+
+// What a transfer's end means for the completion policy.
+struct TransferOutcome {
+    int64_t size = 0;       // bytes received (0 for a failed answer)
+    int64_t length = -1;    // announced length, -1 when none
+    bool failed = false;    // the server refused (an error status): nothing of the answer is kept
+    bool hopeless = false;  // never retried (a redirect loop, a target outside its directory)
+    std::string reason;     // for the diagnostic log
+    bool isPage = false;    // the content is an HTML page for the link follower
+    std::string pageBytes;
+};
+
+struct TransferEvents {
+    std::function<void()> headersArrived;  // the time estimate restarts here
+    std::function<void(int64_t received, int64_t announced)> progress;
+    std::function<void(const std::string& text)> status;  // a text in place of the progress
+    // Start a transfer for `url` taking over this one; `merged`: the query was merged.
+    std::function<void(const std::string& url, bool merged)> redirect;
+    std::function<void(TransferOutcome)> done;
+    std::function<void(const std::string& dir)> savedIn;
+    std::function<void(const std::string& text)> diagnostic;
+};
+
+class SlotTransfer {
+public:
+    virtual ~SlotTransfer() = default;
+    // Starts the request of `record` (which outlives it); `record.requestURL` is the bare address.
+    virtual void Start(TDownload& record) = 0;
+    virtual void Abort() = 0;
+};
+
+using SlotTransferFactory = std::function<std::unique_ptr<SlotTransfer>(TransferEvents events)>;
+
+}  // namespace tramel
