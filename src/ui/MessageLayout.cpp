@@ -25,7 +25,16 @@ std::string CaptionOr(const std::string& custom, const Bilingual& standard, char
     return custom.empty() ? std::string(standard.In(lang)) : custom;
 }
 
-// Places the buttons left to right in one centred row and names them in that order.
+int MaxDialogWidth(ScreenSize screen) {
+    return std::min(screen.width * 3 / 4, 500);
+}
+
+int ClientWidthFor(int widestLine, int picturePanelWidth, ScreenSize screen) {
+    return WidenForText(widestLine, kDialogClientWidth, picturePanelWidth, MaxDialogWidth(screen));
+}
+
+}  // namespace
+
 void PlaceInRow(std::vector<DialogButton>& row, int clientWidth, int step) {
     int total = 0;
     for (const DialogButton& button : row) total += step > 0 ? step : button.width + kButtonGap;
@@ -38,19 +47,18 @@ void PlaceInRow(std::vector<DialogButton>& row, int clientWidth, int step) {
     }
 }
 
-int MaxDialogWidth(ScreenSize screen) {
-    return std::min(screen.width * 3 / 4, 500);
+int WidenForText(int widestLine, int baseWidth, int picturePanelWidth, int maxWidth) {
+    const int textArea = baseWidth - picturePanelWidth - kRightMargin;
+    if (widestLine <= textArea) return baseWidth;
+    return std::max(baseWidth, std::min(widestLine + picturePanelWidth + kRightMargin, maxWidth));
 }
 
-// A line wider than the text area widens the window, never beyond the maximum width.
-int ClientWidthFor(int widestLine, int picturePanelWidth, ScreenSize screen) {
-    const int textArea = kDialogClientWidth - picturePanelWidth - kRightMargin;
-    if (widestLine <= textArea) return kDialogClientWidth;
-    return std::max(kDialogClientWidth,
-                    std::min(widestLine + picturePanelWidth + kRightMargin, MaxDialogWidth(screen)));
+void FitToScreen(MessageGeometry& geometry, ScreenSize screen) {
+    if (geometry.clientHeight <= screen.height - 40) return;
+    geometry.clientHeight = screen.height - 40;
+    geometry.scrollBar = true;
+    geometry.clientWidth += kScrollBarExtraWidth;
 }
-
-}  // namespace
 
 int ButtonWidth(std::string_view caption) {
     const int length = static_cast<int>(CodePoints(caption));
@@ -73,15 +81,15 @@ std::vector<DialogButton> MessageButtons(int buttons, const DialogOptions& optio
     return row;
 }
 
-std::vector<std::string> MessageLines(std::string_view text, size_t minLines) {
+std::vector<std::string> MessageLines(std::string_view text, size_t minLines, std::string_view lineBreak) {
     std::vector<std::string> lines;
     text = Trim(text);
     for (size_t start = 0;;) {
-        const size_t end = text.find("\r\n", start);
+        const size_t end = text.find(lineBreak, start);
         lines.emplace_back(
             text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
-        start = end + 2;
+        start = end + lineBreak.size();
     }
     if (lines.size() < minLines) lines.insert(lines.begin(), minLines - lines.size(), std::string());
     return lines;
@@ -93,11 +101,7 @@ MessageGeometry LayoutMessage(const TextMeasure& text, bool picture, bool askAga
     geometry.clientWidth = ClientWidthFor(text.widestLine, geometry.picturePanelWidth, screen);
     const int lineHeight = std::max(text.lineHeight, kMinLineHeight);
     geometry.clientHeight = (text.lineCount + 1) * lineHeight + 35;
-    if (geometry.clientHeight > screen.height - 40) {
-        geometry.clientHeight = screen.height - 40;
-        geometry.scrollBar = true;
-        geometry.clientWidth += kScrollBarExtraWidth;
-    }
+    FitToScreen(geometry, screen);
     if (askAgain) {
         geometry.clientHeight += 20;
         geometry.bottomPanelHeight = kAskAgainBottomPanelHeight;

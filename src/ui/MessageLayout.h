@@ -43,9 +43,14 @@ struct DialogButton {
 std::vector<DialogButton> MessageButtons(int buttons, const DialogOptions& options, char lang,
                                          int clientWidth);
 
-// The message text trimmed, split into lines at line breaks and padded with empty lines at the top to
-// at least `minLines` lines.
-std::vector<std::string> MessageLines(std::string_view text, size_t minLines = 2);
+// Places the buttons left to right in one centred row and names them "but1"... in that order. Each
+// button starts `step` pixels after the one before; with step 0, 8 pixels after its right edge.
+void PlaceInRow(std::vector<DialogButton>& row, int clientWidth, int step);
+
+// The message text trimmed, split into lines at each `lineBreak` and padded with empty lines at the top
+// to at least `minLines` lines.
+std::vector<std::string> MessageLines(std::string_view text, size_t minLines = 2,
+                                      std::string_view lineBreak = "\r\n");
 
 // What the window measured of the text lines.
 struct TextMeasure {
@@ -62,6 +67,13 @@ struct MessageGeometry {
 };
 
 MessageGeometry LayoutMessage(const TextMeasure& text, bool picture, bool askAgain, ScreenSize screen);
+
+// A line wider than the text area widens the window from `baseWidth` to fit the line, never beyond
+// `maxWidth`.
+int WidenForText(int widestLine, int baseWidth, int picturePanelWidth, int maxWidth);
+// A window taller than the screen less 40 pixels is cut to that height; its text then scrolls, and the
+// window grows by the scroll bar's width.
+void FitToScreen(MessageGeometry& geometry, ScreenSize screen);
 
 // The selection dialog: text above, the check list under it, two buttons.
 struct SelectionGeometry {

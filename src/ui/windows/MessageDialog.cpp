@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/Texts.h"
+#include "ui/windows/DialogText.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
 static void InitPictures() {
@@ -22,10 +23,6 @@ static void InitPictures() {
 namespace tramel {
 
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 constexpr const char* kKindPictures[] = {"warning", "error", "information", "confirmation", nullptr};
 constexpr int kPictureSize = 32;
@@ -139,18 +136,7 @@ void Tform2::SetPicture(const char* name) {
 }
 
 TextMeasure Tform2::ShowText(const std::vector<std::string>& lines) {
-    TextMeasure measure;
-    const QFontMetrics metrics(testLabel_->font());
-    QStringList shown;
-    for (const std::string& line : lines) {
-        const QString text = Q(line);
-        shown << text;
-        measure.widestLine = std::max(measure.widestLine, metrics.horizontalAdvance(text));
-        measure.lineHeight = std::max(measure.lineHeight, metrics.lineSpacing());
-    }
-    measure.lineCount = static_cast<int>(lines.size());
-    memo_->setPlainText(shown.join('\n'));
-    return measure;
+    return ShowLines(memo_, testLabel_->font(), lines);
 }
 
 void Tform2::Arrange(int clientWidth, int clientHeight, int picturePanelWidth, int bottomPanelHeight) {
