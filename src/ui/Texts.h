@@ -48,7 +48,9 @@ extern const Bilingual kInstallerProgressCaption;
 
 // Texts of window controls set by the language switch. `builtIn` is what the window shows before any
 // switch; the switch sets `english` or `german`, and the two English columns differ in a few places.
-enum class TextProperty { Caption, Hint };
+// Items: the texts of a list's column headers or of a radio group's items, in order, separated by "|".
+enum class TextProperty { Caption, Hint, Items };
+inline constexpr char kItemSeparator = '|';
 enum class TextSet { BuiltIn, English, German };
 
 struct ControlText {

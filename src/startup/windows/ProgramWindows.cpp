@@ -6,12 +6,21 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "engine/windows/LoadWindow.h"
+#include "files/windows/ExportSearchDialog.h"
+#include "files/windows/ExportWindow.h"
+#include "files/windows/FileManagerWindow.h"
+#include "files/windows/RenameDialog.h"
+#include "pages/windows/PermanentLinkEditor.h"
+#include "pages/windows/PermanentLinksWindow.h"
 #include "startup/WindowPlacement.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
+#include "ui/windows/FileTypeEditor.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
+#include "ui/windows/SkinInfoWindow.h"
 
 namespace tramel {
 
@@ -35,25 +44,40 @@ ScreenRect FrameOf(const QWidget& window) {
 ProgramWindows::ProgramWindows(Session& session)
     : session_(session),
       main_(std::make_unique<TDownloadform>()),
+      permanentLinks_(std::make_unique<TLinkForm>()),
+      permanentLinkEditor_(std::make_unique<TNewLinkForm>()),
+      fileTypeEditor_(std::make_unique<TAddTypeForm>()),
+      loadWindow_(std::make_unique<TDownloadform2>()),
+      fileManager_(std::make_unique<TDateiForm>()),
       dialog_(std::make_unique<Tform2>()),
+      renameDialog_(std::make_unique<TRenameForm>()),
+      exportWindow_(std::make_unique<TExportForm>()),
+      exportSearch_(std::make_unique<Texportsearchform>()),
+      skinInfo_(std::make_unique<TSkinInfo>()),
       configuration_(std::make_unique<TForm1>()),
       applicationTitle_(kApplicationTitle) {
     main_->setWindowTitle(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
     main_->move(kOffScreen, 0);
     // Closing the main window ends the program, whatever other window is open.
-    dialog_->setAttribute(Qt::WA_QuitOnClose, false);
-    configuration_->setAttribute(Qt::WA_QuitOnClose, false);
+    for (QWidget* window : Windows())
+        if (window != main_.get()) window->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(configuration_.get(), &TForm1::languageChosen, configuration_.get(),
                      [this](char lang) { SwitchLanguage(lang); });
 }
 
 ProgramWindows::~ProgramWindows() = default;
 
+std::vector<QWidget*> ProgramWindows::Windows() const {
+    return {main_.get(),           permanentLinks_.get(), permanentLinkEditor_.get(),
+            fileTypeEditor_.get(), loadWindow_.get(),     fileManager_.get(),
+            dialog_.get(),         renameDialog_.get(),   exportWindow_.get(),
+            exportSearch_.get(),   skinInfo_.get(),       configuration_.get()};
+}
+
 void ProgramWindows::SwitchLanguage(char lang) {
     session_.language = lang;
     session_.program.Language = std::string(1, lang);
-    for (QWidget* window : {static_cast<QWidget*>(main_.get()), static_cast<QWidget*>(configuration_.get())})
-        ApplyTexts(window, SwitchTextSet(lang));
+    for (QWidget* window : Windows()) ApplyTexts(window, SwitchTextSet(lang));
 }
 
 void ProgramWindows::HideWindows() {

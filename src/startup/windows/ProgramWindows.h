@@ -3,24 +3,38 @@
 // window last) and kept until the end; they carry out what the start-up asks of the windows.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "startup/Session.h"
 #include "startup/StartupView.h"
 
+class QWidget;
+
 namespace tramel {
 
+class TAddTypeForm;
+class TDateiForm;
 class TDownloadform;
+class TDownloadform2;
+class TExportForm;
 class TForm1;
 class Tform2;
+class TLinkForm;
+class TNewLinkForm;
+class TRenameForm;
+class TSkinInfo;
+class Texportsearchform;
 
 class ProgramWindows : public StartupView {
-  public:
+public:
     explicit ProgramWindows(Session& session);
     ~ProgramWindows() override;
 
     TDownloadform& Main() { return *main_; }
     Tform2& Dialog() { return *dialog_; }
     TForm1& Configuration() { return *configuration_; }
+    // Every window, in the order they were created.
+    std::vector<QWidget*> Windows() const;
     // The program's title: "Marquil's Tramel", or the open configuration's name + " - Tramel".
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     // The language switch: every window takes the texts of `lang`.
@@ -42,12 +56,22 @@ class ProgramWindows : public StartupView {
     void CloseMainWindow() override;
     void FinishStart() override;
 
-  private:
+private:
     void ShowConfigurationCentred();
 
     Session& session_;
+    // Declared in their creation order: the main window first, the configuration window last.
     std::unique_ptr<TDownloadform> main_;
+    std::unique_ptr<TLinkForm> permanentLinks_;
+    std::unique_ptr<TNewLinkForm> permanentLinkEditor_;
+    std::unique_ptr<TAddTypeForm> fileTypeEditor_;
+    std::unique_ptr<TDownloadform2> loadWindow_;
+    std::unique_ptr<TDateiForm> fileManager_;
     std::unique_ptr<Tform2> dialog_;
+    std::unique_ptr<TRenameForm> renameDialog_;
+    std::unique_ptr<TExportForm> exportWindow_;
+    std::unique_ptr<Texportsearchform> exportSearch_;
+    std::unique_ptr<TSkinInfo> skinInfo_;
     std::unique_ptr<TForm1> configuration_;
     std::string applicationTitle_;
 };

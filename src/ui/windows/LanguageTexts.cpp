@@ -4,11 +4,21 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTreeWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace tramel {
 
 namespace {
+
+// Column headers of a list, or the items of a radio group in their order.
+void SetItems(QWidget* widget, const QStringList& items) {
+    if (auto* list = qobject_cast<QTreeWidget*>(widget)) return list->setHeaderLabels(items);
+    const QList<QAbstractButton*> buttons =
+        widget->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    for (qsizetype i = 0; i < std::min(buttons.size(), items.size()); ++i) buttons[i]->setText(items[i]);
+}
 
 void SetText(QObject* target, TextProperty property, const QString& text) {
     if (auto* action = qobject_cast<QAction*>(target)) {
@@ -18,6 +28,7 @@ void SetText(QObject* target, TextProperty property, const QString& text) {
     auto* widget = qobject_cast<QWidget*>(target);
     if (!widget) return;
     if (property == TextProperty::Hint) return widget->setToolTip(text);
+    if (property == TextProperty::Items) return SetItems(widget, text.split(QChar(kItemSeparator)));
     if (widget->isWindow()) return widget->setWindowTitle(text);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->setText(text);
