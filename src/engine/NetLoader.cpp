@@ -1,0 +1,121 @@
+#include "engine/NetLoader.h"
+
+#include <QEventLoop>
+
+#include "config/Configuration.h"
+#include "platform/net/HttpClient.h"
+#include "ui/Prompter.h"
+#include "ui/Texts.h"
+
+namespace tramel {
+namespace {
+
+constexpr Bilingual kConnecting{"connecting..", "verbinden.."};
+constexpr Bilingual kCouldNotGet{"Could not get the requested file!\r\n",
+                                 "Die gewünschte Datei konnte nicht geladen werden!\r\n"};
+constexpr Bilingual kCouldNotLoad{"Could not load the requested file!\r\n",
+                                  "Die gewünschte Datei konnte nicht geladen werden!\r\n"};
+constexpr const char* kStreamAgent = "Tramel2.00 (18.10.2001)";
+
+std::string progressText(int64_t received, int64_t announced) {
+    if (announced < 1) return std::to_string(received) + " Bytes";
+    return std::to_string(received) + " / " + std::to_string(announced) + " Bytes";
+}
+
+}  // namespace
+
+struct NetLoader::Result {
+    bool ok = false;
+    std::string reason;
+    std::unique_ptr<SpooledBuffer> body;
+};
+
+std::string ShortLoadCaption(const std::string& caption) {
+    if (caption.size() <= 42) return caption;
+    return caption.substr(0, 27) + " ... " + caption.substr(caption.size() - 12);
+}
+
+NetLoader::NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow& window, Prompter& prompter,
+                     char lang)
+    : multi_(multi), config_(config), window_(window), prompter_(prompter), lang_(lang) {}
+
+NetLoader::~NetLoader() = default;
+
+NetLoader::Result NetLoader::run(const std::string& url, const std::string& referer,
+                                 const std::string& caption, bool showWindow, const std::string& agent) {
+    HttpClient client(multi_);
+    QEventLoop loop;
+    Result result;
+    HttpRequest request;
+    request.url = url;
+    size_t post = url.find("??");
+    if (post != std::string::npos) {
+        request.url = url.substr(0, post);
+        request.postData = url.substr(post + 2);
+        request.method = HttpMethod::Post;
+    }
+    request.referer = referer;
+    request.agent = agent;
+    if (config_.Proxies) {
+        request.proxyHost = config_.HTTPProxy;
+        request.proxyPort = std::atoi(config_.HTTPProxyPort.c_str());
+    }
+    if (showWindow) {
+        window_.Open(ShortLoadCaption(caption), url, [&client] { client.Abort(); });
+        window_.SetProgress(0);
+        window_.SetStatus(std::string(kConnecting.In(lang_)));
+    }
+    client.onData = [&](int64_t received) {
+        if (!showWindow) return;
+        window_.SetStatus(progressText(received, client.Announced()));
+        if (client.Announced() >= 1)
+            window_.SetProgress(static_cast<int>(received * 100 / client.Announced()));
+    };
+    client.onDone = [&](const HttpResult& done) {
+        result.ok = done.completed && done.statusCode < 400;
+        result.reason =
+            done.statusCode >= 400 ? std::to_string(done.statusCode) + " " + done.reason : done.reason;
+        result.body = client.TakeBody();
+        loop.quit();
+    };
+    client.Start(std::move(request));
+    if (client.Busy()) loop.exec();
+    return result;
+}
+
+bool NetLoader::loadFileFromNet(const std::string& url, const std::string& referer,
+                                const std::string& caption, const std::string& path) {
+    Result result = run(url, referer, caption, true, kDefaultAgent);
+    if (result.ok) {
+        window_.SetStatus("save file " + path);
+        try {
+            result.body->MoveTo(path);
+        } catch (const std::filesystem::filesystem_error& error) {
+            result.ok = false;
+            result.reason = error.what();
+        }
+    }
+    window_.Close();
+    if (!result.ok && result.reason != kAbortedReason)
+        prompter_.MessageDialog(
+            std::string(kCouldNotGet.In(lang_)) + url + "\r\n\r\n( " + result.reason + " )", MsgKind::Error,
+            lang_, mbOK);
+    return result.ok;
+}
+
+std::optional<std::string> NetLoader::loadStreamFromNet(const std::string& url, const std::string& referer,
+                                                        const std::string& caption) {
+    busy_ = true;
+    bool showWindow = !caption.empty();
+    Result result = run(url, referer, caption, showWindow, kStreamAgent);
+    window_.Close();
+    busy_ = false;
+    if (result.ok) return result.body->ReadAll();
+    if (showWindow && result.reason != kAbortedReason)
+        prompter_.MessageDialog(
+            std::string(kCouldNotLoad.In(lang_)) + url + "\r\n\r\n( " + result.reason + " )", MsgKind::Error,
+            lang_, mbOK);
+    return std::nullopt;
+}
+
+}  // namespace tramel

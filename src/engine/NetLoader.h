@@ -1,0 +1,61 @@
+#pragma once
+// The single-file loader for one-off downloads outside the work lists (a skin, the online message):
+// it waits for its one request while the event loop keeps running, and shows its progress in the
+// load window.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tramel {
+
+class CurlMulti;
+class Prompter;
+struct TConfiguration;
+
+// The load window (`TDownloadform2`): address and status labels, a progress bar and a cancel button.
+class LoadWindow {
+public:
+    virtual ~LoadWindow() = default;
+    // Shows the window with `caption`, the address label `url`, the status "connecting.." and an empty
+    // bar; `onCancel` is what its cancel button does.
+    virtual void Open(const std::string& caption, const std::string& url, std::function<void()> onCancel) = 0;
+    virtual void SetStatus(const std::string& text) = 0;
+    virtual void SetProgress(int percent) = 0;
+    // Hides the window and clears its caption.
+    virtual void Close() = 0;
+};
+
+class NetLoader {
+public:
+    NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow& window, Prompter& prompter,
+              char lang);
+    ~NetLoader();
+
+    // Loads an http(s) address into `path` with the load window; on failure the user is told (unless
+    // the download was cancelled) and the result is false.
+    bool loadFileFromNet(const std::string& url, const std::string& referer, const std::string& caption,
+                         const std::string& path);
+    // Loads an http(s) address into memory (an address with "??" is posted); the window and a failure
+    // message appear only when a caption is given.
+    std::optional<std::string> loadStreamFromNet(const std::string& url, const std::string& referer,
+                                                 const std::string& caption);
+    // While loadStreamFromNet runs (the online message does not start meanwhile).
+    bool Busy() const { return busy_; }
+
+private:
+    struct Result;
+    Result run(const std::string& url, const std::string& referer, const std::string& caption,
+               bool showWindow, const std::string& agent);
+
+    CurlMulti& multi_;
+    const TConfiguration& config_;
+    LoadWindow& window_;
+    Prompter& prompter_;
+    char lang_;
+    bool busy_ = false;
+};
+
+// A window caption cut to its first 27 and last 12 characters when longer than 42.
+std::string ShortLoadCaption(const std::string& caption);
+
+}  // namespace tramel

@@ -1,0 +1,87 @@
+#include "SchedulerTestFixture.h"
+#include "engine/NetLoader.h"
+
+namespace tramel::test {
+namespace {
+
+struct RecordingLoadWindow : LoadWindow {
+    std::string caption, url;
+    std::vector<std::string> statuses;
+    std::vector<int> progress;
+    std::function<void()> cancel;
+    bool open = false;
+    void Open(const std::string& c, const std::string& u, std::function<void()> onCancel) override {
+        caption = c;
+        url = u;
+        cancel = std::move(onCancel);
+        open = true;
+    }
+    void SetStatus(const std::string& text) override { statuses.push_back(text); }
+    void SetProgress(int percent) override { progress.push_back(percent); }
+    void Close() override { open = false; }
+};
+
+class NetLoaderTest : public SchedulerTest {
+protected:
+    RecordingLoadWindow window;
+    NetLoader loader{*multi, config, window, prompter, 'e'};
+};
+
+TEST_F(NetLoaderTest, LoadsAFileShowingItsProgress) {
+    server.Get("/skin.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(3000, 'z'), "application/zip");
+    });
+    std::string path = (tmp.path() / "skin.zip").string();
+    EXPECT_TRUE(
+        loader.loadFileFromNet(Url("/skin.zip"), "", "a skin with a rather long name for its caption", path));
+    EXPECT_EQ(tmp.Read("skin.zip"), std::string(3000, 'z'));
+    EXPECT_EQ(window.caption, "a skin with a rather long n ...  its caption");
+    EXPECT_EQ(window.statuses.front(), "connecting..");
+    EXPECT_NE(std::find(window.statuses.begin(), window.statuses.end(), "3000 / 3000 Bytes"),
+              window.statuses.end());
+    EXPECT_EQ(window.statuses.back(), "save file " + path);
+    EXPECT_EQ(window.progress.back(), 100);
+    EXPECT_FALSE(window.open);
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(NetLoaderTest, AFailureIsShownWithItsReason) {
+    server.Get("/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    prompter.answers.push_back(mrOk);
+    EXPECT_FALSE(loader.loadFileFromNet(Url("/gone"), "", "gone", (tmp.path() / "gone").string()));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "gone"));
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text,
+              "Could not get the requested file!\r\n" + Url("/gone") + "\r\n\r\n( 404 Not Found )");
+}
+
+TEST_F(NetLoaderTest, CancellingSaysNothing) {
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        res.set_content("s", "text/plain");
+    });
+    QTimer::singleShot(50, [this] { window.cancel(); });
+    EXPECT_FALSE(loader.loadFileFromNet(Url("/slow"), "", "slow", (tmp.path() / "slow").string()));
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+TEST_F(NetLoaderTest, StreamPostsWithItsAgentAndStaysHiddenWithoutCaption) {
+    std::string agent, body;
+    server.Post("/msg", [&](const httplib::Request& req, httplib::Response& res) {
+        agent = req.get_header_value("User-Agent");
+        body = req.body;
+        res.set_content("hello", "text/plain");
+    });
+    std::optional<std::string> bytes = loader.loadStreamFromNet(Url("/msg??lang=e&v=2"), "", "");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, "hello");
+    EXPECT_EQ(agent, "Tramel2.00 (18.10.2001)");
+    EXPECT_EQ(body, "lang=e&v=2");
+    EXPECT_TRUE(window.url.empty());
+    EXPECT_FALSE(loader.Busy());
+    EXPECT_FALSE(loader.loadStreamFromNet(Url("/none"), "", ""));
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
+}  // namespace
+}  // namespace tramel::test
