@@ -7,10 +7,12 @@
 #include <QTimer>
 
 #include "engine/windows/LoadWindow.h"
+#include "engine/windows/PasswordForm.h"
 #include "files/windows/ExportSearchDialog.h"
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
+#include "pages/windows/FrameForm.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "pages/windows/PermanentLinksWindow.h"
 #include "startup/WindowPlacement.h"
@@ -51,13 +53,16 @@ ProgramWindows::ProgramWindows(Session& session)
       fileManager_(std::make_unique<TDateiForm>()),
       dialog_(std::make_unique<Tform2>()),
       renameDialog_(std::make_unique<TRenameForm>()),
+      passwordForm_(std::make_unique<TpasswordForm>()),
       exportWindow_(std::make_unique<TExportForm>()),
       exportSearch_(std::make_unique<Texportsearchform>()),
+      frameForm_(std::make_unique<TFrameForm>()),
       skinInfo_(std::make_unique<TSkinInfo>()),
       configuration_(std::make_unique<TForm1>()),
       applicationTitle_(kApplicationTitle) {
     main_->setWindowTitle(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
     main_->move(kOffScreen, 0);
+    passwordForm_->SetHelpMenu(main_->helpMenu());
     // Closing the main window ends the program, whatever other window is open.
     for (QWidget* window : Windows())
         if (window != main_.get()) window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -70,14 +75,18 @@ ProgramWindows::~ProgramWindows() = default;
 std::vector<QWidget*> ProgramWindows::Windows() const {
     return {main_.get(),           permanentLinks_.get(), permanentLinkEditor_.get(),
             fileTypeEditor_.get(), loadWindow_.get(),     fileManager_.get(),
-            dialog_.get(),         renameDialog_.get(),   exportWindow_.get(),
-            exportSearch_.get(),   skinInfo_.get(),       configuration_.get()};
+            dialog_.get(),         renameDialog_.get(),   passwordForm_.get(),
+            exportWindow_.get(),   exportSearch_.get(),   frameForm_.get(),
+            skinInfo_.get(),       configuration_.get()};
 }
 
 void ProgramWindows::SwitchLanguage(char lang) {
     session_.language = lang;
     session_.program.Language = std::string(1, lang);
     for (QWidget* window : Windows()) ApplyTexts(window, SwitchTextSet(lang));
+    // These two hold their texts themselves rather than in the shared table.
+    passwordForm_->SetLanguage(lang);
+    frameForm_->SetLanguage(lang);
 }
 
 void ProgramWindows::HideWindows() {

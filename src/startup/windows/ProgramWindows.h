@@ -18,10 +18,12 @@ class TDownloadform;
 class TDownloadform2;
 class TExportForm;
 class TForm1;
+class TFrameForm;
 class Tform2;
 class TLinkForm;
 class TNewLinkForm;
 class TRenameForm;
+class TpasswordForm;
 class TSkinInfo;
 class Texportsearchform;
 
@@ -33,6 +35,8 @@ public:
     TDownloadform& Main() { return *main_; }
     Tform2& Dialog() { return *dialog_; }
     TForm1& Configuration() { return *configuration_; }
+    TpasswordForm& LoginWindow() { return *passwordForm_; }
+    TFrameForm& FrameWindow() { return *frameForm_; }
     // Every window, in the order they were created.
     std::vector<QWidget*> Windows() const;
     // The program's title: "Marquil's Tramel", or the open configuration's name + " - Tramel".
@@ -69,8 +73,10 @@ private:
     std::unique_ptr<TDateiForm> fileManager_;
     std::unique_ptr<Tform2> dialog_;
     std::unique_ptr<TRenameForm> renameDialog_;
+    std::unique_ptr<TpasswordForm> passwordForm_;
     std::unique_ptr<TExportForm> exportWindow_;
     std::unique_ptr<Texportsearchform> exportSearch_;
+    std::unique_ptr<TFrameForm> frameForm_;
     std::unique_ptr<TSkinInfo> skinInfo_;
     std::unique_ptr<TForm1> configuration_;
     std::string applicationTitle_;

@@ -14,16 +14,11 @@
 
 #include "platform/Paths.h"
 #include "ui/windows/LanguageTexts.h"
+#include "ui/windows/NamedControls.h"
 
 namespace tramel {
 
 namespace {
-
-template <typename Control>
-Control* Named(Control* control, const char* name) {
-    control->setObjectName(name);
-    return control;
-}
 
 QWidget* Page(QTabWidget* pages, const char* name, const char* title) {
     auto* page = Named(new QWidget(pages), name);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/windows/LanguageTexts.h"
+#include "ui/windows/NamedControls.h"
 
 namespace tramel {
 
@@ -19,24 +20,8 @@ namespace {
 constexpr int kFaceWidth = 300;
 constexpr int kSkinPanelHeight = 87;
 
-QAction* AddAction(QMenu* menu, const char* name) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(name);
-    return action;
-}
-
 QMenu* AddMenu(QWidget* owner, const char* name) {
-    auto* menu = new QMenu(owner);
-    menu->setObjectName(name);
-    return menu;
-}
-
-template <typename Control>
-Control* Place(QWidget* parent, const char* name, QRect geometry) {
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
+    return Named(new QMenu(owner), name);
 }
 
 }  // namespace
@@ -95,47 +80,47 @@ void TDownloadform::BuildMenus() {
     QMenu* importMenu = AddMenu(this, "PopupMenu1");
     for (const char* name : {"ImportfromBrowser1", "usepassword", "Importfromfile1", "check",
                              "processtodolist1", "processpermanenttodolist1"})
-        AddAction(importMenu, name);
+        AddNamedAction(importMenu, name);
     QMenu* options = AddMenu(this, "PopupMenu2");
-    AddAction(options, "configure1");
-    AddAction(options, "showlinks1");
-    AddAction(options, "showpermanentlinks1");
+    AddNamedAction(options, "configure1");
+    AddNamedAction(options, "showlinks1");
+    AddNamedAction(options, "showpermanentlinks1");
     QMenu* report = options->addMenu(QString());
     report->menuAction()->setObjectName("showreport2");
-    AddAction(report, "showreport1");
-    AddAction(report, "reportcreator1");
+    AddNamedAction(report, "showreport1");
+    AddNamedAction(report, "reportcreator1");
     report->addSeparator();
-    AddAction(report, "useexistingwindow1");
-    AddAction(options, "FileManagement1");
-    AddAction(options, "cleartodolist1");
-    AddAction(options, "opensavedirectory1");
-    AddAction(options, "stayontop1")->setCheckable(true);
+    AddNamedAction(report, "useexistingwindow1");
+    AddNamedAction(options, "FileManagement1");
+    AddNamedAction(options, "cleartodolist1");
+    AddNamedAction(options, "opensavedirectory1");
+    AddNamedAction(options, "stayontop1")->setCheckable(true);
 
     QMenu* reportPopup = AddMenu(this, "ReportPopup");
     QMenu* generate = reportPopup->addMenu(QString());
     generate->menuAction()->setObjectName("generateReport1");
-    AddAction(generate, "newfiles1");
-    AddAction(generate, "allfiles1");
+    AddNamedAction(generate, "newfiles1");
+    AddNamedAction(generate, "allfiles1");
     QMenu* reportElement = AddMenu(this, "ReportMenu");
     for (const char* name : {"showreport1plus", "reportcreator1plus", "useexistingwindow1plus"})
-        AddAction(reportElement, name);
+        AddNamedAction(reportElement, name);
     QMenu* listMenu = AddMenu(this, "ListPopupMenu");
-    AddAction(listMenu, "ListviewCancel");
-    AddAction(listMenu, "ListviewRetry");
+    AddNamedAction(listMenu, "ListviewCancel");
+    AddNamedAction(listMenu, "ListviewRetry");
     QMenu* systemMenu = AddMenu(this, "systemmenu1");
-    for (const char* name : {"minimize1", "close1", "configure2"}) AddAction(systemMenu, name);
-    AddAction(AddMenu(this, "CloseFileManagerPopup"), "CloseFileManager1");
+    for (const char* name : {"minimize1", "close1", "configure2"}) AddNamedAction(systemMenu, name);
+    AddNamedAction(AddMenu(this, "CloseFileManagerPopup"), "CloseFileManager1");
 
     // The window manager's menu cannot take our entries, so they lead the help menu instead.
     helpMenu_ = AddMenu(this, "HelpMenu");
-    QAction* configure = AddAction(helpMenu_, "SystemConfigure");
-    QAction* showReport = AddAction(helpMenu_, "SystemShowReport");
+    QAction* configure = AddNamedAction(helpMenu_, "SystemConfigure");
+    QAction* showReport = AddNamedAction(helpMenu_, "SystemShowReport");
     connect(configure, &QAction::triggered, this, [this] { SystemCommand(kCmdConfiguration); });
     connect(showReport, &QAction::triggered, this, [this] { SystemCommand(kCmdShowReport); });
     configure->setEnabled(false);
     showReport->setEnabled(false);
     helpMenu_->addSeparator();
-    AddAction(helpMenu_, "Help1");
+    AddNamedAction(helpMenu_, "Help1");
 }
 
 void TDownloadform::SystemCommand(int code) {

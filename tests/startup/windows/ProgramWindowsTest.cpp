@@ -60,8 +60,8 @@ TEST_F(ProgramWindowsTest, CreatedHiddenInOrderMainFirstConfigurationLast) {
         EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
     }
     EXPECT_EQ(names, QStringList({"Downloadform", "LinkForm", "NewLinkForm", "AddTypeForm", "Downloadform2",
-                                  "DateiForm", "form2", "RenameForm", "ExportForm", "exportsearchform",
-                                  "SkinInfo", "Form1"}));
+                                  "DateiForm", "form2", "RenameForm", "passwordForm", "ExportForm",
+                                  "exportsearchform", "FrameForm", "SkinInfo", "Form1"}));
 }
 
 TEST_F(ProgramWindowsTest, EachWindowHasItsComponents) {
