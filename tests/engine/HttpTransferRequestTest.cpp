@@ -1,0 +1,105 @@
+#include "SchedulerTestFixture.h"
+
+namespace tramel::test {
+namespace {
+
+using HttpTransferRequestTest = SchedulerTest;
+
+TEST_F(HttpTransferRequestTest, ALoginPrefixBecomesBasicAuthorisationAndIsNotShown) {
+    std::string authorization;
+    server.Get("/private.txt", [&](const httplib::Request& req, httplib::Response& res) {
+        authorization = req.get_header_value("Authorization");
+        res.set_content("p", "text/plain");
+    });
+    Queue("\"user:pw|" + Url("/private.txt") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;0;0");
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(authorization, "Basic dXNlcjpwdw==");
+    EXPECT_EQ(view.labels, std::vector<std::string>{Url("/private.txt")});
+    EXPECT_EQ(tmp.Read("site/private.txt"), "p");
+}
+
+TEST_F(HttpTransferRequestTest, ARangeFromTheEndAsksForTheLengthFirst) {
+    std::string whole;
+    for (int i = 0; i < 3000; ++i) whole += static_cast<char>('a' + i % 26);
+    std::vector<std::string> requests;
+    server.Get("/tail.log", [&](const httplib::Request& req, httplib::Response& res) {
+        requests.push_back(req.method + " " + req.get_header_value("Range"));
+        res.set_content(whole, "application/octet-stream");
+    });
+    Queue(Entry("/tail.log", "0", "-0|500"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(requests, (std::vector<std::string>{"HEAD ", "GET bytes=2500-2999"}));
+    EXPECT_EQ(tmp.Read("site/tail.log"), whole.substr(2500));
+}
+
+TEST_F(HttpTransferRequestTest, AnAnswerWithoutLengthIsSavedWhateverItsSize) {
+    server.Get("/stream.bin", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= 4000) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             sink.write(std::string(1000, 'c').data(), 1000);
+                                             return true;
+                                         });
+    });
+    Queue(Entry("/stream.bin"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(tmp.Read("site/stream.bin"), std::string(4000, 'c'));
+    EXPECT_EQ(lists.finishedCount, 1);
+}
+
+TEST_F(HttpTransferRequestTest, ContentEqualToTheCompareFileIsNotSaved) {
+    server.Get("/page.htm", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><a href=\"http://x\">x</a></html>", "text/html");
+    });
+    tmp.Write("old/page.htm", "<html><a href=\"local.htm\">x</a></html>");
+    Queue("\"" + Url("/page.htm") + "\";;" + tmp.dir() + "old/page.htm;\"" + tmp.dir() +
+          "site/\";0;0;0;;0;0");
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/page.htm"));
+    EXPECT_TRUE(hooks.pages.empty());
+    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+}
+
+TEST_F(HttpTransferRequestTest, FormDataAfterTwoQuestionMarksIsPostedWithTheReferer) {
+    std::string body, referer;
+    server.Post("/form.cgi", [&](const httplib::Request& req, httplib::Response& res) {
+        body = req.body;
+        referer = req.get_header_value("Referer");
+        res.set_content("ok", "text/plain");
+    });
+    Queue("\"" + Url("/form.cgi??q=tramel&x=1") + "\";\"http://h/from.htm\";;\"" + tmp.dir() +
+          "site/answer.txt\";0;1;0;;0;0");
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(body, "q=tramel&x=1");
+    EXPECT_EQ(referer, "http://h/from.htm");
+    EXPECT_EQ(tmp.Read("site/answer.txt"), "ok");
+}
+
+TEST_F(HttpTransferRequestTest, TestModeWritesLinkTablesOfUnequalLength) {
+    server.Get("/t.txt",
+               [](const httplib::Request&, httplib::Response& res) { res.set_content("t", "text/plain"); });
+    diagnostics = Diagnostics(tmp.path() / "diagnostics.log", true, tmp.path());
+    TLinkEntry entry = ParseLinkEntry(Entry("/t.txt"));
+    entry.linkTable = EntryLinkTable{{"a.htm", "b.htm"}, {"x.htm"}, {}};
+    Queue(WriteLinkEntry(entry));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    std::string report = tmp.Read("fehler.txt");
+    EXPECT_EQ(report.substr(0, 10), "eintrag:\r\n");
+    EXPECT_NE(report.find("page:\r\nx.htm\r\nsave:\r\na.htm,b.htm\r\nloading:\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(tmp.Read("save.txt"), "a.htm\r\nb.htm\r\n");
+    EXPECT_EQ(tmp.Read("page.txt"), "x.htm\r\n");
+    EXPECT_EQ(tmp.Read("load.txt"), "");
+}
+
+}  // namespace
+}  // namespace tramel::test
