@@ -12,8 +12,8 @@
 namespace tramel {
 
 struct FollowSettings {
-    int level = 0;            // link levels below the page the table belongs to
-    std::string mustContain;  // travels with every entry
+    int level = 0;              // link levels below the page the table belongs to
+    std::string mustContain{};  // travels with every entry
     bool overwrite = false;
     std::string freshness = "0";
     bool thumbnails = false;
@@ -23,7 +23,7 @@ struct FollowSettings {
     bool later = false;  // to the deferred list instead of the work list
     // The login prefix (user ":" password "|") for links on the page's own server; called only when
     // such a link is queued, so a question for it comes only when it is needed. Empty: none.
-    std::function<std::string()> login;
+    std::function<std::string()> login{};
 };
 
 // Queues the links of `table` (the rewritten page's table, the page's own entry last) of the page at

@@ -9,6 +9,7 @@
 #include "engine/Logins.h"
 #include "engine/ReportBookkeeping.h"
 #include "pages/CompareFileTypes.h"
+#include "pages/FollowQueue.h"
 #include "pages/FrameSelection.h"
 #include "support/TempDir.h"
 
@@ -105,6 +106,39 @@ TEST(CompareFileTypes, MatchesPartsWithoutWildcardsAnywhereInTheName) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(compareFileTypes(c.name, c.types), c.match) << c.name << " / " << c.types;
+}
+
+TEST(FollowQueue, LevelAndPlaceOfEachQueuedLink) {
+    struct Case {
+        int level;         // of the page
+        bool inlineFrame;  // the link is marked "k"
+        bool startPage;    // only page-like local names lead further
+        const char* save;  // the link's local name
+        int entryLevel;
+        bool atHead;  // and with the table
+    } cases[] = {
+        {2, false, false, "i-links/x.html", 1, true},   {1, false, false, "i-img/p.gif", 0, true},
+        {0, false, false, "i-img/p.gif", -1, false},    {0, true, false, "i-links/f.html", 0, true},
+        {-1, true, false, "i-links/f.html", -1, false}, {1, false, true, "i-img/p.gif", 0, false},
+        {1, false, true, "i-links/x.htm", 0, true},     {1, false, true, "i-links/search", 0, true},
+        {0, false, true, "i-links/x.html", -1, false},  {1, true, true, "i-links/f.html", 1, true},
+    };
+    TempDir tmp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.save);
+        LinkTable table{
+            {c.save, "i"}, {"x", "Z"}, {std::string(c.inlineFrame ? "k" : "") + "http://h/x", "http://h/i"}};
+        WorkLists lists;
+        lists.liste = {"waiting"};
+        QueueLinks(table, "http://h/i", tmp.path(), {.level = c.level, .pageNamesOnly = c.startPage}, lists,
+                   'e');
+        ASSERT_EQ(lists.liste.size(), 2u);
+        const TLinkEntry entry = ParseLinkEntry(lists.liste[c.atHead ? 0 : 1]);
+        EXPECT_EQ(entry.address, "http://h/x");
+        EXPECT_EQ(entry.level, c.entryLevel);
+        EXPECT_EQ(entry.linkTable.has_value(), c.atHead);
+        EXPECT_EQ(lists.workCount, 1);
+    }
 }
 
 TEST_F(LinkFollowerTest, LevelZeroLoadsInlineFilesAndWritesPlaceholdersForLinks) {
