@@ -63,6 +63,38 @@ void BM_LinkPage(benchmark::State& state) {
 }
 BENCHMARK(BM_LinkPage)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
+// The two steps alone, to see which of them grows faster than the page.
+void BM_ExtractLinks(benchmark::State& state) {
+    const std::string page = LinkPage(static_cast<int>(state.range(0)));
+    const HtmlItems tokenized = TokenizeHTML(page);
+    HtmlItems items;
+    LinkTable table;
+    for (auto _ : state) {
+        state.PauseTiming();  // copying and freeing the inputs is no part of the work
+        items = tokenized;
+        table = {};
+        state.ResumeTiming();
+        generateLists(items, "http://shop.example/catalogue/index.html", "index.html", kRules, table);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_ExtractLinks)->Arg(200)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+void BM_RewritePage(benchmark::State& state) {
+    const std::string page = LinkPage(static_cast<int>(state.range(0)));
+    HtmlItems items = TokenizeHTML(page);
+    LinkTable extracted;
+    generateLists(items, "http://shop.example/catalogue/index.html", "index.html", kRules, extracted);
+    LinkTable table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table = extracted;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(newlocalizeLinks(page, table, true));
+    }
+}
+BENCHMARK(BM_RewritePage)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 void BM_PlainPage(benchmark::State& state) {
     ProcessPage(state, PlainPage());
 }
