@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <system_error>
 
 #include "config/Configuration.h"
@@ -58,7 +59,7 @@ Scheduler::Scheduler(SchedulerContext context)
     : context_(std::move(context)),
       transferContext_(new TransferContext{context_.multi, context_.config, context_.cache, context_.reports,
                                            context_.prompter, context_.lang, context_.downloadDir}),
-      limit_(context_.config.Connections) {
+      limit_(std::clamp(context_.config.Connections, 1, kSlots)) {
     pause_.setSingleShot(true);
     pause_.callOnTimeout([this] {
         loadlist();
@@ -158,7 +159,8 @@ int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
     s.record = std::make_unique<TDownload>(std::move(seed));
     s.links = links;
     updatetitle();
-    const std::string& address = s.record->requestURL;
+    // A form's data is not part of what the panel shows.
+    std::string address = s.record->requestURL.substr(0, s.record->requestURL.find("??"));
     context_.view.SlotStarted(slot, UnescapeURL(address), address);
     s.started.start();
     transferOf(slot, s.record->protocol).Start(*s.record);

@@ -80,6 +80,7 @@ TEST_F(HttpTransferRequestTest, FormDataAfterTwoQuestionMarksIsPostedWithTheRefe
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(body, "q=tramel&x=1");
+    EXPECT_EQ(view.labels, std::vector<std::string>{Url("/form.cgi")});
     EXPECT_EQ(referer, "http://h/from.htm");
     EXPECT_EQ(tmp.Read("site/answer.txt"), "ok");
 }
