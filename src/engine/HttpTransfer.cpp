@@ -107,7 +107,15 @@ void HttpTransfer::startRequest() {
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
     client_->onDone = [this](const HttpResult& result) {
-        reqdone(result.statusCode, result.reason, result.announced, result.documentName);
+        try {
+            reqdone(result.statusCode, result.reason, result.announced, result.documentName);
+        } catch (const std::exception& error) {
+            // The slot must still be freed: the transfer ends as a failure with what went wrong.
+            TransferOutcome outcome;
+            outcome.failed = true;
+            outcome.reason = std::string("reqdone ") + error.what();
+            finish(std::move(outcome));
+        }
     };
     client_->Start(std::move(request));
 }

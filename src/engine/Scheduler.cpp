@@ -177,18 +177,29 @@ SlotTransfer& Scheduler::transferOf(int slot, Protocol protocol) {
         TransferEvents events;
         events.headersArrived = [this, slot] { slots_[slot]->started.start(); };
         events.progress = [this, slot](int64_t received, int64_t announced) {
-            onProgress(slot, received, announced);
+            guarded("DocData", [&] { onProgress(slot, received, announced); });
         };
         events.status = [this, slot](const std::string& text) { context_.view.SlotStatus(slot, text); };
         events.redirect = [this, slot](const std::string& url, bool merged) {
-            onRedirect(slot, url, merged);
+            guarded("LocChange", [&] { onRedirect(slot, url, merged); });
         };
-        events.done = [this, slot](TransferOutcome outcome) { onDone(slot, std::move(outcome)); };
+        events.done = [this, slot](TransferOutcome outcome) {
+            guarded("reqdone", [&] { onDone(slot, std::move(outcome)); });
+        };
         events.savedIn = [this](const std::string& dir) { context_.hooks.ShowDirectory(dir); };
         events.diagnostic = [this](const std::string& text) { context_.diagnostics.errormessage(text); };
         transfer = factories_[static_cast<int>(protocol)](std::move(events));
     }
     return *transfer;
+}
+
+// Errors inside event handlers are never shown: they go to the diagnostic log with the handler's name.
+void Scheduler::guarded(const char* handler, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        context_.diagnostics.errormessage(std::string(handler) + " " + error.what());
+    }
 }
 
 void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {

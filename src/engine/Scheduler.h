@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,7 @@ public:
 private:
     struct Slot;
 
+    void guarded(const char* handler, const std::function<void()>& work);
     void onProgress(int slot, int64_t received, int64_t announced);
     void onRedirect(int slot, const std::string& url, bool merged);
     void onDone(int slot, TransferOutcome outcome);
