@@ -4,25 +4,30 @@
 
 namespace tramel {
 
-LinkTableIndex::LinkTableIndex(LinkTable& table) : table_(table) {
+LinkTableIndex::LinkTableIndex(LinkTable& table)
+    : table_(table), pageTexts_(table.pagelinks), saves_(table.savelinks) {
     for (size_t i = 0; i < table_.pagelinks.size(); ++i) indexEntry(i);
 }
 
 void LinkTableIndex::indexEntry(size_t i) {
-    ++pageCounts_[table_.pagelinks[i]];
-    if (table_.pagelinks[i] == kNoText) noTextLoading_[table_.loadinglinks[i]].push_back(i);
-    saves_[table_.savelinks[i]].push_back(i);
+    if (table_.pagelinks[i] == kNoText) {
+        ++noTextCount_;
+        noTextLoading_[table_.loadinglinks[i]].push_back(i);
+    } else {
+        pageTexts_.add(i);
+    }
+    saves_.add(i);
 }
 
 bool LinkTableIndex::hasPageText(std::string_view text) const {
-    auto it = pageCounts_.find(text);
-    return it != pageCounts_.end() && it->second > 0;
+    if (text == kNoText) return noTextCount_ > 0;
+    return pageTexts_.first(text) != TextChains::kEnd;
 }
 
 std::optional<size_t> LinkTableIndex::firstNoTextLoading(std::string_view a, std::string_view b) const {
     std::optional<size_t> first;
     for (std::string_view key : {a, b}) {
-        auto it = noTextLoading_.find(key);
+        auto it = noTextLoading_.find(std::string(key));
         if (it == noTextLoading_.end() || it->second.empty()) continue;
         if (!first || it->second.front() < *first) first = it->second.front();
     }
@@ -30,16 +35,9 @@ std::optional<size_t> LinkTableIndex::firstNoTextLoading(std::string_view a, std
 }
 
 std::optional<size_t> LinkTableIndex::firstSaveFrom(std::string_view text, size_t from) const {
-    auto it = saves_.find(text);
-    if (it == saves_.end()) return std::nullopt;
-    auto pos = std::lower_bound(it->second.begin(), it->second.end(), from);
-    if (pos == it->second.end()) return std::nullopt;
-    return *pos;
-}
-
-bool LinkTableIndex::hasSave(std::string_view text) const {
-    auto it = saves_.find(text);
-    return it != saves_.end() && !it->second.empty();
+    const uint32_t position = saves_.firstFrom(text, from);
+    if (position == TextChains::kEnd) return std::nullopt;
+    return position;
 }
 
 void LinkTableIndex::add(std::string page, std::string loading, std::string save) {
@@ -51,9 +49,9 @@ void LinkTableIndex::setPageText(size_t i, std::string text) {
     if (text == kNoText) return;  // nothing changes
     auto& waiting = noTextLoading_[table_.loadinglinks[i]];
     waiting.erase(std::find(waiting.begin(), waiting.end(), i));
-    --pageCounts_[table_.pagelinks[i]];
+    --noTextCount_;
     table_.pagelinks[i] = std::move(text);
-    ++pageCounts_[table_.pagelinks[i]];
+    pageTexts_.add(i);
 }
 
 }  // namespace tramel

@@ -1,16 +1,16 @@
 #pragma once
-// Hash indexes beside a link table while link extraction extends it, so that a page of 20,000 links
-// costs about ten times a page of 2,000 instead of a hundred times. Every answer is the one a walk
-// through the lists from the first entry would give. The table is changed only through this class
-// while an index is alive, so the two never disagree.
+// Indexes beside a link table while link extraction extends it, so that a page of 20,000 links costs
+// about ten times a page of 2,000 instead of a hundred times. Every answer is the one a walk through
+// the lists from the first entry would give. The table is changed only through this class while an
+// index is alive, so the two never disagree.
 #include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "pages/LinkTable.h"
+#include "pages/TextChains.h"
 
 namespace tramel {
 
@@ -23,26 +23,22 @@ public:
     std::optional<size_t> firstNoTextLoading(std::string_view a, std::string_view b) const;
     // The first entry at `from` or later whose `savelinks` item is `text`.
     std::optional<size_t> firstSaveFrom(std::string_view text, size_t from) const;
-    bool hasSave(std::string_view text) const;
+    bool hasSave(std::string_view text) const { return saves_.first(text) != TextChains::kEnd; }
 
     void add(std::string page, std::string loading, std::string save);
     // Gives entry `i`, which stands for no text yet, the page text `text`.
     void setPageText(size_t i, std::string text);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    template <class V>
-    using Map = std::unordered_map<std::string, V, Hash, std::equal_to<>>;
-
     void indexEntry(size_t i);
 
     LinkTable& table_;
-    Map<size_t> pageCounts_;                 // how many entries carry each page text
-    Map<std::deque<size_t>> noTextLoading_;  // entries standing for no text, by loading link, in order
-    Map<std::vector<size_t>> saves_;         // entries by local path, in order
+    TextChains pageTexts_;  // entries that stand for a text of the page
+    size_t noTextCount_ = 0;
+    // Entries that stand for no text, by loading link, in order. Only inherited entries are "Z", a few
+    // hundred at most, so a plain map serves.
+    std::unordered_map<std::string, std::deque<size_t>> noTextLoading_;
+    TextChains saves_;
 };
 
 }  // namespace tramel
