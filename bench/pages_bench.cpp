@@ -63,7 +63,13 @@ void BM_LinkPage(benchmark::State& state) {
 }
 BENCHMARK(BM_LinkPage)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
-// The two steps alone, to see which of them grows faster than the page.
+// The steps alone, to see which of them grows faster than the page.
+void BM_TokenizePage(benchmark::State& state) {
+    const std::string page = LinkPage(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(TokenizeHTML(page));
+}
+BENCHMARK(BM_TokenizePage)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
 void BM_ExtractLinks(benchmark::State& state) {
     const std::string page = LinkPage(static_cast<int>(state.range(0)));
     const HtmlItems tokenized = TokenizeHTML(page);

@@ -74,33 +74,32 @@ public:
         if (!src.empty()) {
             // A low-resolution picture is saved as well, before the picture itself.
             const std::string lowsrc = GetAttr(item, "lowsrc");
-            if (!lowsrc.empty()) process(item, kind, lowsrc);
+            if (!lowsrc.empty()) process(item, kind, lowsrc, src);
         }
-        process(item, kind, src);
+        process(item, kind, src, src);
     }
 
 private:
     std::string resolve(std::string_view link) const { return getFullURL(link, base_); }
 
-    void process(std::string_view item, Kind kind, std::string value) {
-        std::string absolute = resolve(value);
+    // One pass over a tag with `value` taken from its "src" (or "lowsrc"). `written` is the link
+    // text that the rewritten page shows, `target` the text whose absolute URL stands for it; both
+    // are resolved only when an entry is made.
+    void process(std::string_view item, Kind kind, std::string value, const std::string& src) {
+        std::string target = value;
         const char* attribute = nullptr;
         if (kind == Kind::Link && LowerAscii(GetAttr(item, "rel")) == "stylesheet") attribute = "href";
         if (kind == Kind::Body) attribute = "background";
         if (kind == Kind::Form) attribute = "action";
-        if (attribute) {
-            value = GetAttr(item, attribute);
-            absolute = resolve(value);
-        }
+        if (attribute) target = value = GetAttr(item, attribute);
         std::string raw = value;
         if (kind == Kind::Form) value.clear();  // a form's action is rewritten, never followed
 
         bool marked = false;
         if (IsAnchor(kind) || IsFrameLike(kind)) {
+            const std::string written = IsAnchor(kind) ? GetAttr(item, "href") : src;
             if (IsAnchor(kind)) {
-                value = GetAttr(item, "href");
-                absolute = resolve(value);
-                raw = value;
+                target = raw = value = written;
                 if (rules_.level == 0) value.clear();
                 if (!value.empty() && !rules_.mustContain.empty() &&
                     AmpToChar(value).find(rules_.mustContain) == std::string::npos)
@@ -108,7 +107,12 @@ private:
             }
             value = WithoutFragment(value);
             applyFilters(kind, value);
-            marked = markForPlaceholder(item, kind, value, raw, absolute);
+            // A page link that is not followed as written gets a placeholder page in its place.
+            if (rules_.placeholders && !rules_.linksOnly && (IsAnchor(kind) || kind == Kind::Frame) &&
+                value != written) {
+                marked = true;
+                target = raw = value = written;
+            }
             if (value.find('#') != std::string::npos) {
                 value = WithoutFragment(value);
                 raw = value;
@@ -122,7 +126,7 @@ private:
         // An in-page anchor keeps working as written; rewriting it would lead to the online page.
         if (raw.starts_with('#')) return;
         if (value.empty()) {
-            if (!raw.empty() && !NeedsNoRewrite(raw)) index_.add(raw, absolute, std::string(kNoText));
+            if (!raw.empty() && !NeedsNoRewrite(raw)) index_.add(raw, resolve(target), std::string(kNoText));
             return;
         }
         if (!index_.hasPageText(value)) addEntry(kind, value, marked);
@@ -137,19 +141,6 @@ private:
         if (rules_.sameServerOnly && IsWebScheme(value) &&
             LowerAscii(ServerOfURL(value)) != LowerAscii(ServerOfURL(pageURL_)))
             value.clear();
-    }
-
-    // A page link that is not followed as written gets a placeholder page in its place.
-    bool markForPlaceholder(std::string_view item, Kind kind, std::string& value, std::string& raw,
-                            std::string& absolute) const {
-        if (!rules_.placeholders || rules_.linksOnly) return false;
-        if (!IsAnchor(kind) && kind != Kind::Frame) return false;
-        std::string written = GetAttr(item, IsAnchor(kind) ? "href" : "src");
-        if (value == written) return false;
-        value = std::move(written);
-        raw = value;
-        absolute = resolve(value);
-        return true;
     }
 
     void addEntry(Kind kind, const std::string& value, bool marked) {

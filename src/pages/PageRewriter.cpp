@@ -160,7 +160,10 @@ std::string newlocalizeLinks(std::string_view source, LinkTable& table, bool rem
         if (c == '<') {
             if (i > start) {
                 const std::string_view piece = source.substr(start, i - start);
-                piece.front() == '<' ? rewriter.rewrite(piece) : rewriter.copy(piece);
+                if (piece.front() == '<')
+                    rewriter.rewrite(piece);
+                else
+                    rewriter.copy(piece);
             }
             start = i;
         } else if (c == '>') {
