@@ -43,8 +43,7 @@ TEST_F(SchedulerRunEndTest, AutocloseClosesASecondAfterTheRunWhenNothingRuns) {
     EXPECT_EQ(runEnd.closes, 0);
     QElapsedTimer clock;
     clock.start();
-    while (runEnd.closes == 0 && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(RunUntil([&] { return runEnd.closes > 0; }, 5000));
     EXPECT_EQ(runEnd.closes, 1);
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_EQ(runEnd.beeps, 0);
@@ -59,10 +58,7 @@ TEST_F(SchedulerRunEndTest, LoweringTheLimitStopsNothingAndStartsNoneInTheirPlac
     EXPECT_EQ(scheduler->ConnectionsInUse(), 3);
     scheduler->ConnectionsSpinEditChange(1);
     // The three running end normally; none starts in place of the first two while the third runs.
-    QElapsedTimer clock;
-    clock.start();
-    while (lists.finishedCount < 2 && clock.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(RunUntil([&] { return lists.finishedCount >= 2; }, 5000));
     EXPECT_EQ(view.started.size(), 3u);
     EXPECT_EQ(scheduler->ConnectionsInUse(), 1);
     ASSERT_TRUE(RunToEnd());

@@ -121,16 +121,20 @@ protected:
         listeadd(lists, line);
         ++lists.workCount;
     }
-    // Runs the event loop until a run has ended and the pause is over (or `ms` passed).
-    bool RunToEnd(int runs = 1, int ms = 15000) {
+    // Runs the event loop until `done` holds or `ms` passed; says whether it holds.
+    static bool RunUntil(const std::function<bool()>& done, int ms) {
         QElapsedTimer clock;
         clock.start();
-        while (view.runsEnded < runs && clock.elapsed() < ms) {
-            QTimer wake;
-            wake.start(10);
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        }
-        return view.runsEnded >= runs;
+        QEventLoop loop;
+        QTimer tick;  // wakes the loop to look again
+        tick.callOnTimeout(&loop, &QEventLoop::quit);
+        tick.start(5);
+        while (!done() && clock.elapsed() < ms) loop.exec();
+        return done();
+    }
+    // Runs the event loop until `runs` runs have ended.
+    bool RunToEnd(int runs = 1, int ms = 15000) {
+        return RunUntil([&] { return view.runsEnded >= runs; }, ms);
     }
     int Hits(const std::string& path) {
         std::lock_guard lock(mutex);
