@@ -7,6 +7,7 @@
 #include "config/Configuration.h"
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
+#include "engine/FtpCompletion.h"
 #include "engine/HttpTransfer.h"
 #include "engine/LocalNames.h"
 #include "engine/RunEndActions.h"
@@ -258,7 +259,9 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     input.failed = outcome.failed;
     input.busyOrHeld = inUse_ > limit_ || lists.hold;
     if (outcome.hopeless) input.state = kRunning;
-    CompletionDecision decision = DecideCompletion(input);
+    // FTP transfers make their own retries; what ends here is complete or spent.
+    CompletionDecision decision =
+        record.protocol == Protocol::Ftp ? DecideFtpCompletion(input) : DecideCompletion(input);
     if (decision.statePicture) context_.view.StatePictureChanged(slot, decision.statePicture);
 
     std::optional<TDownload> restartRecord;

@@ -333,5 +333,38 @@ TEST_F(SchedulerTest, ARetryAskedByTheUserStartsAgain) {
     EXPECT_EQ(lists.finishedCount, 1);
 }
 
+// A transfer of another protocol plugged in: it gets the slot's events and its end is judged by the
+// policy of its protocol (FTP retries by itself, so a failure is final).
+struct ScriptedTransfer : SlotTransfer {
+    TransferEvents events;
+    std::vector<std::string>* started;
+    TransferOutcome outcome;
+    void Start(TDownload& record) override {
+        started->push_back(record.requestURL + " user=" + record.user);
+        QTimer::singleShot(0, [this] { events.done(outcome); });
+    }
+    void Abort() override {}
+};
+
+TEST_F(SchedulerTest, APluggedInProtocolRunsInTheSlotsWithItsOwnPolicy) {
+    std::vector<std::string> started;
+    Start().SetTransferFactory(Protocol::Ftp, [&](TransferEvents events) {
+        auto transfer = std::make_unique<ScriptedTransfer>();
+        transfer->events = std::move(events);
+        transfer->started = &started;
+        transfer->outcome.failed = true;
+        transfer->outcome.reason = "550 No such file";
+        return transfer;
+    });
+    config.TryAgain = 2;
+    Queue("\"anna:pw|ftp://127.0.0.1/gone.txt\";;;\"" + tmp.dir() + "site/\";0;1;0;;0;0");
+    scheduler->loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(started, std::vector<std::string>{"ftp://127.0.0.1/gone.txt user=anna"});
+    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("550 No such file"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tramel::test
