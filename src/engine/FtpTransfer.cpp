@@ -70,7 +70,7 @@ FtpPlan PlanFtpRequest(const TDownload& record, const TConfiguration& config, co
     return plan;
 }
 
-FtpTransfer::FtpTransfer(TransferContext& context, Events events, FtpSettings settings)
+FtpTransfer::FtpTransfer(TransferContext& context, TransferEvents events, FtpSettings settings)
     : context_(context), events_(std::move(events)), settings_(std::move(settings)) {
     rest_.callOnTimeout([this] { onRestTick(); });
     later_.setSingleShot(true);
@@ -107,7 +107,7 @@ void FtpTransfer::attempt() {
         events_.progress(received, size > 0 ? size : -1);
     };
     client_->onDone = [this](const FtpResult& result) { FtpReqDone(result); };
-    events_.attemptStarted();
+    events_.headersArrived();
     client_->Start(std::move(request));
 }
 

@@ -32,26 +32,18 @@ struct FtpPlan {
 };
 FtpPlan PlanFtpRequest(const TDownload& record, const TConfiguration& config, const FtpSettings& settings);
 
-class FtpTransfer {
+// Of the slot events it uses: headersArrived at every attempt (the time estimate starts again),
+// progress with the size the server announced (-1 when none), status for the seconds rested before a
+// retry and then "connecting..", done, and diagnostic.
+class FtpTransfer : public SlotTransfer {
 public:
-    struct Events {
-        // A new attempt began (the first one or a retry): the time estimate starts again.
-        std::function<void()> attemptStarted;
-        // Bytes received so far, and the size the server announced (-1 when it gave none).
-        std::function<void(int64_t received, int64_t announced)> progress;
-        // A text in place of the progress: the seconds rested before a retry, then "connecting..".
-        std::function<void(const std::string& text)> status;
-        std::function<void(TransferOutcome)> done;
-        std::function<void(const std::string& text)> diagnostic;
-    };
-
-    FtpTransfer(TransferContext& context, Events events, FtpSettings settings = {});
-    ~FtpTransfer();
+    FtpTransfer(TransferContext& context, TransferEvents events, FtpSettings settings = {});
+    ~FtpTransfer() override;
 
     // Starts the transfer of `record` (which must outlive it); `record.tries` counts its retries.
-    void Start(TDownload& record);
+    void Start(TDownload& record) override;
     // Ends the request, or the rest before a retry; the done event follows from the event loop.
-    void Abort();
+    void Abort() override;
     bool Busy() const;
 
 private:
@@ -66,7 +58,7 @@ private:
     void finish(TransferOutcome outcome);
 
     TransferContext& context_;
-    Events events_;
+    TransferEvents events_;
     FtpSettings settings_;
     std::unique_ptr<FtpClient> client_;
     TDownload* record_ = nullptr;

@@ -8,12 +8,14 @@
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
 #include "engine/FtpCompletion.h"
+#include "engine/FtpTransfer.h"
 #include "engine/HttpTransfer.h"
 #include "engine/LocalNames.h"
 #include "engine/RunEndActions.h"
 #include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
+#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "platform/FileSys.h"
@@ -27,7 +29,8 @@ constexpr int kAutoCloseMs = 1000;
 
 // FTP for "ftp://" addresses (after a login prefix), HTTP for everything else.
 Protocol protocolOf(std::string_view address) {
-    return address.substr(LoginPrefixEnd(address)).starts_with("ftp://") ? Protocol::Ftp : Protocol::Http;
+    return StartsWithNoCase(address.substr(LoginPrefixEnd(address)), "ftp://") ? Protocol::Ftp
+                                                                               : Protocol::Http;
 }
 
 // The entry line of a transfer going back into a list.
@@ -68,6 +71,9 @@ Scheduler::Scheduler(SchedulerContext context)
     });
     factories_[static_cast<int>(Protocol::Http)] = [this](TransferEvents events) {
         return std::make_unique<HttpTransfer>(*transferContext_, std::move(events));
+    };
+    factories_[static_cast<int>(Protocol::Ftp)] = [this](TransferEvents events) {
+        return std::make_unique<FtpTransfer>(*transferContext_, std::move(events));
     };
     autoclose_.setSingleShot(true);
     autoclose_.callOnTimeout([this] {
@@ -121,12 +127,6 @@ int Scheduler::newdownload() {
         std::optional<Cache::Copy> copy = context_.cache.Lookup(entry.address);
         seed.freshness = copy ? copy->storedAt : "0";
         if (copy) seed.cacheFile = copy->file;
-    }
-    if (!factories_[static_cast<int>(protocolOf(entry.address))]) {
-        --lists.workCount;
-        updatetitle();
-        context_.diagnostics.errormessage("no transfer for the protocol of " + *line);
-        return -1;
     }
     EntryLinkTable links = entry.linkTable.value_or(EntryLinkTable{});
     context_.diagnostics.CheckLinkTable(*line, links);
@@ -286,11 +286,13 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     }
     if (decision.countsFinished) ++lists.finishedCount;
 
-    --inUse_;
+    // The slot counts as busy until its page is handed over: the follower keeps the window alive while
+    // it works, and a pause timer firing then must not take the run for ended.
     if (outcome.isPage) {
         context_.view.StatePictureChanged(slot, kPicPage);
         context_.hooks.HandOverPage(record, s.links, outcome.pageBytes);
     }
+    --inUse_;
     EntryLinkTable links = s.links;
     panelfree(slot);
     if (restartRecord) restart(std::move(*restartRecord), links);

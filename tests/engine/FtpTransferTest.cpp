@@ -167,8 +167,8 @@ protected:
 
     // Runs `record` to its end; false when no done event came.
     bool Run(TDownload& record, FtpSettings settings = {}) {
-        FtpTransfer::Events events;
-        events.attemptStarted = [this] { ++attempts; };
+        TransferEvents events;
+        events.headersArrived = [this] { ++attempts; };
         events.progress = [this](int64_t received, int64_t announced) {
             lastReceived = received;
             lastAnnounced = announced;
@@ -376,8 +376,8 @@ TEST_F(FtpTransferTest, AbortDuringTheRestEndsTheTransfer) {
     config.FTPTryAgain = 3;
     config.FTPRestTime = 60;
     TDownload record = Record(Url(peer.port(), "/x.zip"), downloads.dir());
-    FtpTransfer::Events events;
-    events.attemptStarted = [] {};
+    TransferEvents events;
+    events.headersArrived = [] {};
     events.progress = [](int64_t, int64_t) {};
     events.status = [this](const std::string& text) {
         statuses.push_back(text);

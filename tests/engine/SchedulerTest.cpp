@@ -304,17 +304,20 @@ TEST_F(SchedulerTest, AnUntrustedCertificateIsRefused) {
         << tmp.Read("diagnostics.log");
 }
 
-TEST_F(SchedulerTest, AnEntryOfAProtocolWithoutTransferIsDroppedAndTheNextStarts) {
+TEST_F(SchedulerTest, AnFtpEntryRunsInItsSlotAndAFailureIsGivenUpBeforeTheNextStarts) {
     server.Get("/after.bin",
                [](const httplib::Request&, httplib::Response& res) { res.set_content("a", "text/plain"); });
-    Queue("\"ftp://127.0.0.1/x.bin\";;;\"" + tmp.dir() + "site/\";0;1;0;;0;0");
+    // Nothing listens on port 1: the FTP connection is refused.
+    Queue("\"FTP://127.0.0.1:1/x.bin\";;;\"" + tmp.dir() + "site/\";0;1;0;;0;0");
     Queue(Entry("/after.bin"));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/after.bin"), "a");
-    EXPECT_EQ(lists.workCount, 1);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site" / "x.bin"));
+    EXPECT_EQ(lists.workCount, 2);
     EXPECT_EQ(lists.finishedCount, 1);
-    EXPECT_NE(tmp.Read("diagnostics.log").find("ftp://127.0.0.1/x.bin"), std::string::npos);
+    EXPECT_EQ(view.allPictures.front(), kPicGivenUp);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("x.bin"), std::string::npos);
 }
 
 TEST_F(SchedulerTest, ARetryAskedByTheUserStartsAgain) {

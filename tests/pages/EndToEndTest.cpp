@@ -180,7 +180,7 @@ private:
                                            'e',
                                            frames_,
                                            logins_,
-                                           {},  // no events pumped while a page is processed
+                                           [] { QCoreApplication::processEvents(); },
                                            [this] { scheduler_->updatetitle(); },
                                            {},
                                            {}}};
