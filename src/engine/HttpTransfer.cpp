@@ -244,11 +244,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
         else
             savedatei(length, path);
     } else if (!LooksLikeHTML(body.Head(kSniffBytes)) && !IsPageName(path)) {
-        if (savedatei(length, path)) {
-            for (const std::string& stale : {reportfile(path, context_.downloadDir),
-                                             FollowParentFile(path, "TramelSL.htm", context_.downloadDir)})
-                if (!stale.empty()) context_.reports.DeleteFilesList.push_back(stale);
-        }
+        if (savedatei(length, path)) NoteSavedFile(context_.reports, path, context_.downloadDir);
     } else {
         outcome.isPage = true;
         outcome.pageBytes = body.ReadAll();

@@ -81,4 +81,10 @@ std::string FollowParentFile(const std::string& file, std::string_view name, con
     return {};
 }
 
+void NoteSavedFile(ReportBookkeeping& reports, const std::string& file, const std::string& downloadDir) {
+    for (const std::string& stale :
+         {reportfile(file, downloadDir), FollowParentFile(file, "TramelSL.htm", downloadDir)})
+        if (!stale.empty()) reports.DeleteFilesList.push_back(stale);
+}
+
 }  // namespace tramel

@@ -42,5 +42,8 @@ std::string reportfile(const std::string& file, const std::string& downloadDir);
 // The nearest file called `name` in the directory of `file` or above it, up to and including the
 // first-level directory below `downloadDir`; empty when there is none.
 std::string FollowParentFile(const std::string& file, std::string_view name, const std::string& downloadDir);
+// Notes the report pages that list the newly saved `file` as stale: its directory's report page and
+// the nearest slideshow page above it.
+void NoteSavedFile(ReportBookkeeping& reports, const std::string& file, const std::string& downloadDir);
 
 }  // namespace tramel

@@ -76,13 +76,13 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
     const fs::path localFile = LocalFileOf(entry.target, entry.URL);
     if (!LooksLikeHTML(document) && !IsPageName(localFile.string())) {
         save(localFile, document);
-        noteForReports(localFile);
+        NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
         return;
     }
     const int level = PageLevel(document, entry.level);
     const fs::path dir =
         savePage(document, entry.URL, localFile, level, entry.levelExtra, entry.thumbnails, table);
-    noteForReports(localFile);
+    NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
 
     FollowSettings settings;
     settings.level = level;
@@ -137,14 +137,6 @@ void LinkFollower::save(const fs::path& file, std::string_view bytes) {
         // The run goes on with the other pages; the failure is kept for the diagnostic log.
         if (context_.errormessage) context_.errormessage("page not saved: " + std::string(error.what()));
     }
-}
-
-// The report pages that list the saved file are stale now.
-void LinkFollower::noteForReports(const fs::path& file) {
-    const std::string& root = context_.downloadDir;
-    for (const std::string& stale :
-         {reportfile(file.string(), root), FollowParentFile(file.string(), "TramelSL.htm", root)})
-        if (!stale.empty()) context_.reports.DeleteFilesList.push_back(stale);
 }
 
 void LinkFollower::changed() {

@@ -62,7 +62,6 @@ private:
                                    const std::string& mustContain, bool thumbnails, LinkTable& table);
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
     void save(const std::filesystem::path& file, std::string_view bytes);
-    void noteForReports(const std::filesystem::path& file);
     void changed();
 
     FollowerContext context_;

@@ -6,20 +6,13 @@
 #include <string>
 
 #include "engine/LocalFiles.h"
+#include "support/Dates.h"
 #include "support/TempDir.h"
 
 namespace tramel {
 namespace {
 
-std::time_t Noon(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::Noon;
 
 TEST(ReportBookkeepingTest, ReportLinesRoundTrip) {
     ReportLine cases[] = {
@@ -48,7 +41,7 @@ TEST(ReportBookkeepingTest, LinesOfANewImportAndAPermanentLink) {
 }
 
 class ReportPathsTest : public ::testing::Test {
-  protected:
+protected:
     test::TempDir home;
     std::string dl = home.dir();
     std::string Short(const std::string& relative) const { return ShortFilename(dl + relative); }

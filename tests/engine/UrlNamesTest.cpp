@@ -9,6 +9,7 @@
 
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
+#include "support/Dates.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 
@@ -17,16 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Local noon of a calendar day, so that tests do not depend on the time zone.
-std::time_t Noon(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::Noon;
 
 struct Case {
     std::string in, in2, out;
