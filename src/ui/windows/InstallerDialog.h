@@ -4,14 +4,9 @@
 // extra button, title or default button; Escape answers nothing here.
 #include <QDialog>
 #include <string>
-#include <vector>
 
 #include "ui/InstallerPrompter.h"
-
-class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
+#include "ui/windows/DialogFrame.h"
 
 namespace tramel {
 
@@ -36,22 +31,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FreeButtons();
-    void SetPicture(std::string_view name);
     void Arrange(int clientWidth, int clientHeight, int picturePanelWidth, bool progress);
-    void CentreOnScreen();
 
-    QWidget* topPanel_;
-    QWidget* topTopPanel_;
-    QWidget* picPanel_;
-    QLabel* image_;
-    QWidget* rightPanel_;
-    QWidget* memoPanel_;
-    QPlainTextEdit* memo_;
-    QProgressBar* progressBar_;
-    QLabel* testLabel_;
-    QWidget* bottomPanel_;
-    std::vector<QPushButton*> buttons_;
+    DialogFrame frame_;
     std::string yesCaption_;
 };
 

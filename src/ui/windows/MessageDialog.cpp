@@ -1,67 +1,32 @@
 #include "ui/windows/MessageDialog.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
-#include <algorithm>
+#include <string_view>
 
 #include "ui/Texts.h"
 #include "ui/windows/DialogText.h"
-
-// Resources of a static library must be registered by name, outside any namespace.
-static void InitPictures() {
-    Q_INIT_RESOURCE(Pictures);
-}
 
 namespace tramel {
 
 namespace {
 
-constexpr const char* kKindPictures[] = {"warning", "error", "information", "confirmation", nullptr};
-constexpr int kPictureSize = 32;
+// By message kind; the last kind shows no picture.
+constexpr std::string_view kKindPictures[] = {"warning", "error", "information", "confirmation", ""};
 constexpr int kAskAgainTop = kButtonTop + kButtonHeight + 4;
-
-QWidget* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
 
 }  // namespace
 
 Tform2::Tform2(QWidget* parent) : QDialog(parent) {
-    InitPictures();
     setObjectName("form2");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    frame_ = DialogFrame::Build(this, "MemoListPanel");
 
-    topPanel_ = Panel(this, "TopPanel");
-    topTopPanel_ = Panel(topPanel_, "TopTopPanel");
-    picPanel_ = Panel(topPanel_, "PicPanel");
-    image_ = new QLabel(picPanel_);
-    image_->setObjectName("Image1");
-    image_->setAlignment(Qt::AlignCenter);
-    rightPanel_ = Panel(topPanel_, "rightPanel");
-    memoListPanel_ = Panel(topPanel_, "MemoListPanel");
-
-    memo_ = new QPlainTextEdit(memoListPanel_);
-    memo_->setObjectName("Memo1");
-    memo_->setReadOnly(true);
-    memo_->setFrameShape(QFrame::NoFrame);
-    memo_->setFocusPolicy(Qt::NoFocus);
-    memo_->setBackgroundRole(QPalette::Window);
-    memo_->viewport()->setAutoFillBackground(false);
-    memo_->document()->setDocumentMargin(0);
-    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    checkList_ = new QListWidget(memoListPanel_);
+    checkList_ = new QListWidget(frame_.textPanel);
     checkList_->setObjectName("CheckListBox");
     checkList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     checkList_->installEventFilter(this);
@@ -71,35 +36,9 @@ Tform2::Tform2(QWidget* parent) : QDialog(parent) {
             item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
 
-    progressBar_ = new QProgressBar(memoListPanel_);
-    progressBar_->setObjectName("ProgressBar1");
-    progressBar_->setRange(0, 100);
-    progressBar_->setTextVisible(false);
-    progressBar_->hide();
-
-    testLabel_ = new QLabel(this);
-    testLabel_->setObjectName("TestLabel");
-    testLabel_->setFont(memo_->font());
-    testLabel_->hide();
-
-    bottomPanel_ = Panel(this, "BottomPanel");
-    askAgainBox_ = new QCheckBox(bottomPanel_);
+    askAgainBox_ = new QCheckBox(frame_.bottomPanel);
     askAgainBox_->setObjectName("CheckBox");
     askAgainBox_->hide();
-}
-
-ScreenSize Tform2::Screen() const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return {1024, 768};
-    const QRect area = screen->availableGeometry();
-    return {area.width(), area.height()};
-}
-
-void Tform2::CentreOnScreen() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void Tform2::CloseVisibleWindow() {
@@ -108,16 +47,9 @@ void Tform2::CloseVisibleWindow() {
     extraAction_ = nullptr;
 }
 
-void Tform2::FreeButtons() {
-    for (QPushButton* button : buttons_) delete button;
-    buttons_.clear();
-}
-
 void Tform2::AddButtons(const std::vector<DialogButton>& row) {
     for (const DialogButton& spec : row) {
-        auto* button = new QPushButton(Q(spec.caption), bottomPanel_);
-        button->setObjectName(Q(spec.name));
-        button->setGeometry(spec.left, kButtonTop, spec.width, kButtonHeight);
+        QPushButton* button = frame_.AddButton(spec);
         button->setProperty("result", spec.result);
         const int result = spec.result;
         connect(button, &QPushButton::clicked, this, [this, result] {
@@ -125,44 +57,26 @@ void Tform2::AddButtons(const std::vector<DialogButton>& row) {
             // The action may open or close dialogs itself: run a copy.
             if (std::function<void()> action = extraAction_) action();
         });
-        button->show();
-        buttons_.push_back(button);
     }
 }
 
-void Tform2::SetPicture(const char* name) {
-    if (!name) return image_->clear();
-    image_->setPixmap(QIcon(QString(":/pictures/%1.png").arg(name)).pixmap(kPictureSize, kPictureSize));
-}
-
-TextMeasure Tform2::ShowText(const std::vector<std::string>& lines) {
-    return ShowLines(memo_, testLabel_->font(), lines);
-}
-
 void Tform2::Arrange(int clientWidth, int clientHeight, int picturePanelWidth, int bottomPanelHeight) {
-    setFixedSize(clientWidth, clientHeight);
-    const int topHeight = clientHeight - bottomPanelHeight;
-    topPanel_->setGeometry(0, 0, clientWidth, topHeight);
-    topTopPanel_->setGeometry(0, 0, clientWidth, kTopMargin);
-    picPanel_->setGeometry(0, kTopMargin, picturePanelWidth, topHeight - kTopMargin);
-    image_->setGeometry(0, 0, picturePanelWidth, std::min(topHeight - kTopMargin, kPictureSize + 20));
-    rightPanel_->setGeometry(clientWidth - kRightMargin, kTopMargin, kRightMargin, topHeight - kTopMargin);
-    const int memoWidth = clientWidth - picturePanelWidth - kRightMargin;
-    const int memoHeight = topHeight - kTopMargin;
-    memoListPanel_->setGeometry(picturePanelWidth, kTopMargin, memoWidth, memoHeight);
-    bottomPanel_->setGeometry(0, topHeight, clientWidth, bottomPanelHeight);
+    const QSize textPanel = frame_.Arrange(clientWidth, clientHeight, picturePanelWidth, bottomPanelHeight);
+    const int memoWidth = textPanel.width();
+    const int memoHeight = textPanel.height();
     askAgainBox_->setGeometry(picturePanelWidth, kAskAgainTop, memoWidth, kButtonHeight - 2);
     switch (mode_) {
         case Mode::Message:
-            memo_->setGeometry(0, 0, memoWidth, memoHeight);
+            frame_.memo->setGeometry(0, 0, memoWidth, memoHeight);
             break;
         case Mode::Selection:
-            memo_->setGeometry(0, 0, memoWidth, selectionTextHeight_);
+            frame_.memo->setGeometry(0, 0, memoWidth, selectionTextHeight_);
             checkList_->setGeometry(0, selectionTextHeight_, memoWidth, memoHeight - selectionTextHeight_);
             break;
         case Mode::Progress:
-            memo_->setGeometry(0, 0, memoWidth, memoHeight - kProgressBarHeight);
-            progressBar_->setGeometry(0, memoHeight - kProgressBarHeight, memoWidth, kProgressBarHeight);
+            frame_.memo->setGeometry(0, 0, memoWidth, memoHeight - kProgressBarHeight);
+            frame_.progressBar->setGeometry(0, memoHeight - kProgressBarHeight, memoWidth,
+                                            kProgressBarHeight);
             break;
     }
 }
@@ -170,14 +84,14 @@ void Tform2::Arrange(int clientWidth, int clientHeight, int picturePanelWidth, i
 void Tform2::BuildMessage(const std::string& text, MsgKind kind, char lang, int buttons,
                           const DialogOptions& options) {
     CloseVisibleWindow();
-    FreeButtons();
+    frame_.FreeButtons();
     mode_ = Mode::Message;
     extraAction_ = options.extraAction;
     link_ = options.link;
     defaultButton_ = options.defaultButton;
-    progressBar_->hide();
+    frame_.progressBar->hide();
     checkList_->hide();
-    memo_->show();
+    frame_.memo->show();
     askAgainBox_->setVisible(options.askAgain);
     askAgainBox_->setChecked(true);
     askAgainBox_->setText(Q(options.askAgainCaption.empty() ? std::string(kAskAgainCaption.In(lang))
@@ -186,20 +100,17 @@ void Tform2::BuildMessage(const std::string& text, MsgKind kind, char lang, int 
     const int kindIndex = static_cast<int>(kind);
     setWindowTitle(
         Q(options.title.empty() ? kKindCaptions[kindIndex].In(lang) : std::string_view(options.title)));
-    const char* picture = options.programPicture ? "tramel" : kKindPictures[kindIndex];
-    SetPicture(picture);
+    const std::string_view picture = options.programPicture ? "tramel" : kKindPictures[kindIndex];
+    frame_.SetPicture(picture);
 
-    const TextMeasure measure = ShowText(MessageLines(text));
-    const MessageGeometry geometry = LayoutMessage(measure, picture != nullptr, options.askAgain, Screen());
-    memo_->setVerticalScrollBarPolicy(geometry.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // Lines the window was widened for stay whole; only lines beyond the widest window wrap.
-    const int textArea = geometry.clientWidth - geometry.picturePanelWidth - kRightMargin;
-    memo_->setLineWrapMode(measure.widestLine <= textArea ? QPlainTextEdit::NoWrap
-                                                          : QPlainTextEdit::WidgetWidth);
+    const TextMeasure measure = frame_.ShowText(MessageLines(text));
+    const MessageGeometry geometry =
+        LayoutMessage(measure, !picture.empty(), options.askAgain, ScreenWorkArea());
+    frame_.FitMessageText(measure, geometry);
     Arrange(geometry.clientWidth, geometry.clientHeight, geometry.picturePanelWidth,
             geometry.bottomPanelHeight);
     AddButtons(MessageButtons(buttons, options, lang, geometry.clientWidth));
-    CentreOnScreen();
+    frame_.CentreOnScreen();
     setWindowFlag(Qt::WindowStaysOnTopHint, windowOnTop_);
 }
 
@@ -213,24 +124,22 @@ int Tform2::MessageDialog(const std::string& text, MsgKind kind, char lang, int 
 }
 
 void Tform2::FinishMessage() {
-    FreeButtons();
-    memo_->clear();
-    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frame_.ClearMessage();
     askAgainBox_->hide();
 }
 
 void Tform2::BuildSelection(const std::vector<std::string>& items, const std::string& text, char lang) {
     CloseVisibleWindow();
-    FreeButtons();
+    frame_.FreeButtons();
     mode_ = Mode::Selection;
     defaultButton_ = mrOk;
     selectionItems_ = items;
-    progressBar_->hide();
+    frame_.progressBar->hide();
     askAgainBox_->hide();
     setWindowTitle(Q(kSelectionCaption.In(lang)));
-    SetPicture("confirmation");
+    frame_.SetPicture("confirmation");
 
-    const TextMeasure measure = ShowText(MessageLines(text, 1));
+    const TextMeasure measure = frame_.ShowText(MessageLines(text, 1));
     checkList_->clear();
     for (const std::string& item : items) {
         auto* row = new QListWidgetItem(Q(SelectionItemText(item)), checkList_);
@@ -238,11 +147,12 @@ void Tform2::BuildSelection(const std::vector<std::string>& items, const std::st
         row->setCheckState(Qt::Checked);
     }
     checkList_->show();
-    const SelectionGeometry geometry = LayoutSelection(measure, static_cast<int>(items.size()), Screen());
+    const SelectionGeometry geometry =
+        LayoutSelection(measure, static_cast<int>(items.size()), ScreenWorkArea());
     selectionTextHeight_ = geometry.textHeight;
     Arrange(geometry.clientWidth, geometry.clientHeight, kPicturePanelWidth, kBottomPanelHeight);
     AddButtons(SelectionButtons(lang, geometry.clientWidth));
-    CentreOnScreen();
+    frame_.CentreOnScreen();
     setWindowFlag(Qt::WindowStaysOnTopHint, windowOnTop_);
 }
 
@@ -269,40 +179,40 @@ std::vector<std::string> Tform2::SelectionDialog(const std::vector<std::string>&
 
 void Tform2::ShowProgress(const std::string& text, int position, char lang, const DialogOptions& options) {
     CloseVisibleWindow();
-    FreeButtons();
+    frame_.FreeButtons();
     mode_ = Mode::Progress;
     extraAction_ = options.extraAction;
     defaultButton_ = -1;
     checkList_->hide();
     askAgainBox_->hide();
-    memo_->show();
+    frame_.memo->show();
     setWindowTitle(Q(options.title.empty() ? kProgressCaption.In(lang) : std::string_view(options.title)));
-    SetPicture("tramel");
+    frame_.SetPicture("tramel");
 
-    const TextMeasure measure = ShowText(MessageLines(text));
+    const TextMeasure measure = frame_.ShowText(MessageLines(text));
     const ProgressGeometry geometry = LayoutProgress(measure.lineCount, static_cast<bool>(extraAction_));
-    progressBar_->setValue(std::clamp(position, 0, 100));
-    progressBar_->show();
+    frame_.SetProgress(position);
+    frame_.progressBar->show();
     Arrange(geometry.clientWidth, geometry.clientHeight, kPicturePanelWidth, geometry.bottomPanelHeight);
     if (extraAction_) {
         const int width = ButtonWidth(options.extraCaption);
         AddButtons(
             {{kExtraButtonResult, options.extraCaption, "but1", (geometry.clientWidth - width) / 2, width}});
     }
-    CentreOnScreen();
+    frame_.CentreOnScreen();
     setWindowFlag(Qt::WindowStaysOnTopHint, windowOnTop_);
     show();
 }
 
 void Tform2::SetProgress(int position) {
-    progressBar_->setValue(std::clamp(position, 0, 100));
+    frame_.SetProgress(position);
 }
 
 void Tform2::CloseProgress() {
     hide();
-    FreeButtons();
-    memo_->clear();
-    progressBar_->hide();
+    frame_.FreeButtons();
+    frame_.memo->clear();
+    frame_.progressBar->hide();
     setWindowTitle(QString());
     mode_ = Mode::Message;
     Arrange(width(), 105, kPicturePanelWidth, kBottomPanelHeight);
@@ -314,7 +224,7 @@ void Tform2::reject() {
 }
 
 void Tform2::showEvent(QShowEvent* event) {
-    for (QPushButton* button : buttons_) {
+    for (QPushButton* button : frame_.buttons) {
         const bool isDefault = button->property("result").toInt() == defaultButton_;
         button->setDefault(isDefault);
         if (isDefault) button->setFocus();

@@ -8,19 +8,16 @@
 
 #include "ui/MessageLayout.h"
 #include "ui/Prompter.h"
+#include "ui/windows/DialogFrame.h"
 
 class QCheckBox;
-class QLabel;
 class QListWidget;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace tramel {
 
 class Tform2 : public QDialog, public Prompter {
     Q_OBJECT
-  public:
+public:
     explicit Tform2(QWidget* parent = nullptr);
 
     int MessageDialog(const std::string& text, MsgKind kind, char lang, int buttons,
@@ -47,37 +44,22 @@ class Tform2 : public QDialog, public Prompter {
 
     void reject() override;
 
-  protected:
+protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     enum class Mode { Message, Selection, Progress };
 
     void CloseVisibleWindow();
-    void FreeButtons();
     void AddButtons(const std::vector<DialogButton>& row);
-    void SetPicture(const char* name);
-    TextMeasure ShowText(const std::vector<std::string>& lines);
     void Arrange(int clientWidth, int clientHeight, int picturePanelWidth, int bottomPanelHeight);
     void FinishMessage();
-    ScreenSize Screen() const;
-    void CentreOnScreen();
 
-    QWidget* topPanel_;
-    QWidget* topTopPanel_;
-    QWidget* picPanel_;
-    QLabel* image_;
-    QWidget* rightPanel_;
-    QWidget* memoListPanel_;
-    QPlainTextEdit* memo_;
+    DialogFrame frame_;
     QListWidget* checkList_;
-    QProgressBar* progressBar_;
-    QLabel* testLabel_;
-    QWidget* bottomPanel_;
     QCheckBox* askAgainBox_;
-    std::vector<QPushButton*> buttons_;
 
     Mode mode_ = Mode::Message;
     std::function<void()> extraAction_;
