@@ -99,7 +99,7 @@ void FtpTransfer::Start(TDownload& record) {
 
 void FtpTransfer::attempt() {
     const fs::path& local = plan_.request.localFile;
-    partial_ = local.parent_path() / ("." + local.filename().string() + ".part");
+    partial_ = local.parent_path() / std::string(".").append(local.filename().string()).append(".part");
     FtpRequest request = plan_.request;
     request.localFile = partial_;
     client_->onProgress = [this](int64_t received) {

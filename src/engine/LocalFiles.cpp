@@ -36,8 +36,8 @@ bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
 
 bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang) {
     std::error_code error;
-    fs::create_directories(dir, error);
-    if (fs::is_directory(dir, error)) return true;
+    fs::create_directories(dir, error);  // succeeds only with the directory in place, existing or made
+    if (!error || fs::is_directory(dir, error)) return true;
     std::string text(kDirectoryNotCreated.In(lang));
     text.replace(text.find("%s"), 2, dir);
     prompter.MessageDialog(text, MsgKind::Error, lang, mbOK);

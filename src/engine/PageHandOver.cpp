@@ -11,7 +11,7 @@ bool SavePageAsArrived(const TDownload& download, const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     try {
-        WriteFileAtomic(target, bytes);
+        WriteFileAtomic(target, bytes, Durability::Refetchable);
         return true;
     } catch (const std::filesystem::filesystem_error&) {
         return false;

@@ -1,5 +1,7 @@
 #include "engine/ReportBookkeeping.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -31,11 +33,49 @@ bool Exists(const std::string& path) {
     return fs::exists(path, error);
 }
 
-// The directory of `file` when it lies strictly below `root`, in the comparable form; else empty.
-std::string DirectoryBelow(const std::string& file, const std::string& root) {
-    std::string dir = ParentOf(ShortFilename(file));
-    if (dir.empty() || dir == root || !IsInsideDirectory(dir, root)) return {};
-    return dir;
+// Where a file lies, resolved once (links and "." / ".." on disk): the download directory `root` and the
+// file's directory `dir` when that lies strictly below `root`, else empty. Both are in the comparable
+// form, so that lying below is a matter of text from here on.
+struct Placement {
+    std::string root;
+    std::string dir;
+};
+
+Placement PlacementOf(const std::string& file, const std::string& downloadDir) {
+    Placement placement{WithoutTrailingSep(ShortFilename(downloadDir)), ParentOf(ShortFilename(file))};
+    std::string prefix = placement.root == "/" ? placement.root : placement.root + kPathSep;
+    if (placement.root.empty() || placement.dir == placement.root || !placement.dir.starts_with(prefix))
+        placement.dir.clear();
+    return placement;
+}
+
+std::string ReportPageOf(const Placement& placement) {
+    if (placement.dir.empty()) return {};
+    std::string dir = placement.dir;
+    while (ParentOf(dir) != placement.root && dir.size() > placement.root.size()) dir = ParentOf(dir);
+    return dir + kPathSep + "report.htm";
+}
+
+std::string NearestParentFile(const Placement& placement, std::string_view name) {
+    for (std::string dir = placement.dir; !dir.empty(); dir = ParentOf(dir)) {
+        std::string candidate = dir + kPathSep + std::string(name);
+        if (Exists(candidate)) return candidate;
+        if (ParentOf(dir) == placement.root) break;
+    }
+    return {};
+}
+
+// Whether `file` is named directly in `downloadDir` (no link, "." or ".." in between): it then lies in no
+// directory below it and no report page lists it, which is told without resolving paths on disk. Only
+// a symbolic link there could lead elsewhere.
+bool DirectlyIn(const std::string& file, const std::string& downloadDir) {
+    if (!downloadDir.ends_with(kPathSep) || !file.starts_with(downloadDir)) return false;
+    std::string_view name = std::string_view(file).substr(downloadDir.size());
+    if (name.empty() || name == "." || name == ".." || name.find(kPathSep) != std::string_view::npos)
+        return false;
+    struct stat info {};
+    return fs::path(downloadDir).lexically_normal() == fs::path(downloadDir) &&
+           (lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode));
 }
 
 }  // namespace
@@ -63,27 +103,19 @@ std::string PermanentReportLine(const std::string& target, const std::string& do
 
 std::string reportfile(const std::string& file, const std::string& downloadDir) {
     if (file.empty() || !Exists(file)) return {};
-    std::string root = WithoutTrailingSep(ShortFilename(downloadDir));
-    std::string dir = DirectoryBelow(file, root);
-    if (dir.empty()) return {};
-    while (ParentOf(dir) != root && dir.size() > root.size()) dir = ParentOf(dir);
-    return dir + kPathSep + "report.htm";
+    return ReportPageOf(PlacementOf(file, downloadDir));
 }
 
 std::string FollowParentFile(const std::string& file, std::string_view name, const std::string& downloadDir) {
     if (name.empty()) return {};
-    std::string root = WithoutTrailingSep(ShortFilename(downloadDir));
-    for (std::string dir = DirectoryBelow(file, root); !dir.empty(); dir = ParentOf(dir)) {
-        std::string candidate = dir + kPathSep + std::string(name);
-        if (Exists(candidate)) return candidate;
-        if (ParentOf(dir) == root) break;
-    }
-    return {};
+    return NearestParentFile(PlacementOf(file, downloadDir), name);
 }
 
 void NoteSavedFile(ReportBookkeeping& reports, const std::string& file, const std::string& downloadDir) {
-    for (const std::string& stale :
-         {reportfile(file, downloadDir), FollowParentFile(file, "TramelSL.htm", downloadDir)})
+    if (DirectlyIn(file, downloadDir)) return;
+    Placement placement = PlacementOf(file, downloadDir);
+    std::string reportPage = file.empty() || !Exists(file) ? std::string() : ReportPageOf(placement);
+    for (const std::string& stale : {reportPage, NearestParentFile(placement, "TramelSL.htm")})
         if (!stale.empty()) reports.DeleteFilesList.push_back(stale);
 }
 

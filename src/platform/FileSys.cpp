@@ -47,13 +47,14 @@ bool WriteAll(int fd, std::string_view data) {
 
 }  // namespace
 
-void WriteFileAtomic(const fs::path& target, std::string_view data) {
+void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {
     fs::path temp;
     int fd = CreateTempBeside(target, temp);
     if (fd < 0) Fail("cannot create file", target, errno);
     struct stat old {};
     bool ok = WriteAll(fd, data) &&
-              (stat(target.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0) && fsync(fd) == 0;
+              (stat(target.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0) &&
+              (durability == Durability::Refetchable || fsync(fd) == 0);
     int error = errno;
     if (close(fd) != 0 && ok) {
         ok = false;

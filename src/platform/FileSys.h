@@ -9,10 +9,18 @@
 
 namespace tramel {
 
+// Whether a write waits until its data is on the disk. Files the program keeps for itself (lists, logs,
+// settings) must survive a crash; downloaded documents can be fetched again, and waiting for each of
+// thousands of them would cost more than the download.
+enum class Durability { Durable, Refetchable };
+
 // Writes `data` to a temporary file beside `target` and renames it over `target`, so readers see either
-// the old or the new content. An existing target keeps its permission bits. Throws
+// the old or the new content, whatever happens to the program. Only a Durable write also survives a
+// crash of the whole system; a Refetchable one may then be found incomplete. An existing target keeps its
+// permission bits. Throws
 // std::filesystem::filesystem_error on failure (the target is then left untouched).
-void WriteFileAtomic(const std::filesystem::path& target, std::string_view data);
+void WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
+                     Durability durability = Durability::Durable);
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);

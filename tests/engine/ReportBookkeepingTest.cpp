@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/LocalFiles.h"
 #include "support/Dates.h"
@@ -71,6 +72,21 @@ TEST_F(ReportPathsTest, NearestSlideshowPageUpToTheFirstLevel) {
               Short("imp/sub/deeper/TramelSL.htm"));
     EXPECT_EQ(FollowParentFile(dl + "imp/sub/deeper/b.htm", "", dl), "");
     EXPECT_EQ(FollowParentFile(dl + "top.htm", "TramelSL.htm", dl), "");
+}
+
+TEST_F(ReportPathsTest, ASavedFileMakesItsReportPageAndSlideshowStale) {
+    home.Write("imp/sub/b.htm", "x");
+    home.Write("imp/TramelSL.htm", "show");
+    home.Write("top.htm", "x");
+    ReportBookkeeping reports;
+    NoteSavedFile(reports, dl + "imp/sub/b.htm", dl);
+    EXPECT_EQ(reports.DeleteFilesList,
+              (std::vector<std::string>{Short("imp") + "/report.htm", Short("imp/TramelSL.htm")}));
+
+    reports.DeleteFilesList.clear();
+    NoteSavedFile(reports, dl + "top.htm", dl);
+    NoteSavedFile(reports, dl + "imp/sub/b.htm", "");
+    EXPECT_TRUE(reports.DeleteFilesList.empty());
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ CURL* CurlTransfer::Prepare() {
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    // Larger pieces than libcurl's 16 kB: far fewer reads and writes for a big body.
+    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, 100L * 1024);
     return easy_;
 }
 

@@ -35,7 +35,7 @@ std::string EscapePath(std::string_view path) {
 }
 
 std::string WithSlashes(std::string directory) {
-    if (!directory.starts_with('/')) directory.insert(0, "/");
+    if (!directory.starts_with('/')) directory.insert(directory.begin(), '/');
     if (!directory.ends_with('/')) directory += '/';
     return directory;
 }

@@ -163,6 +163,7 @@ void HttpClient::HeadersEnded() {
     curl_off_t length = -1;
     curl_easy_getinfo(Easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     announced_ = encoded_ ? -1 : length;  // the length of an encoded body says nothing of the decoded one
+    if (announced_ > 0) body_->Reserve(static_cast<std::uint64_t>(announced_));
     if (status_ >= 300 && status_ < 400 && !location_.empty()) {
         std::string resolved = ResolvedUrl(request_.url, location_);
         if (!resolved.empty()) location_ = resolved;  // else as the server wrote it

@@ -48,7 +48,10 @@ int CreateUnique(const fs::path& base, fs::path& made) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = base;
-        made += "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        made += '-';
+        made += std::to_string(getpid());
+        made += '-';
+        made += std::to_string(counter++);
         int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -114,6 +117,10 @@ bool SpooledBuffer::Append(std::string_view bytes) {
     return true;
 }
 
+void SpooledBuffer::Reserve(std::uint64_t expected) {
+    if (!Spilled()) head_.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(expected, memoryLimit_)));
+}
+
 bool SpooledBuffer::Spill() {
     static PrivateTempDir privateDir;
     std::error_code error;
@@ -157,11 +164,11 @@ void SpooledBuffer::CopyInto(int fd, const fs::path& target) const {
 
 void SpooledBuffer::MoveTo(const fs::path& target) {
     if (!Spilled()) {
-        WriteFileAtomic(target, head_);
+        WriteFileAtomic(target, head_, Durability::Refetchable);
         Clear();
         return;
     }
-    if (ftruncate(spillFd_, static_cast<off_t>(size_)) != 0 || fsync(spillFd_) != 0)
+    if (ftruncate(spillFd_, static_cast<off_t>(size_)) != 0)
         Fail("cannot write spill file", spillFile_, errno);
     if (rename(spillFile_.c_str(), target.c_str()) == 0) {
         spillFile_.clear();  // it is the target now
@@ -175,7 +182,7 @@ void SpooledBuffer::MoveTo(const fs::path& target) {
 
 void SpooledBuffer::WriteTo(const fs::path& target) const {
     if (!Spilled()) {
-        WriteFileAtomic(target, head_);
+        WriteFileAtomic(target, head_, Durability::Refetchable);
         return;
     }
     fs::path temp;
@@ -184,7 +191,7 @@ void SpooledBuffer::WriteTo(const fs::path& target) const {
     if (fd < 0) Fail("cannot create file", target, errno);
     try {
         CopyInto(fd, target);
-        if (fsync(fd) != 0 || close(std::exchange(fd, -1)) != 0) Fail("cannot write file", target, errno);
+        if (close(std::exchange(fd, -1)) != 0) Fail("cannot write file", target, errno);
         if (rename(temp.c_str(), target.c_str()) != 0) Fail("cannot write file", target, errno);
     } catch (...) {
         if (fd >= 0) close(fd);

@@ -1,7 +1,8 @@
 #pragma once
 // The receive buffer of one transfer. The first bytes stay in memory (up to a limit, 1 MB by default);
 // past the limit the whole content goes to a spill file beside the transfer's target, so a download of
-// several gigabytes costs no more memory than a small one, and saving it is a rename.
+// several gigabytes costs no more memory than a small one, and saving it is a rename. What it holds was
+// downloaded and can be fetched again, so saving never waits for the disk (Durability::Refetchable).
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,9 @@ public:
     // False when the spill file cannot be made or written; Error() then says why and the buffer keeps
     // what it held before.
     bool Append(std::string_view bytes);
+    // Makes room in memory for `expected` bytes in all (as far as the memory limit allows), so that the
+    // content arriving in pieces is not moved around as it grows.
+    void Reserve(std::uint64_t expected);
     const std::string& Error() const { return error_; }
 
     std::uint64_t Size() const { return size_; }

@@ -41,6 +41,15 @@ TEST_F(SpooledBufferTest, SpillsEverythingBesideTheTargetPastTheLimit) {
     EXPECT_EQ(buffer.ReadAll(), "abcdefghijklmnop");
 }
 
+TEST_F(SpooledBufferTest, AHugeAnnouncedLengthStillSpillsPastTheLimit) {
+    buffer.Reserve(std::uint64_t{1} << 62);  // what a server may announce; never taken from memory
+    ASSERT_TRUE(buffer.Append("abcdef"));
+    EXPECT_FALSE(buffer.Spilled());
+    ASSERT_TRUE(buffer.Append("ghijkl"));
+    EXPECT_TRUE(buffer.Spilled());
+    EXPECT_EQ(buffer.ReadAll(), "abcdefghijkl");
+}
+
 TEST_F(SpooledBufferTest, MoveToRenamesTheSpillFile) {
     buffer.Append("0123456789abcdef");
     fs::path spill = buffer.SpillFile();
