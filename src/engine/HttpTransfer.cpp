@@ -100,6 +100,7 @@ void HttpTransfer::startRequest() {
         request.range = ByteRange{begin, begin + count - 1};
     }
     request.spillDir = directoryOf(record.target);
+    request.caFile = context_.caFile;
 
     client_->onHeaders = nullptr;
     if (record.freshness == "1")
@@ -127,6 +128,7 @@ void HttpTransfer::startRangeFromEnd() {
     head.method = HttpMethod::Head;
     head.user = record_->user;
     head.password = record_->password;
+    head.caFile = context_.caFile;
     client_->onHeaders = nullptr;
     client_->onData = nullptr;
     client_->onLocationChange = nullptr;

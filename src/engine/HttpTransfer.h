@@ -28,6 +28,7 @@ struct TransferContext {
     Prompter& prompter;
     char lang;
     std::string downloadDir;  // with a trailing separator
+    std::string caFile{};     // certificates trusted instead of the system's (see HttpRequest)
 };
 
 class HttpTransfer : public SlotTransfer {

@@ -62,7 +62,8 @@ struct Scheduler::Slot {
 Scheduler::Scheduler(SchedulerContext context)
     : context_(std::move(context)),
       transferContext_(new TransferContext{context_.multi, context_.config, context_.cache, context_.reports,
-                                           context_.prompter, context_.lang, context_.downloadDir}),
+                                           context_.prompter, context_.lang, context_.downloadDir,
+                                           context_.caFile}),
       limit_(std::clamp(context_.config.Connections, 1, kSlots)) {
     pause_.setSingleShot(true);
     pause_.callOnTimeout([this] {

@@ -41,6 +41,7 @@ struct SchedulerContext {
     char lang = 'e';
     std::string downloadDir;     // with a trailing separator
     std::string configFileName;  // shown in the title
+    std::string caFile{};        // certificates trusted instead of the system's (see HttpRequest)
 };
 
 class Scheduler {

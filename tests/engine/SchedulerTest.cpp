@@ -276,32 +276,64 @@ TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
     EXPECT_NE(lists.todolist.front().find("/wait"), std::string::npos);
 }
 
-// A server whose certificate nobody vouches for is refused, with the reason in the diagnostic log.
-TEST_F(SchedulerTest, AnUntrustedCertificateIsRefused) {
-    const std::string fixtures = TRAMEL_ENGINE_FIXTURES;
-    httplib::SSLServer tls((fixtures + "/tls-cert.pem").c_str(), (fixtures + "/tls-key.pem").c_str());
-    ASSERT_TRUE(tls.is_valid());
-    tls.Get("/s.bin",
-            [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
-    int tlsPort = tls.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { tls.listen_after_bind(); });
-    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// A local HTTPS server with the fixture's self-signed certificate for 127.0.0.1, serving "/s.bin".
+class LocalTlsServer {
+public:
+    static std::string Fixture(const char* name) { return std::string(TRAMEL_ENGINE_FIXTURES) + "/" + name; }
 
-    config.TryAgain = 0;
-    Queue("\"https://127.0.0.1:" + std::to_string(tlsPort) + "/s.bin\";;;\"" + tmp.dir() +
-          "site/\";0;1;0;;0;0");
-    Start().loadlist();
-    bool ended = RunToEnd();
-    scheduler.reset();
-    multi.reset();
-    tls.stop();
-    thread.join();
-    ASSERT_TRUE(ended);
+    LocalTlsServer() : server_(Fixture("tls-cert.pem").c_str(), Fixture("tls-key.pem").c_str()) {
+        server_.Get("/s.bin", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("secret", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LocalTlsServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "https://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    httplib::SSLServer server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class SchedulerTlsTest : public SchedulerTest {
+protected:
+    // Fetches "/s.bin" from the local HTTPS server; true when the run ended.
+    bool FetchOverTls() {
+        LocalTlsServer tls;
+        config.TryAgain = 0;
+        Queue("\"" + tls.Url("/s.bin") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;0;0");
+        Start().loadlist();
+        bool ended = RunToEnd();
+        scheduler.reset();
+        multi.reset();  // closes the kept-alive connection before the server stops
+        return ended;
+    }
+};
+
+// A server whose certificate nobody vouches for is refused, with the reason in the diagnostic log.
+TEST_F(SchedulerTlsTest, AnUntrustedCertificateIsRefused) {
+    ASSERT_TRUE(FetchOverTls());
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/s.bin"));
     EXPECT_EQ(lists.finishedCount, 0);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("Certificate verification failed"), std::string::npos)
         << tmp.Read("diagnostics.log");
+}
+
+TEST_F(SchedulerTlsTest, TheSameServerIsAcceptedWhenItsCertificateIsTrusted) {
+    caFile = LocalTlsServer::Fixture("tls-cert.pem");
+    ASSERT_TRUE(FetchOverTls());
+    EXPECT_EQ(tmp.Read("site/s.bin"), "secret");
+    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(view.allPictures.back(), kPicSaved);
 }
 
 TEST_F(SchedulerTest, AnFtpEntryRunsInItsSlotAndAFailureIsGivenUpBeforeTheNextStarts) {

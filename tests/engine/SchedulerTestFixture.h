@@ -105,7 +105,7 @@ protected:
     Scheduler& Start() {
         scheduler = std::make_unique<Scheduler>(SchedulerContext{config, lists, cache, reports, *multi, view,
                                                                  runEnd, hooks, diagnostics, prompter, 'e',
-                                                                 tmp.dir(), "site.trc"});
+                                                                 tmp.dir(), "site.trc", caFile});
         return *scheduler;
     }
 
@@ -157,6 +157,7 @@ protected:
     Diagnostics diagnostics{tmp.path() / "diagnostics.log"};
     ScriptedPrompter prompter;
     std::unique_ptr<Scheduler> scheduler;
+    std::string caFile;  // the system's certificates when empty
 
     httplib::Server server;
     std::thread serverThread;

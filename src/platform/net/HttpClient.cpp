@@ -100,6 +100,7 @@ void HttpClient::Configure(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_PROXY, request_.proxyHost.c_str());
     if (request_.proxyPort > 0) curl_easy_setopt(easy, CURLOPT_PROXYPORT, long{request_.proxyPort});
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    if (!request_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request_.caFile.c_str());
 
     curl_slist_free_all(std::exchange(headers_, nullptr));
     headers_ = curl_slist_append(headers_, (std::string("Accept: ") + kDefaultAccept).c_str());

@@ -41,6 +41,9 @@ struct HttpRequest {
     std::optional<ByteRange> range;
     std::string agent = kDefaultAgent;
     std::filesystem::path spillDir;  // where a large body spills (see SpooledBuffer)
+    // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;
+    // the system's when empty.
+    std::string caFile;
 };
 
 struct HttpResult {
