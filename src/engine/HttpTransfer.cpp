@@ -97,7 +97,7 @@ void HttpTransfer::startRequest() {
         // Range ends are inclusive: ask for exactly the bytes still missing.
         int64_t begin = fromEndBegin_.value_or(record.saved);
         int64_t count = fromEndCount_.value_or(record.remaining);
-        request.range = ByteRange{begin, begin + count - 1};
+        request.range = RequestRange{begin, begin + count - 1};
     }
     request.spillDir = directoryOf(record.target);
     request.caFile = context_.caFile;

@@ -23,7 +23,8 @@ inline constexpr const char* kDefaultAccept = "image/gif, image/x-xbitmap, image
 
 enum class HttpMethod { Get, Head, Post };
 
-struct ByteRange {
+// The bytes a request asks for; both ends count (bytes 0 to 99 are the first hundred).
+struct RequestRange {
     std::int64_t begin = 0;
     std::optional<std::int64_t> end;  // open to the end of the document when absent
 };
@@ -38,7 +39,7 @@ struct HttpRequest {
     std::string proxyHost;  // no proxy when empty (the environment's proxy settings are not used)
     int proxyPort = 0;      // libcurl's default when 0
     std::optional<std::time_t> ifModifiedSince;
-    std::optional<ByteRange> range;
+    std::optional<RequestRange> range;
     std::string agent = kDefaultAgent;
     std::filesystem::path spillDir;  // where a large body spills (see SpooledBuffer)
     // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;

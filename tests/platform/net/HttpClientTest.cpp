@@ -257,9 +257,9 @@ TEST_F(HttpClientTest, NotModifiedAnswerHasNoBody) {
     EXPECT_EQ(http.dataEvents, 0);
 }
 
-TEST_F(HttpClientTest, ByteRangeGivesPartialContent) {
+TEST_F(HttpClientTest, ARequestRangeGivesPartialContent) {
     HttpRequest request = Get("/doc3000");
-    request.range = ByteRange{1000, 3000};  // the end is past the document, as when resuming
+    request.range = RequestRange{1000, 3000};  // the end is past the document, as when resuming
     ASSERT_TRUE(http.Run(request));
     EXPECT_EQ(http.result.statusCode, 206);
     EXPECT_EQ(http.result.announced, 2000);
