@@ -48,8 +48,8 @@ measure_curl() {  # list
   sed 's|.*/\(.*\)|url = "&"\noutput = "'"$out"'/\1"|' "$1" > "$work/curl.cfg"
   /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" curl -sf --parallel --parallel-max 50 -K "$work/curl.cfg"
   read -r wall user sys rss < "$work/time.txt"
-  files=$(wc -l < "$1"); mb=$(du -sm --apparent-size "$out" | cut -f1)
-  python3 -c "w=$wall; print(f'curl:   {$files/w:8.0f} files/s {$mb/w:8.1f} MB/s  cpu {$user+$sys:.2f} s  peak {$rss/1024:.0f} MB')"
+  files=$(wc -l < "$1"); bytes=$(du -sb --apparent-size "$out" | cut -f1)  # MB of 10^6 bytes, as the engine's
+  python3 -c "w=$wall; print(f'curl:   {$files/w:8.0f} files/s {$bytes/1e6/w:8.1f} MB/s  cpu {$user+$sys:.2f} s  peak {$rss/1024:.0f} MB')"
 }
 
 echo "== 2,000 small files and 20 x 5 MB ($total_mb MB), 50 connections"
