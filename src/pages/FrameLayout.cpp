@@ -29,7 +29,7 @@ int LeadingNumber(std::string_view text) {
 
 // The parts of a size list, handed out one per panel; the last part serves every further panel.
 class SizeList {
-  public:
+public:
     explicit SizeList(std::string_view spec) {
         FieldReader reader(spec, ",");
         std::string part;
@@ -42,7 +42,7 @@ class SizeList {
         return size;
     }
 
-  private:
+private:
     std::vector<FrameSize> parts_;
     size_t next_ = 0;
 };

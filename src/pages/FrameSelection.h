@@ -12,7 +12,7 @@ namespace tramel {
 inline constexpr std::string_view kFrameAborted = "TramelAborted";
 
 class FrameChooser {
-  public:
+public:
     virtual ~FrameChooser() = default;
     // Shows `layout` (a frameset panel, maybe without panels) for the page at `base`. Returns the "src"
     // of the chosen frame, empty to load everything, or kFrameAborted.

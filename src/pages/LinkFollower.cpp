@@ -132,7 +132,8 @@ void LinkFollower::save(const fs::path& file, std::string_view bytes) {
     std::error_code ignored;
     fs::create_directories(file.parent_path(), ignored);
     try {
-        WriteFileAtomic(file, bytes);
+        // A page of the site copy is fetched again by the next run: no wait for the disk per page.
+        WriteFileAtomic(file, bytes, Durability::Refetchable);
     } catch (const fs::filesystem_error& error) {
         // The run goes on with the other pages; the failure is kept for the diagnostic log.
         if (context_.errormessage) context_.errormessage("page not saved: " + std::string(error.what()));

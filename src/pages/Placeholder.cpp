@@ -26,7 +26,8 @@ void WriteQuietly(const std::filesystem::path& file, std::string_view data) {
     try {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
-        WriteFileAtomic(file, data);
+        // Placeholders are made again with their page; a page may have thousands of them.
+        WriteFileAtomic(file, data, Durability::Refetchable);
     } catch (const std::filesystem::filesystem_error&) {
     }
 }

@@ -13,13 +13,13 @@ namespace chr = std::chrono;
 // The user's LC_TIME (from the environment) governs these texts whatever locale the process runs in;
 // it is made current for the calling thread only while a text is formatted or parsed.
 class UserTimeLocale {
-  public:
+public:
     UserTimeLocale() : previous_(uselocale(Locale())) {}
     ~UserTimeLocale() { uselocale(previous_); }
     UserTimeLocale(const UserTimeLocale&) = delete;
     UserTimeLocale& operator=(const UserTimeLocale&) = delete;
 
-  private:
+private:
     static locale_t Locale() {
         static const locale_t user = [] {
             locale_t loc = newlocale(LC_TIME_MASK, "", nullptr);

@@ -11,7 +11,7 @@
 namespace tramel {
 
 class IniFile {
-  public:
+public:
     IniFile() = default;
     static IniFile Parse(std::string_view text);
     // A missing or unreadable file gives an empty IniFile (every read then yields its default).
@@ -39,7 +39,7 @@ class IniFile {
     std::vector<std::string> Sections() const;
     std::vector<std::string> Keys(std::string_view section) const;
 
-  private:
+private:
     struct Entry {
         std::string key, value;
     };

@@ -9,7 +9,7 @@
 namespace tramel {
 
 class SecretStore {
-  public:
+public:
     // The key file is created on first use; by default $XDG_CONFIG_HOME/Marquil/tramel.key.
     explicit SecretStore(std::filesystem::path keyFile);
     static std::filesystem::path DefaultKeyFile();
@@ -21,7 +21,7 @@ class SecretStore {
     std::optional<std::string> Reveal(std::string_view stored);
     static bool IsProtected(std::string_view stored);
 
-  private:
+private:
     std::filesystem::path keyFile_;
 };
 

@@ -12,7 +12,7 @@
 namespace tramel {
 
 class SettingsStore {
-  public:
+public:
     // Reads `file` (missing: empty); by default $XDG_CONFIG_HOME/Marquil/Tramel.ini.
     explicit SettingsStore(std::filesystem::path file = DefaultFile());
     static std::filesystem::path DefaultFile();
@@ -30,7 +30,7 @@ class SettingsStore {
 
     const std::filesystem::path& File() const { return file_; }
 
-  private:
+private:
     void Flush() const;
 
     std::filesystem::path file_;

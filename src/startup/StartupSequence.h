@@ -16,14 +16,14 @@ inline constexpr std::uint64_t kLowFreeSpace = 5'227'520;
 enum class StartupOutcome { Running, Ended };
 
 class StartupSequence {
-  public:
+public:
     StartupSequence(Session& session, StartupView& view, Prompter& prompter, const StartupParts& parts)
         : s_(session), view_(view), prompter_(prompter), parts_(parts) {}
 
     // Runs every step; Ended when the program is to end (setup, removal, report mode). Failures throw.
     StartupOutcome Run();
 
-  private:
+private:
     bool RunSetupSwitch();
     void OpenConfiguration();
     bool SettleDownloadDirectory();

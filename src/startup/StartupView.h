@@ -7,7 +7,7 @@
 namespace tramel {
 
 class StartupView {
-  public:
+public:
     virtual ~StartupView() = default;
     // Moves the configuration window off screen and hides and disables the main window.
     virtual void HideWindows() = 0;

@@ -8,7 +8,7 @@ namespace tramel {
 namespace {
 
 class ConfigSaveTest : public ::testing::Test {
-  protected:
+protected:
     TConfiguration Record(const TProgramSettings& program) {
         TConfiguration c = LoadConfiguration(IniFile(), program, false);
         c.Dir = dir.dir() + "results/";

@@ -61,7 +61,7 @@ TEST(WorkListsTest, DeferringAndResumingMoveLinesWithTheirCounters) {
 }
 
 class TodoFileTest : public ::testing::Test {
-  protected:
+protected:
     test::TempDir home;
     std::string dl = home.dir() + "dl/";
     SecretStore secrets{home.path() / "key" / "tramel.key"};

@@ -164,7 +164,7 @@ TEST(FrameLayout, InnerFramesetWithoutDivisionIsPassedOverWhole) {
 
 // Records what it was shown and gives a fixed answer.
 class ScriptedChooser : public FrameChooser {
-  public:
+public:
     explicit ScriptedChooser(std::string answer) : answer_(std::move(answer)) {}
     std::string ChooseFrame(const FramePanel& layout, const std::string& base) override {
         shown = layout;
@@ -174,7 +174,7 @@ class ScriptedChooser : public FrameChooser {
     FramePanel shown;
     std::string shownBase;
 
-  private:
+private:
     std::string answer_;
 };
 

@@ -20,7 +20,7 @@ std::time_t LocalTime(int year, int month, int day, int hour = 12, int minute = 
 }
 
 class ClockTest : public ::testing::Test {
-  protected:
+protected:
     // A fixed zone far from UTC shows that day numbers follow the local date, not the UTC date.
     ClockTest() : tz_("TZ", "XST-12") { tzset(); }
     ~ClockTest() override { tzset(); }

@@ -41,7 +41,7 @@ struct RecordingView : StartupView {
 };
 
 class StartupTest : public testing::Test {
-  protected:
+protected:
     test::TempDir home;
     test::ScopedEnv dataHome{"XDG_DATA_HOME", home.dir() + "data"};
     test::ScopedEnv configHome{"XDG_CONFIG_HOME", home.dir() + "config"};

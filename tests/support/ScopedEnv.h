@@ -10,7 +10,7 @@
 namespace tramel::test {
 
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
         if (const char* old = getenv(name_.c_str())) old_ = old;
         setenv(name_.c_str(), value.c_str(), 1);
@@ -24,7 +24,7 @@ class ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
     std::string name_;
     std::optional<std::string> old_;
 };

@@ -11,7 +11,7 @@
 namespace tramel::test {
 
 class ScriptedPrompter : public Prompter {
-  public:
+public:
     struct Question {
         std::string text;
         MsgKind kind;
@@ -44,7 +44,7 @@ class ScriptedPrompter : public Prompter {
     // The texts of all questions asked so far, in order.
     std::vector<std::string> Texts() const;
 
-  private:
+private:
     bool askAgain_ = false;
 };
 

@@ -7,7 +7,7 @@
 namespace tramel::test {
 
 class TempDir {
-  public:
+public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ class TempDir {
     // The whole content of the file `name` below the directory (empty when missing).
     std::string Read(std::string_view name) const;
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

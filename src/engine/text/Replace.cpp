@@ -11,7 +11,7 @@ namespace {
 // Matches `pattern` against a growing text one character at a time (Knuth-Morris-Pratt): the state
 // is the length of the longest end of the text read so far that begins `pattern`.
 class PatternMatcher {
-  public:
+public:
     explicit PatternMatcher(std::string_view pattern) : pattern_(pattern), border_(pattern.size(), 0) {
         for (size_t i = 1, k = 0; i < pattern_.size(); ++i) {
             while (k > 0 && pattern_[i] != pattern_[k]) k = border_[k - 1];
@@ -30,7 +30,7 @@ class PatternMatcher {
         return state;
     }
 
-  private:
+private:
     std::string_view pattern_;
     std::vector<size_t> border_;
 };

@@ -11,7 +11,7 @@ namespace tramel {
 // quote characters never reach a field, a doubled quote adds nothing, separators inside quotes
 // belong to the field. Reading all fields this way is linear, where GetField per index is not.
 class FieldReader {
-  public:
+public:
     FieldReader(std::string_view text, std::string_view sep = ";", std::string_view quote = "\"");
     // Reads the next field into *field (when given); false once the last field has been read.
     bool Next(std::string* field = nullptr);
@@ -20,7 +20,7 @@ class FieldReader {
     // Where the next field starts (0-based).
     size_t Position() const { return pos_; }
 
-  private:
+private:
     std::string_view text_;
     char sep_;
     int quote_;  // -1: no quote character

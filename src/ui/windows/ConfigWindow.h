@@ -12,7 +12,7 @@ namespace tramel {
 
 class TForm1 : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TForm1(QWidget* parent = nullptr);
 
     // Shows the "config" page with its "save" sub-page and focuses the directory field.
@@ -24,11 +24,11 @@ class TForm1 : public QWidget {
     // Selects the radio item of a language without running the switch ('g' the second item).
     void SelectLanguageItem(char lang);
 
-  signals:
+signals:
     // The user picked a language item: 'g' for "Deutsch", 'e' for "English".
     void languageChosen(char lang);
 
-  private:
+private:
     QTabWidget* outerPages_;
     QTabWidget* settingsPages_;
     QWidget* savePage_;

@@ -15,7 +15,7 @@ inline constexpr int kCmdShowReport = 0xF210;
 
 class TDownloadform : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit TDownloadform(QWidget* parent = nullptr);
 
     // Runs command 0xF200 (show the configuration window) or 0xF210 (show the report).
@@ -25,10 +25,10 @@ class TDownloadform : public QWidget {
 
     QMenu* helpMenu() const { return helpMenu_; }
 
-  protected:
+protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-  private:
+private:
     void BuildStrip();
     void BuildList();
     void BuildMenus();
