@@ -23,13 +23,14 @@ namespace {
     throw fs::filesystem_error(what, file, std::error_code(error, std::generic_category()));
 }
 
-// Opens a new, unique file beside `target`; the mode 0666 is narrowed by the umask as for any new file.
-int CreateTempBeside(const fs::path& target, fs::path& temp) {
+}  // namespace
+
+int CreateUniqueFile(const fs::path& base, fs::path& made) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = target;
-        temp += ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        made = base;
+        made += "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -45,11 +46,10 @@ bool WriteAll(int fd, std::string_view data) {
     return true;
 }
 
-}  // namespace
-
 void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {
     fs::path temp;
-    int fd = CreateTempBeside(target, temp);
+    fs::path base = target;
+    int fd = CreateUniqueFile(base += ".tmp", temp);
     if (fd < 0) Fail("cannot create file", target, errno);
     struct stat old {};
     bool ok = WriteAll(fd, data) &&

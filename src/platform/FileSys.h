@@ -22,6 +22,12 @@ enum class Durability { Durable, Refetchable };
 void WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
                      Durability durability = Durability::Durable);
 
+// Opens a new file named `base` + a unique suffix for reading and writing (mode 0666 narrowed by the
+// umask); -1 with errno set when that fails.
+int CreateUniqueFile(const std::filesystem::path& base, std::filesystem::path& made);
+// Writes all of `data` to the open file `fd`; false (errno set) when that fails.
+bool WriteAll(int fd, std::string_view data);
+
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 

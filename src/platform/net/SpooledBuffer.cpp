@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -42,31 +41,6 @@ public:
 private:
     fs::path path_;
 };
-
-// Opens a new file named `base` + a unique suffix; the mode 0666 is narrowed by the umask as for any file.
-int CreateUnique(const fs::path& base, fs::path& made) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        made = base;
-        made += '-';
-        made += std::to_string(getpid());
-        made += '-';
-        made += std::to_string(counter++);
-        int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 bool WriteAllAt(int fd, std::string_view data, std::uint64_t offset) {
     while (!data.empty()) {
@@ -125,7 +99,7 @@ bool SpooledBuffer::Spill() {
     static PrivateTempDir privateDir;
     std::error_code error;
     fs::path dir = !spillDir_.empty() && fs::is_directory(spillDir_, error) ? spillDir_ : privateDir.path();
-    spillFd_ = dir.empty() ? -1 : CreateUnique(dir / ".tramel-spool", spillFile_);
+    spillFd_ = dir.empty() ? -1 : CreateUniqueFile(dir / ".tramel-spool", spillFile_);
     if (spillFd_ < 0) {
         error_ = "cannot create a spill file in " + dir.string() + ": " + std::strerror(errno);
         spillFile_.clear();
@@ -187,7 +161,7 @@ void SpooledBuffer::WriteTo(const fs::path& target) const {
     }
     fs::path temp;
     fs::path base = target;
-    int fd = CreateUnique(base += ".tmp", temp);
+    int fd = CreateUniqueFile(base += ".tmp", temp);
     if (fd < 0) Fail("cannot create file", target, errno);
     try {
         CopyInto(fd, target);
