@@ -29,7 +29,11 @@ int CreateUniqueFile(const fs::path& base, fs::path& made) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = base;
-        made += "-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
+        made += '-';
+        made += std::to_string(getpid());
+        made += '-';
+        made += std::to_string(counter++);
         int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
