@@ -280,7 +280,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
             --lists.workCount;
             break;
         case Completion::FromCache:
-            completeFromCache(s, outcome);
+            completeFromCache(s);
             break;
         default:
             break;
@@ -301,7 +301,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     scheduleNext();
 }
 
-void Scheduler::completeFromCache(Slot& s, const TransferOutcome& outcome) {
+void Scheduler::completeFromCache(Slot& s) {
     TDownload& record = *s.record;
     fs::path copy = context_.cache.FileOf(record.cacheFile);
     std::string path =
@@ -320,7 +320,6 @@ void Scheduler::completeFromCache(Slot& s, const TransferOutcome& outcome) {
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
     if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
-    (void)outcome;
 }
 
 void Scheduler::restart(TDownload record, const EntryLinkTable& links) {

@@ -84,7 +84,7 @@ private:
     void onProgress(int slot, int64_t received, int64_t announced);
     void onRedirect(int slot, const std::string& url, bool merged);
     void onDone(int slot, TransferOutcome outcome);
-    void completeFromCache(Slot& slot, const TransferOutcome& outcome);
+    void completeFromCache(Slot& slot);
     void panelfree(int slot);
     void restart(TDownload record, const EntryLinkTable& links);
     void putBack(const TDownload& record, bool atHead);
