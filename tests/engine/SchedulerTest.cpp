@@ -285,22 +285,15 @@ public:
         server_.Get("/s.bin", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("secret", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~LocalTlsServer() {
-        server_.stop();
-        thread_.join();
+        running_.emplace(server_);
     }
     std::string Url(const std::string& path) const {
-        return "https://127.0.0.1:" + std::to_string(port_) + path;
+        return "https://127.0.0.1:" + std::to_string(running_->port()) + path;
     }
 
 private:
     httplib::SSLServer server_;
-    int port_ = 0;
-    std::thread thread_;
+    std::optional<ServerThread> running_;
 };
 
 class SchedulerTlsTest : public SchedulerTest {

@@ -26,6 +26,7 @@
 #include "engine/WorkLists.h"
 #include "platform/net/CurlMulti.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ServerThread.h"
 #include "support/TempDir.h"
 
 namespace tramel::test {
@@ -88,8 +89,7 @@ protected:
         if (HasFailure()) std::cerr << "diagnostics:\n" << tmp.Read("diagnostics.log");
         scheduler.reset();
         multi.reset();  // closes the kept-alive connections the server would wait for
-        server.stop();
-        if (serverThread.joinable()) serverThread.join();
+        running.reset();
     }
 
     void SetUp() override {
@@ -97,9 +97,7 @@ protected:
         config.ShowDir = false;
         // A thread per kept-alive connection, for up to fifty at once.
         server.new_task_queue = [] { return new httplib::ThreadPool(64); };
-        port = server.bind_to_any_port("127.0.0.1");
-        serverThread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        running.emplace(server);
     }
 
     Scheduler& Start() {
@@ -110,7 +108,7 @@ protected:
     }
 
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
+        return "http://127.0.0.1:" + std::to_string(running->port()) + path;
     }
     // An entry line for `path` saved into the download directory's "site/" folder.
     std::string Entry(const std::string& path, const std::string& freshness = "0",
@@ -160,8 +158,7 @@ protected:
     std::string caFile;  // the system's certificates when empty
 
     httplib::Server server;
-    std::thread serverThread;
-    int port = 0;
+    std::optional<ServerThread> running;
     std::mutex mutex;
     std::map<std::string, int> hits;
 };

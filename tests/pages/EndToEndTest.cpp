@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
-#include <thread>
 
 #include "config/Configuration.h"
 #include "engine/Cache.h"
@@ -28,6 +28,7 @@
 #include "platform/FileSys.h"
 #include "platform/net/CurlMulti.h"
 #include "support/ScriptedPrompter.h"
+#include "support/ServerThread.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -90,16 +91,10 @@ public:
                 const bool page = request.path.ends_with(".html");
                 response.set_content(*body, page ? "text/html" : "application/octet-stream");
             });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~SiteServer() {
-        server_.stop();
-        thread_.join();
+        running_.emplace(server_);
     }
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
     }
     std::map<std::string, int> Hits() {
         std::lock_guard lock(mutex_);
@@ -108,10 +103,9 @@ public:
 
 private:
     httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
     std::mutex mutex_;
     std::map<std::string, int> hits_;
+    std::optional<test::ServerThread> running_;  // last: stops serving before the counts go
 };
 
 // One download directory, engine and link follower, as the program wires them.

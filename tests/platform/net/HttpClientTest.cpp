@@ -9,10 +9,12 @@
 
 #include <QProcess>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "platform/net/CurlMulti.h"
 #include "platform/net/EventLoop.h"
+#include "support/ServerThread.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -107,16 +109,14 @@ public:
                                                  return sink.write("0123456789", 10);
                                              });
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        running_.emplace(server_);
     }
     ~TestServer() {
         stopping_ = true;
-        server_.stop();
-        thread_.join();
+        running_.reset();
     }
     std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + std::string(path);
     }
 
     static constexpr size_t kBigSize = 3 * 1024 * 1024 + 123;
@@ -132,9 +132,8 @@ private:
     }
 
     httplib::Server server_;
-    int port_ = 0;
     std::atomic<bool> stopping_{false};
-    std::thread thread_;
+    std::optional<test::ServerThread> running_;
 };
 
 // One client and what its events told, in order.
@@ -438,16 +437,15 @@ TEST(HttpsTest, UnverifiedCertificateIsAFailureWithReason) {
     httplib::SSLServer server((dir.path() / "cert.pem").c_str(), (dir.path() / "key.pem").c_str());
     server.Get("/",
                [](const auto&, auto& res) { res.set_content("secret page", "application/octet-stream"); });
-    int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-
+    bool done = false;
     CurlMulti multi;
     Recorder https(multi);
-    HttpRequest request;
-    request.url = "https://127.0.0.1:" + std::to_string(port) + "/";
-    bool done = https.Run(request);
-    server.stop();
-    thread.join();
+    {
+        test::ServerThread running(server);
+        HttpRequest request;
+        request.url = "https://127.0.0.1:" + std::to_string(running.port()) + "/";
+        done = https.Run(request);
+    }
     ASSERT_TRUE(done);
     EXPECT_FALSE(https.result.completed);
     EXPECT_THAT(https.result.reason, StartsWith("Certificate verification failed: "));

@@ -20,11 +20,13 @@ QPushButton* Button(const Tform2& dialog, const char* name) {
     return dialog.findChild<QPushButton*>(name);
 }
 
-// Runs `act` once the modal loop of the dialog is running.
+// Runs `act` once the modal loop of the dialog is running. A dialog that `act` leaves open is cancelled,
+// so that a broken button fails its test instead of hanging the run.
 void WhenShown(Tform2& dialog, std::function<void()> act) {
     QTimer::singleShot(0, &dialog, [&dialog, act = std::move(act)] {
-        ASSERT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.isVisible());
         act();
+        if (dialog.isVisible()) dialog.reject();
     });
 }
 
