@@ -6,11 +6,13 @@
 
 #include "config/Configuration.h"
 #include "engine/LinkEntry.h"
+#include "engine/LocalFiles.h"
 #include "engine/Logins.h"
 #include "engine/ReportBookkeeping.h"
 #include "pages/CompareFileTypes.h"
 #include "pages/FollowQueue.h"
 #include "pages/FrameSelection.h"
+#include "pages/PlaceholderInfo.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -282,6 +284,37 @@ TEST_F(LinkFollowerTest, CraftedTableNeverLeadsAWriteOutsideThePage) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path().parent_path() / "evil.html"));
     EXPECT_FALSE(std::filesystem::exists("/tmp/evil.html"));
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "evil.html"));
+}
+
+// A placeholder page dropped back onto the program brings the link table it names; a crafted one
+// leads nothing outside the page's directory, whether its entries stand in the page or in its list.
+TEST_F(LinkFollowerTest, CraftedPlaceholderPageNeverLeadsAWriteOutsideThePage) {
+    const std::string outside = (tmp.path().parent_path() / "abs-evil.html").string();
+    const auto placeholder =
+        tmp.Write("site/index.html",
+                  "<html><head><meta name=\"TramelURL\" content=\"http://h/site/index.html\">"
+                  "<meta name=\"TramelInfo\" content=\"../../evil.html|ohttp://h/a.html\">"
+                  "<meta name=\"TramelInfo\" content=\"" +
+                      outside + "|ohttp://h/b.html\"></head></html>");
+    tmp.Write("site/Tramel.lst", "x/../../evil2.html|ohttp://h/c.html\r\n../d.html|http://h/d.html\r\n");
+    PlaceholderInfo info = ReadPlaceholderInfo(placeholder);
+    ASSERT_EQ(info.links.savelinks.size(), 4u);
+    AddLink(info.links, "Z", info.realURL, "index.html");  // the page's own entry ends every table
+
+    Follower().checkfollowinglinks(
+        "<html><a href=\"http://h/a.html\">a</a><a href=\"http://h/d.html\">d</a><img "
+        "src=\"/c.html\"></html>",
+        Received("index.html", 2), info.links);
+    for (const char* name : {"evil.html", "evil2.html", "d.html"}) {
+        EXPECT_FALSE(std::filesystem::exists(tmp.path() / name)) << name;
+        EXPECT_FALSE(std::filesystem::exists(tmp.path().parent_path() / name)) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    // The links the crafted entries stood for are fetched again, below the page.
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    for (const TLinkEntry& entry : queued)
+        EXPECT_TRUE(IsInsideDirectory(entry.target, Site(""))) << entry.target;
 }
 
 TEST_F(LinkFollowerTest, StartPageQueuesPagesAtTheHeadAndAsksTheLoginOnce) {

@@ -4,6 +4,7 @@
 
 #include "PagesTestSupport.h"
 #include "pages/LinkTarget.h"
+#include "pages/PlaceholderInfo.h"
 #include "support/TempDir.h"
 
 namespace tramel::test {
@@ -94,6 +95,44 @@ TEST(Placeholder, CraftedTableWritesNothingOutside) {
     EXPECT_FALSE(fs::exists(dir.path() / "evil.html"));
     EXPECT_FALSE(fs::exists(dir.path() / "import" / "evil.html"));
     EXPECT_FALSE(fs::exists(dir.path() / "abs.html"));
+}
+
+TEST(PlaceholderInfo, ReadsBackWhatWasWritten) {
+    TempDir dir;
+    const LinkTable table = TableOf({{"x.php", "ohttp://h/x.php", "index.html-links/x.php.html"}, kOwnEntry});
+    savelocalHTML(dir.path(), "index.html-links/x.php.html", "ohttp://h/x.php", &table, 'g');
+    const PlaceholderInfo info = ReadPlaceholderInfo(dir.path() / "index.html-links/x.php.html");
+    EXPECT_EQ(info.realURL, "http://h/x.php");
+    EXPECT_EQ(Rows(info.links), (std::vector<Row>{{"Z", "http://h/x.php", "index.html-links/x.php.html"},
+                                                  {"Z", "http://h/dir/index.html", "index.html"}}));
+}
+
+TEST(PlaceholderInfo, HeadEntriesComeFirstThenTheListLines) {
+    TempDir dir;
+    const fs::path page = dir.Write("p.html",
+                                    "<html><HEAD><Meta name=\"TramelURL\" content=\"http://h/p.html\">\r\n"
+                                    "<meta name=\"tramelurl\" content=\"http://wrong/\">"
+                                    "<META content=\"a.html|http://h/a.html\" name=\"TramelInfo\">"
+                                    "<meta name=\"TramelInfo\" content=\"b.html|http://h/b|c\">"
+                                    "<meta name=\"TramelInfo\" content=\"nobar\">"
+                                    "</head><meta name=\"TramelInfo\" content=\"late.html|http://h/late\">");
+    dir.Write("Tramel.lst", "l1.html|http://h/l1\r\n\r\nl2.html|http://h/l2\nl3.html|http://h/l3");
+    const PlaceholderInfo info = ReadPlaceholderInfo(page);
+    EXPECT_EQ(info.realURL, "http://h/p.html");
+    EXPECT_EQ(Rows(info.links), (std::vector<Row>{{"Z", "http://h/a.html", "a.html"},
+                                                  {"Z", "http://h/b|c", "b.html"},
+                                                  {"Z", "", "nobar"},
+                                                  {"Z", "http://h/l1", "l1.html"},
+                                                  {"Z", "http://h/l2", "l2.html"},
+                                                  {"Z", "http://h/l3", "l3.html"}}));
+}
+
+TEST(PlaceholderInfo, MissingPageGivesNothing) {
+    TempDir dir;
+    dir.Write("Tramel.lst", "a.html|http://h/a.html\r\n");
+    const PlaceholderInfo info = ReadPlaceholderInfo(dir.path() / "gone.html");
+    EXPECT_EQ(info.realURL, "");
+    EXPECT_TRUE(info.links.savelinks.empty());
 }
 
 }  // namespace
