@@ -70,6 +70,10 @@ FtpPlan PlanFtpRequest(const TDownload& record, const TConfiguration& config, co
     return plan;
 }
 
+fs::path PartialFileOf(const fs::path& local) {
+    return local.parent_path() / std::string(".").append(local.filename().string()).append(".part");
+}
+
 FtpTransfer::FtpTransfer(TransferContext& context, TransferEvents events, FtpSettings settings)
     : context_(context), events_(std::move(events)), settings_(std::move(settings)) {
     rest_.callOnTimeout([this] { onRestTick(); });
@@ -98,8 +102,7 @@ void FtpTransfer::Start(TDownload& record) {
 }
 
 void FtpTransfer::attempt() {
-    const fs::path& local = plan_.request.localFile;
-    partial_ = local.parent_path() / std::string(".").append(local.filename().string()).append(".part");
+    partial_ = PartialFileOf(plan_.request.localFile);
     FtpRequest request = plan_.request;
     request.localFile = partial_;
     client_->onProgress = [this](int64_t received) {

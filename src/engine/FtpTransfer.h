@@ -32,6 +32,9 @@ struct FtpPlan {
 };
 FtpPlan PlanFtpRequest(const TDownload& record, const TConfiguration& config, const FtpSettings& settings);
 
+// Where a file is received until it is complete: hidden, beside `local`.
+std::filesystem::path PartialFileOf(const std::filesystem::path& local);
+
 // Of the slot events it uses: headersArrived at every attempt (the time estimate starts again),
 // progress with the size the server announced (-1 when none), status for the seconds rested before a
 // retry and then "connecting..", done, and diagnostic.

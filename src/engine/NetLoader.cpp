@@ -3,6 +3,8 @@
 #include <QEventLoop>
 
 #include "config/Configuration.h"
+#include "engine/text/Ascii.h"
+#include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
 #include "ui/Prompter.h"
 #include "ui/Texts.h"
@@ -36,8 +38,13 @@ std::string ShortLoadCaption(const std::string& caption) {
 }
 
 NetLoader::NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow& window, Prompter& prompter,
-                     char lang)
-    : multi_(multi), config_(config), window_(window), prompter_(prompter), lang_(lang) {}
+                     char lang, FtpSettings ftpSettings)
+    : multi_(multi),
+      config_(config),
+      window_(window),
+      prompter_(prompter),
+      lang_(lang),
+      ftpSettings_(std::move(ftpSettings)) {}
 
 NetLoader::~NetLoader() = default;
 
@@ -60,16 +67,9 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
         request.proxyHost = config_.HTTPProxy;
         request.proxyPort = std::atoi(config_.HTTPProxyPort.c_str());
     }
-    if (showWindow) {
-        window_.Open(ShortLoadCaption(caption), url, [&client] { client.Abort(); });
-        window_.SetProgress(0);
-        window_.SetStatus(std::string(kConnecting.In(lang_)));
-    }
+    if (showWindow) openWindow(caption, url, [&client] { client.Abort(); });
     client.onData = [&](int64_t received) {
-        if (!showWindow) return;
-        window_.SetStatus(progressText(received, client.Announced()));
-        if (client.Announced() >= 1)
-            window_.SetProgress(static_cast<int>(received * 100 / client.Announced()));
+        if (showWindow) showProgress(received, client.Announced());
     };
     client.onDone = [&](const HttpResult& done) {
         result.ok = done.completed && done.statusCode < 400;
@@ -83,10 +83,50 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     return result;
 }
 
+// The file arrives under a temporary name beside `path` and takes its place only when complete, so a
+// broken-off transfer neither leaves half a file nor spoils the one that was there.
+NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::string& caption,
+                                        const std::string& path) {
+    FtpClient client(multi_);
+    QEventLoop loop;
+    Result result;
+    TDownload record;
+    record.requestURL = url;
+    record.target = path;
+    FtpRequest request = PlanFtpRequest(record, config_, ftpSettings_).request;
+    request.localFile = PartialFileOf(path);
+    openWindow(caption, url, [&client] { client.Abort(); });
+    client.onProgress = [&](int64_t received) { showProgress(received, client.ServerSize()); };
+    client.onDone = [&](const FtpResult& done) {
+        result.ok = done.completed;
+        result.reason = done.message;
+        loop.quit();
+    };
+    client.Start(request);
+    if (client.Busy()) loop.exec();
+    std::error_code error;
+    if (result.ok) std::filesystem::rename(request.localFile, path, error);
+    if (error) result = {false, "cannot store " + path + ": " + error.message(), nullptr};
+    if (!result.ok) std::filesystem::remove(request.localFile, error);
+    return result;
+}
+
+void NetLoader::openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel) {
+    window_.Open(ShortLoadCaption(caption), url, std::move(cancel));
+    window_.SetProgress(0);
+    window_.SetStatus(std::string(kConnecting.In(lang_)));
+}
+
+void NetLoader::showProgress(int64_t received, int64_t size) {
+    window_.SetStatus(progressText(received, size));
+    if (size >= 1) window_.SetProgress(static_cast<int>(received * 100 / size));
+}
+
 bool NetLoader::loadFileFromNet(const std::string& url, const std::string& referer,
                                 const std::string& caption, const std::string& path) {
-    Result result = run(url, referer, caption, true, kDefaultAgent);
-    if (result.ok) {
+    const bool ftp = StartsWithNoCase(url, "ftp://");
+    Result result = ftp ? receiveFtp(url, caption, path) : run(url, referer, caption, true, kDefaultAgent);
+    if (result.ok && !ftp) {
         window_.SetStatus("save file " + path);
         try {
             result.body->MoveTo(path);

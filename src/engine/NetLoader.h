@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/FtpTransfer.h"
+
 namespace tramel {
 
 class CurlMulti;
@@ -28,11 +30,12 @@ public:
 class NetLoader {
 public:
     NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow& window, Prompter& prompter,
-              char lang);
+              char lang, FtpSettings ftpSettings = {});
     ~NetLoader();
 
-    // Loads an http(s) address into `path` with the load window; on failure the user is told (unless
-    // the download was cancelled) and the result is false.
+    // Loads an http(s) or ftp address into `path` with the load window (an ftp address ending in "/"
+    // gives the directory's listing); on failure the user is told (unless the download was cancelled)
+    // and the result is false.
     bool loadFileFromNet(const std::string& url, const std::string& referer, const std::string& caption,
                          const std::string& path);
     // Loads an http(s) address into memory (an address with "??" is posted); the window and a failure
@@ -46,12 +49,16 @@ private:
     struct Result;
     Result run(const std::string& url, const std::string& referer, const std::string& caption,
                bool showWindow, const std::string& agent);
+    Result receiveFtp(const std::string& url, const std::string& caption, const std::string& path);
+    void openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel);
+    void showProgress(int64_t received, int64_t size);
 
     CurlMulti& multi_;
     const TConfiguration& config_;
     LoadWindow& window_;
     Prompter& prompter_;
     char lang_;
+    FtpSettings ftpSettings_;
     bool busy_ = false;
 };
 

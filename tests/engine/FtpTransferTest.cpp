@@ -3,9 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "engine/FtpCompletion.h"
+#include "engine/FtpPeer.h"
 #include "engine/SchedulerTestFixture.h"
 #include "platform/net/EventLoop.h"
 
@@ -18,7 +17,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "fixtures";
+using test::FtpPeer;
 
 TDownload Record(std::string url, std::string target) {
     TDownload record;
@@ -122,41 +121,6 @@ TEST(FtpCompletionTest, CompleteOrGivenUpUnlessTheUserAskedOtherwise) {
         EXPECT_EQ(decision.countsFinished, c.counts) << c.name;
     }
 }
-
-// A python FTP server of the fixtures on 127.0.0.1; it prints its port, then (the scripted peer) every
-// command it receives.
-class FtpPeer {
-public:
-    explicit FtpPeer(const std::string& script, QStringList arguments) {
-        arguments.prepend(QString::fromStdString((kFixtures / script).string()));
-        process_.start("/usr/bin/python3", arguments);
-        EXPECT_TRUE(process_.waitForStarted(10000)) << "python3 with pyftpdlib is needed";
-        EXPECT_TRUE(process_.waitForReadyRead(10000)) << process_.readAllStandardError().toStdString();
-        port_ = process_.readLine().trimmed().toInt();
-    }
-    ~FtpPeer() {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    int port() const { return port_; }
-    // The commands received so far.
-    std::vector<std::string> Commands() {
-        process_.waitForReadyRead(200);
-        while (process_.canReadLine()) commands_.push_back(process_.readLine().trimmed().toStdString());
-        return commands_;
-    }
-    std::vector<std::string> CommandsStartingWith(const std::string& verb) {
-        std::vector<std::string> found;
-        for (const std::string& command : Commands())
-            if (command.starts_with(verb)) found.push_back(command);
-        return found;
-    }
-
-private:
-    QProcess process_;
-    int port_ = 0;
-    std::vector<std::string> commands_;
-};
 
 class FtpTransferTest : public testing::Test {
 protected:

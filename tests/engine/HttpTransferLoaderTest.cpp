@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "SchedulerTestFixture.h"
+#include "engine/FtpPeer.h"
 #include "engine/NetLoader.h"
 
 namespace tramel::test {
@@ -81,6 +84,68 @@ TEST_F(NetLoaderTest, StreamPostsWithItsAgentAndStaysHiddenWithoutCaption) {
     EXPECT_FALSE(loader.Busy());
     EXPECT_FALSE(loader.loadStreamFromNet(Url("/none"), "", ""));
     EXPECT_TRUE(prompter.asked.empty());
+}
+
+class NetLoaderFtpTest : public NetLoaderTest {
+protected:
+    static void SetUpTestSuite() {
+        files = new TempDir;
+        files->Write("pub/skin.zip", std::string(5000, 's'));
+        files->Write("pub/b.txt", "b");
+        server = new FtpPeer("ftp_server.py", {QString::fromStdString(files->path().string())});
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        delete files;
+    }
+    std::string FtpUrl(const std::string& path) const {
+        return "ftp://127.0.0.1:" + std::to_string(server->port()) + path;
+    }
+    std::vector<std::string> FilesIn(const std::filesystem::path& dir) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static TempDir* files;
+    static FtpPeer* server;
+};
+
+TempDir* NetLoaderFtpTest::files = nullptr;
+FtpPeer* NetLoaderFtpTest::server = nullptr;
+
+TEST_F(NetLoaderFtpTest, LoadsAFileAnonymouslyShowingTheServersSize) {
+    TempDir target;
+    const std::string path = (target.path() / "skin.zip").string();
+    EXPECT_TRUE(loader.loadFileFromNet(FtpUrl("/pub/skin.zip"), "", "skin", path));
+    EXPECT_EQ(target.Read("skin.zip"), std::string(5000, 's'));
+    EXPECT_EQ(window.statuses.front(), "connecting..");
+    EXPECT_EQ(window.statuses.back(), "5000 / 5000 Bytes");
+    EXPECT_EQ(window.progress.back(), 100);
+    EXPECT_FALSE(window.open);
+    EXPECT_TRUE(prompter.asked.empty());
+    EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{"skin.zip"});
+}
+
+TEST_F(NetLoaderFtpTest, ADirectoryAddressGivesItsListing) {
+    TempDir target;
+    EXPECT_TRUE(loader.loadFileFromNet(FtpUrl("/pub/"), "", "list", (target.path() / "list.txt").string()));
+    EXPECT_THAT(target.Read("list.txt"),
+                testing::AllOf(testing::HasSubstr("skin.zip"), testing::HasSubstr("b.txt")));
+}
+
+TEST_F(NetLoaderFtpTest, AMissingFileIsShownWithTheServersReplyAndSpoilsNothing) {
+    TempDir target;
+    target.Write("skin.zip", "the skin we had");
+    prompter.answers.push_back(mrOk);
+    const std::string url = FtpUrl("/pub/gone.zip");
+    EXPECT_FALSE(loader.loadFileFromNet(url, "", "gone", (target.path() / "skin.zip").string()));
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_THAT(prompter.asked[0].text,
+                testing::StartsWith("Could not get the requested file!\r\n" + url + "\r\n\r\n( 550 "));
+    EXPECT_EQ(target.Read("skin.zip"), "the skin we had");
+    EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{"skin.zip"});
 }
 
 }  // namespace
