@@ -242,24 +242,28 @@ void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
     }
 }
 
+CompletionInput Scheduler::completionInput(const TDownload& record, const TransferOutcome& outcome) const {
+    CompletionInput input;
+    input.size = outcome.size;
+    input.length = outcome.length;
+    input.freshness = record.freshness;
+    input.redirected = record.redirected;
+    input.state = outcome.hopeless ? kRunning : record.state;
+    input.tries = record.tries;
+    input.tryAgain = outcome.hopeless ? 0 : context_.config.TryAgain;
+    input.hasCachedCopy = !record.cacheFile.empty();
+    input.failed = outcome.failed;
+    input.busyOrHeld = inUse_ > limit_ || context_.lists.hold;
+    return input;
+}
+
 void Scheduler::onDone(int slot, TransferOutcome outcome) {
     Slot& s = *slots_[slot];
     TDownload& record = *s.record;
     WorkLists& lists = context_.lists;
     if (!outcome.reason.empty()) context_.diagnostics.errormessage(outcome.reason);
 
-    CompletionInput input;
-    input.size = outcome.size;
-    input.length = outcome.length;
-    input.freshness = record.freshness;
-    input.redirected = record.redirected;
-    input.state = record.state;
-    input.tries = record.tries;
-    input.tryAgain = outcome.hopeless ? 0 : context_.config.TryAgain;
-    input.hasCachedCopy = !record.cacheFile.empty();
-    input.failed = outcome.failed;
-    input.busyOrHeld = inUse_ > limit_ || lists.hold;
-    if (outcome.hopeless) input.state = kRunning;
+    const CompletionInput input = completionInput(record, outcome);
     // FTP transfers make their own retries; what ends here is complete or spent.
     CompletionDecision decision =
         record.protocol == Protocol::Ftp ? DecideFtpCompletion(input) : DecideCompletion(input);

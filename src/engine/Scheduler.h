@@ -22,6 +22,7 @@ class Prompter;
 class RunEndActions;
 class SchedulerView;
 class TransferHooks;
+struct CompletionInput;
 struct ReportBookkeeping;
 struct TConfiguration;
 struct TransferContext;
@@ -84,6 +85,8 @@ private:
     void onProgress(int slot, int64_t received, int64_t announced);
     void onRedirect(int slot, const std::string& url, bool merged);
     void onDone(int slot, TransferOutcome outcome);
+    // What the completion policy is asked about `record`, which ended with `outcome`.
+    CompletionInput completionInput(const TDownload& record, const TransferOutcome& outcome) const;
     void completeFromCache(Slot& slot);
     void panelfree(int slot);
     void restart(TDownload record, const EntryLinkTable& links);
