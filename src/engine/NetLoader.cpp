@@ -30,6 +30,7 @@ struct NetLoader::Result {
     bool ok = false;
     std::string reason;
     std::unique_ptr<SpooledBuffer> body;
+    std::string shownAddress;  // without a login the address may carry
 };
 
 std::string ShortLoadCaption(const std::string& caption) {
@@ -78,6 +79,7 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
         result.body = client.TakeBody();
         loop.quit();
     };
+    result.shownAddress = url;
     client.Start(std::move(request));
     if (client.Busy()) loop.exec();
     return result;
@@ -93,9 +95,11 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     TDownload record;
     record.requestURL = url;
     record.target = path;
-    FtpRequest request = PlanFtpRequest(record, config_, ftpSettings_).request;
+    const FtpPlan plan = PlanFtpRequest(record, config_, ftpSettings_);
+    FtpRequest request = plan.request;
     request.localFile = PartialFileOf(path);
-    openWindow(caption, url, [&client] { client.Abort(); });
+    result.shownAddress = plan.address;
+    openWindow(caption, plan.address, [&client] { client.Abort(); });
     client.onProgress = [&](int64_t received) { showProgress(received, client.ServerSize()); };
     client.onDone = [&](const FtpResult& done) {
         result.ok = done.completed;
@@ -106,7 +110,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     if (client.Busy()) loop.exec();
     std::error_code error;
     if (result.ok) std::filesystem::rename(request.localFile, path, error);
-    if (error) result = {false, "cannot store " + path + ": " + error.message(), nullptr};
+    if (error) {
+        result.ok = false;
+        result.reason = "cannot store " + path + ": " + error.message();
+    }
     if (!result.ok) std::filesystem::remove(request.localFile, error);
     return result;
 }
@@ -138,8 +145,8 @@ bool NetLoader::loadFileFromNet(const std::string& url, const std::string& refer
     window_.Close();
     if (!result.ok && result.reason != kAbortedReason)
         prompter_.MessageDialog(
-            std::string(kCouldNotGet.In(lang_)) + url + "\r\n\r\n( " + result.reason + " )", MsgKind::Error,
-            lang_, mbOK);
+            std::string(kCouldNotGet.In(lang_)) + result.shownAddress + "\r\n\r\n( " + result.reason + " )",
+            MsgKind::Error, lang_, mbOK);
     return result.ok;
 }
 

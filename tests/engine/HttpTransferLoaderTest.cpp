@@ -135,17 +135,28 @@ TEST_F(NetLoaderFtpTest, ADirectoryAddressGivesItsListing) {
                 testing::AllOf(testing::HasSubstr("skin.zip"), testing::HasSubstr("b.txt")));
 }
 
-TEST_F(NetLoaderFtpTest, AMissingFileIsShownWithTheServersReplyAndSpoilsNothing) {
-    TempDir target;
-    target.Write("skin.zip", "the skin we had");
-    prompter.answers.push_back(mrOk);
-    const std::string url = FtpUrl("/pub/gone.zip");
-    EXPECT_FALSE(loader.loadFileFromNet(url, "", "gone", (target.path() / "skin.zip").string()));
-    ASSERT_EQ(prompter.asked.size(), 1u);
-    EXPECT_THAT(prompter.asked[0].text,
-                testing::StartsWith("Could not get the requested file!\r\n" + url + "\r\n\r\n( 550 "));
-    EXPECT_EQ(target.Read("skin.zip"), "the skin we had");
-    EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{"skin.zip"});
+// A refused login or a missing file is shown with the server's reply; the login of the address reaches
+// the server but is never shown, and the file that was there stays as it was.
+TEST_F(NetLoaderFtpTest, AFailureIsShownWithTheServersReplyAndSpoilsNothing) {
+    struct Case {
+        std::string login, path, reply;
+    };
+    for (const Case& c :
+         {Case{"user:wrong@", "/pub/skin.zip", "( 530 "}, Case{"", "/pub/gone.zip", "( 550 "}}) {
+        SCOPED_TRACE(c.reply);
+        TempDir target;
+        target.Write("skin.zip", "the skin we had");
+        prompter.asked.clear();
+        prompter.answers.push_back(mrOk);
+        const std::string url = "ftp://" + c.login + "127.0.0.1:" + std::to_string(server->port()) + c.path;
+        EXPECT_FALSE(loader.loadFileFromNet(url, "", "skin", (target.path() / "skin.zip").string()));
+        ASSERT_EQ(prompter.asked.size(), 1u);
+        EXPECT_THAT(prompter.asked[0].text, testing::StartsWith("Could not get the requested file!\r\n" +
+                                                                FtpUrl(c.path) + "\r\n\r\n" + c.reply));
+        EXPECT_EQ(window.url, FtpUrl(c.path));
+        EXPECT_EQ(target.Read("skin.zip"), "the skin we had");
+        EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{"skin.zip"});
+    }
 }
 
 }  // namespace
