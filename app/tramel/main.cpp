@@ -13,13 +13,24 @@
 
 int main(int argc, char** argv) {
     using namespace tramel;
+    // Answered before any window system is needed, so that scripts can ask on a machine without one.
+    CommandLine line = ParseCommandLine({argv + std::min(argc, 1), argv + argc});
+    if (line.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!line.usageError.empty()) {
+        std::cerr << "Tramel: " << line.usageError << "\n\n" << UsageText();
+        return 2;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
 
     std::unique_ptr<Session> session;
     std::unique_ptr<ProgramWindows> windows;
     try {
-        session = std::make_unique<Session>(ParseCommandLine({argv + std::min(argc, 1), argv + argc}));
+        session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
         // The parts of the program built later plug their work in here.
         StartupParts parts;
