@@ -210,6 +210,7 @@ void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {
         context_.hooks.StartOnlineCheck();
     }
     Slot& s = *slots_[slot];
+    context_.view.BytesReceived(slot, received);
     context_.view.ProgressChanged(
         slot, HttpProgressTexts(received, announced, s.record->saved, s.started.elapsed()));
 }

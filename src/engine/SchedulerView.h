@@ -1,6 +1,7 @@
 #pragma once
 // Whoever shows the engine's work: the main window with load panels and list items, the terminal
 // progress line of the headless mode, a recording double in tests. The engine itself shows nothing.
+#include <cstdint>
 #include <string>
 
 #include "engine/DisplayFormat.h"
@@ -16,6 +17,8 @@ public:
     // A status text of the slot in place of the progress (such as a retry count-down).
     virtual void SlotStatus(int slot, const std::string& text) = 0;
     virtual void ProgressChanged(int slot, const ProgressTexts& texts) = 0;
+    // The bytes the slot's transfer has received so far, for views that count them.
+    virtual void BytesReceived(int /*slot*/, std::int64_t /*received*/) {}
     virtual void StatePictureChanged(int slot, int picture) = 0;
     virtual void SlotFreed(int slot) = 0;
     // `status` is "finished/total (todo)", `title` the whole window caption.
