@@ -17,10 +17,8 @@ public:
     void SlotStarted(int slot, const std::string& label, const std::string& caption) override;
     void SlotStatus(int slot, const std::string& text) override;
     void ProgressChanged(int slot, const ProgressTexts& texts) override;
-    void StatePictureChanged(int, int) override {}
     void SlotFreed(int slot) override;
     void TitleChanged(const std::string& status, const std::string& title) override;
-    void RunStarted() override {}
     void RunEnded() override;
 
     // The line as it was last drawn.
