@@ -1,59 +1,32 @@
-// Whole-engine throughput: a list of URLs fetched through the scheduler with 50 connections and no
+// Whole-engine throughput: a list of URLs fetched through the engine with 50 connections and no
 // pause between transfers, from a local server (bench/transfer_bench.sh starts one and compares with
 // curl). Reports files/s, MB/s, CPU seconds and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "config/Configuration.h"
 #include "engine/Cache.h"
-#include "engine/Diagnostics.h"
-#include "engine/ReportBookkeeping.h"
+#include "engine/Logins.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
-#include "engine/TransferHooks.h"
-#include "engine/WorkLists.h"
-#include "platform/net/CurlMulti.h"
+#include "pages/FrameSelection.h"
+#include "startup/DownloadEngine.h"
+#include "startup/Session.h"
 #include "ui/Prompter.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietView : SchedulerView {
-    bool ended = false;
-    void SlotStarted(int, const std::string&, const std::string&) override {}
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int, int) override {}
-    void SlotFreed(int) override {}
-    void TitleChanged(const std::string&, const std::string&) override {}
-    void RunStarted() override {}
-    void RunEnded() override { ended = true; }
-};
-
-struct NoRunEnd : RunEndActions {
-    void Beep() override {}
-    void CleanUp() override {}
-    void ShowReport() override {}
-    bool AutoCloseChecked() const override { return false; }
-    void CloseMainWindow() override {}
-};
-
-struct SavePages : TransferHooks {
-    void HandOverPage(const TDownload&, const EntryLinkTable&, const std::string&) override {}
-    void ShowDirectory(const std::string&) override {}
-    void StartOnlineCheck() override {}
-};
 
 struct NoQuestions : Prompter {
     int MessageDialog(const std::string&, MsgKind, char, int, const DialogOptions&) override { return mrOk; }
@@ -66,6 +39,27 @@ struct NoQuestions : Prompter {
     void SetProgress(int) override {}
     void CloseProgress() override {}
 };
+
+struct NoFrames : FrameChooser {
+    std::string ChooseFrame(const FramePanel&, const std::string&) override { return {}; }
+};
+
+struct NoLogins : LoginAsker {
+    std::optional<Login> AskLogin(const std::string&, const Login&) override { return std::nullopt; }
+};
+
+// A session saving into `target` as fast as it can: every connection, no pause, no cache.
+std::unique_ptr<Session> BenchSession(const fs::path& target) {
+    auto session = std::make_unique<Session>(CommandLine{});
+    session->downloadDir = target.string() + "/";
+    session->configFileName = (target / "bench.trc").string();
+    session->config.Connections = Scheduler::kSlots;
+    session->config.TransferPause = 0;
+    session->config.Cache = false;
+    session->config.ShowDir = false;
+    session->cache = std::make_unique<Cache>(target);
+    return session;
+}
 
 std::vector<std::string> urlsOf(const char* listFile) {
     std::vector<std::string> urls;
@@ -109,11 +103,6 @@ void BM_FetchList(benchmark::State& state) {
     static QCoreApplication app(argc, argv);
     std::vector<std::string> urls = urlsOf(listFile);
 
-    TConfiguration config;
-    config.Connections = Scheduler::kSlots;
-    config.TransferPause = 0;
-    config.Cache = false;
-    config.ShowDir = false;
     uint64_t bytes = 0;
     double cpu = 0;
     int finished = 0;
@@ -123,30 +112,26 @@ void BM_FetchList(benchmark::State& state) {
         // A fresh directory per round: deleting thousands of files slows down creating the next ones.
         fs::path target = fs::path(outDir) / ("tramel" + std::to_string(round++));
         fs::create_directories(target);
-        WorkLists lists;
-        for (const std::string& url : urls) {
-            lists.liste.push_back("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0");
-            ++lists.workCount;
-        }
-        Cache cache(target);
-        ReportBookkeeping reports;
-        CurlMulti multi;
-        QuietView view;
-        NoRunEnd runEnd;
-        SavePages hooks;
-        Diagnostics diagnostics(fs::path(outDir) / "diagnostics.log");
+        std::unique_ptr<Session> session = BenchSession(target);
+        SchedulerView view;
+        RunEndActions runEnd;
         NoQuestions prompter;
-        Scheduler scheduler(SchedulerContext{config, lists, cache, reports, multi, view, runEnd, hooks,
-                                             diagnostics, prompter, 'e', target.string() + "/", "bench.trc"});
+        NoFrames frames;
+        NoLogins logins;
+        DownloadEngine engine(
+            *session,
+            EngineSurroundings{
+                view, runEnd, prompter, frames, logins, {}, {}, fs::path(outDir) / "diagnostics.log"});
+        for (const std::string& url : urls)
+            engine.Queue("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0");
         double cpuBefore = cpuSeconds();
         state.ResumeTiming();
 
-        scheduler.loadlist();
-        while (!view.ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        engine.RunUntilEnded();
 
         state.PauseTiming();
         cpu += cpuSeconds() - cpuBefore;
-        finished = lists.finishedCount;
+        finished = session->lists.FinishedCount();
         bytes += bytesBelow(target);
         state.ResumeTiming();
     }

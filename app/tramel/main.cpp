@@ -4,11 +4,18 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/RunEndActions.h"
+#include "engine/Scheduler.h"
+#include "engine/SchedulerView.h"
+#include "engine/windows/PasswordForm.h"
+#include "pages/windows/FrameForm.h"
 #include "startup/CommandLine.h"
+#include "startup/DownloadEngine.h"
 #include "startup/Session.h"
 #include "startup/StartupSequence.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
+#include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MessageDialog.h"
 
 int main(int argc, char** argv) {
@@ -29,11 +36,25 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Session> session;
     std::unique_ptr<ProgramWindows> windows;
+    // Until the main window shows the engine's work and acts at the end of a run, both stay quiet.
+    SchedulerView engineView;
+    RunEndActions runEnd;
+    std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
-        // The parts of the program built later plug their work in here.
         StartupParts parts;
+        parts.buildEngine = [&] {
+            engine = std::make_unique<DownloadEngine>(
+                *session, EngineSurroundings{engineView, runEnd, windows->Dialog(), windows->FrameWindow(),
+                                             windows->LoginWindow()});
+        };
+        parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
+        parts.loadlist = [&] { engine->Scheduling().loadlist(); };
+        // The language switch of the configuration window has updated the session by now.
+        QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
+            if (engine) engine->SettingsChanged();
+        });
         if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
             return 0;
     } catch (const std::exception& error) {

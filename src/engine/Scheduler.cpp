@@ -105,7 +105,7 @@ int Scheduler::newdownload() {
     TLinkEntry entry = ParseLinkEntry(*line);
     if (entry.target.empty()) {
         // Nothing can be saved for it: it leaves the run instead of holding the total up for ever.
-        --lists.workCount;
+        lists.Drop();
         updatetitle();
         context_.diagnostics.errormessage("entry without a target: " + *line);
         return -1;
@@ -280,9 +280,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
             putBack(record, false);
             break;
         case Completion::BackToTodolist:
-            todolistadd(lists, putBackLine(record));
-            ++lists.todoCount;
-            --lists.workCount;
+            lists.DeferFromRun(putBackLine(record));
             break;
         case Completion::FromCache:
             completeFromCache(s);
@@ -290,7 +288,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
         default:
             break;
     }
-    if (decision.countsFinished) ++lists.finishedCount;
+    if (decision.countsFinished) lists.Finish();
 
     // The slot counts as busy until its page is handed over: the follower keeps the window alive while
     // it works, and a pause timer firing then must not take the run for ended.
@@ -372,10 +370,15 @@ void Scheduler::ConnectionsSpinEditChange(int limit) {
     if (inUse_ < limit_ && !context_.lists.liste.empty()) loadlist();
 }
 
+void Scheduler::SetLanguage(char lang) {
+    context_.lang = lang;
+    transferContext_->lang = lang;
+}
+
 void Scheduler::updatetitle() {
     const WorkLists& lists = context_.lists;
-    std::string status = std::to_string(lists.finishedCount) + "/" + std::to_string(lists.workCount);
-    if (lists.todoCount >= 1) status += " (" + std::to_string(lists.todoCount) + ")";
+    std::string status = std::to_string(lists.FinishedCount()) + "/" + std::to_string(lists.WorkCount());
+    if (lists.TodoCount() >= 1) status += " (" + std::to_string(lists.TodoCount()) + ")";
     context_.view.TitleChanged(status, status + " - " + context_.configFileName + " - Tramel");
 }
 

@@ -26,7 +26,7 @@ struct CompletionInput;
 struct ReportBookkeeping;
 struct TConfiguration;
 struct TransferContext;
-struct WorkLists;
+class WorkLists;
 
 struct SchedulerContext {
     const TConfiguration& config;
@@ -61,6 +61,8 @@ public:
     // Occupies the lowest free slot with `seed` and starts it; the slot, or -1 when all are taken.
     int createdownload(TDownload seed, const EntryLinkTable& links);
     void ConnectionsSpinEditChange(int limit);
+    // The language of questions and texts chosen while the program runs.
+    void SetLanguage(char lang);
     // The transfers of a protocol other than HTTP (FTP plugs in here); entries of a protocol without
     // one are refused with a diagnostic.
     void SetTransferFactory(Protocol protocol, SlotTransferFactory factory);

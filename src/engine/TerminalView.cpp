@@ -57,7 +57,7 @@ std::string TerminalView::compose(std::int64_t now) const {
     for (const auto& [slot, received] : running_) bytes += received;
     const std::int64_t elapsed = startMs_ < 0 ? 0 : now - startMs_;
     const std::int64_t rate = elapsed > 0 ? bytes * 1000 / elapsed : 0;
-    return std::to_string(lists_.finishedCount) + "/" + std::to_string(lists_.workCount) + " files  " +
+    return std::to_string(lists_.FinishedCount()) + "/" + std::to_string(lists_.WorkCount()) + " files  " +
            shortInttostr(bytes) + "B  " + shortInttostr(rate) + "B/s  " + std::to_string(running_.size()) +
            (running_.size() == 1 ? " connection" : " connections");
 }

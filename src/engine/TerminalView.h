@@ -23,13 +23,9 @@ public:
     TerminalView(std::ostream& out, const WorkLists& lists, Mode mode, Clock clock = SteadyMilliseconds);
 
     void SlotStarted(int slot, const std::string& label, const std::string& caption) override;
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
     void BytesReceived(int slot, std::int64_t received) override;
-    void StatePictureChanged(int, int) override {}
     void SlotFreed(int slot) override;
     void TitleChanged(const std::string& status, const std::string& title) override;
-    void RunStarted() override {}
     void RunEnded() override;
 
     // The line as it was last composed.

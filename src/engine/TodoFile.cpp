@@ -99,13 +99,12 @@ std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& downl
                                       SecretStore& secrets) {
     std::vector<std::string> refused;
     for (const std::string& line : ReadLines(TodoPath(downloadDir))) {
-        --lists.todoCount;
         if (std::string why = TargetRefusal(line, downloadDir); !why.empty()) {
+            lists.ForgetDeferred();
             refused.push_back(std::string(kTodoFileName) + ": " + why);
             continue;
         }
-        listeadd(lists, RevealLogin(line, secrets));
-        ++lists.workCount;
+        lists.Resume(RevealLogin(line, secrets));
     }
     lists.todoPending = false;
     return refused;

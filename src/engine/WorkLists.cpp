@@ -11,7 +11,52 @@ void InsertAt(std::deque<std::string>& list, std::size_t index, std::string entr
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(entry));
 }
 
+void AddTo(std::deque<std::string>& list, std::string entry, bool first) {
+    first ? list.push_front(std::move(entry)) : list.push_back(std::move(entry));
+}
+
 }  // namespace
+
+void WorkLists::Queue(std::string entry, bool first) {
+    AddTo(liste, std::move(entry), first);
+    ++workCount_;
+}
+
+void WorkLists::Defer(std::string entry, bool first) {
+    AddTo(todolist, std::move(entry), first);
+    ++todoCount_;
+}
+
+void WorkLists::Resume(std::string entry) {
+    Queue(std::move(entry));
+    --todoCount_;
+}
+
+void WorkLists::DeferFromRun(std::string entry) {
+    Defer(std::move(entry));
+    --workCount_;
+}
+
+void WorkLists::Finish() {
+    ++finishedCount_;
+}
+
+void WorkLists::Drop() {
+    --workCount_;
+}
+
+void WorkLists::AddFinished() {
+    ++workCount_;
+    ++finishedCount_;
+}
+
+void WorkLists::CountTodoFile(int lines) {
+    todoCount_ += lines;
+}
+
+void WorkLists::ForgetDeferred() {
+    --todoCount_;
+}
 
 void listeadd(WorkLists& lists, std::string entry) {
     lists.liste.push_back(std::move(entry));
@@ -33,17 +78,15 @@ std::optional<std::string> TakeEntry(WorkLists& lists) {
     std::string line = std::move(lists.liste.front());
     lists.liste.pop_front();
     if (HasEntryScheme(line)) return line;
-    --lists.workCount;
+    lists.Drop();
     return std::nullopt;
 }
 
 int MoveTodolistToListe(WorkLists& lists) {
     int moved = 0;
     for (; !lists.todolist.empty(); ++moved) {
-        listeadd(lists, std::move(lists.todolist.front()));
+        lists.Resume(std::move(lists.todolist.front()));
         lists.todolist.pop_front();
-        ++lists.workCount;
-        --lists.todoCount;
     }
     lists.hold = false;
     return moved;
@@ -51,10 +94,8 @@ int MoveTodolistToListe(WorkLists& lists) {
 
 void DeferWaitingEntries(WorkLists& lists) {
     while (!lists.liste.empty()) {
-        todolistadd(lists, std::move(lists.liste.front()));
+        lists.DeferFromRun(std::move(lists.liste.front()));
         lists.liste.pop_front();
-        ++lists.todoCount;
-        --lists.workCount;
     }
     lists.hold = true;
 }

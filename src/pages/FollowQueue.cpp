@@ -46,10 +46,7 @@ void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesyste
         const std::string& loading = table.loadinglinks[i];
         if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
         if (loading.starts_with('o')) {
-            if (savelocalHTML(pageDir, save, loading, &table, lang)) {
-                ++lists.workCount;
-                ++lists.finishedCount;
-            }
+            if (savelocalHTML(pageDir, save, loading, &table, lang)) lists.AddFinished();
             continue;
         }
         const auto target = LinkTarget(pageDir, save);
@@ -67,13 +64,10 @@ void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesyste
         const bool leadsFurther = entry.level >= 0 && (!settings.pageNamesOnly || LooksLikePageName(save));
         if (leadsFurther) entry.linkTable = table;
         std::string line = WriteLinkEntry(entry);
-        if (settings.later) {
-            leadsFurther ? todolistinsert(lists, 0, std::move(line)) : todolistadd(lists, std::move(line));
-            ++lists.todoCount;
-        } else {
-            leadsFurther ? listeinsert(lists, 0, std::move(line)) : listeadd(lists, std::move(line));
-            ++lists.workCount;
-        }
+        if (settings.later)
+            lists.Defer(std::move(line), leadsFurther);
+        else
+            lists.Queue(std::move(line), leadsFurther);
     }
 }
 

@@ -122,8 +122,7 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
     entry.freshness = "0";
     entry.level = level;
     entry.thumbnails = context_.config.LoadThumbs;
-    listeinsert(context_.lists, 0, WriteLinkEntry(entry));
-    ++context_.lists.workCount;
+    context_.lists.Queue(WriteLinkEntry(entry), true);
     changed();
     if (context_.loadlist) context_.loadlist();
 }

@@ -44,11 +44,14 @@ StartupOutcome StartupSequence::Run() {
         return StartupOutcome::Ended;
     }
     WarnOnLowSpace();
+    // The engine looks up every entry it starts in the cache list, so the list is loaded before any
+    // work (the permanent links, a resumed todo list) can start.
+    LoadCache();
+    if (parts_.buildEngine) parts_.buildEngine();
     s_.permanent = ReadPermanentSection(IniFile::Load(s_.configFileName));
     s_.timeZoneBias = TimeZoneBias();
     RunPermanentLinksOncePerDay();
     OfferTodoResume();
-    LoadCache();
 
     if (s_.commandLine.reportMode) {
         if (parts_.generateReports && parts_.generateReports() && parts_.showInBrowser)
@@ -154,7 +157,7 @@ void StartupSequence::OfferTodoResume() {
     WorkLists& lists = s_.lists;
     lists.todoPending = true;
     const int count = CountTodoLines(s_.downloadDir);
-    lists.todoCount += count;
+    lists.CountTodoFile(count);
     if (parts_.updatetitle) parts_.updatetitle();
     if (s_.configMode || !parts_.loadlist) return;
     const int answer = prompter_.MessageDialog(TodoQuestion(count, s_.ConfigName(), s_.language),

@@ -6,7 +6,7 @@
 #include "engine/FtpCompletion.h"
 #include "engine/FtpPeer.h"
 #include "engine/SchedulerTestFixture.h"
-#include "platform/net/EventLoop.h"
+#include "support/EventLoop.h"
 
 namespace tramel {
 namespace {

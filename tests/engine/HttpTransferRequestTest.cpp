@@ -50,7 +50,7 @@ TEST_F(HttpTransferRequestTest, AnAnswerWithoutLengthIsSavedWhateverItsSize) {
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/stream.bin"), std::string(4000, 'c'));
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 TEST_F(HttpTransferRequestTest, ContentEqualToTheCompareFileIsNotSaved) {
@@ -64,7 +64,7 @@ TEST_F(HttpTransferRequestTest, ContentEqualToTheCompareFileIsNotSaved) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/page.htm"));
     EXPECT_TRUE(hooks.pages.empty());
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
 }
 

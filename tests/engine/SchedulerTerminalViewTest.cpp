@@ -21,7 +21,7 @@ protected:
 
 TEST_F(TerminalViewTest, CountsFilesBytesRateAndConnections) {
     TerminalView view = View(TerminalView::Mode::InPlace);
-    lists.workCount = 3;
+    for (int i = 0; i < 3; ++i) lists.Queue("http://h/" + std::to_string(i));
     view.SlotStarted(1, "http://h/a", "http://h/a");
     view.SlotStarted(2, "http://h/b", "http://h/b");
     now += 2000;
@@ -30,19 +30,19 @@ TEST_F(TerminalViewTest, CountsFilesBytesRateAndConnections) {
     EXPECT_EQ(view.Line(), "0/3 files  2MB  1000KB/s  2 connections");
     // An ended transfer's bytes stay counted; the connection is gone.
     view.SlotFreed(1);
-    lists.finishedCount = 1;
+    lists.Finish();
     view.TitleChanged("1/3", "");
     EXPECT_EQ(view.Line(), "1/3 files  2MB  1000KB/s  1 connection");
 }
 
 TEST_F(TerminalViewTest, OnATerminalTheLineIsRedrawnInPlace) {
     TerminalView view = View(TerminalView::Mode::InPlace);
-    lists.workCount = 12;
+    for (int i = 0; i < 12; ++i) lists.Queue("http://h/" + std::to_string(i));
     view.SlotStarted(1, "", "");
     view.SlotStarted(2, "", "");  // within a tenth of a second of the last drawing: not drawn
     now += 200;
     view.SlotFreed(1);
-    lists.finishedCount = 1;
+    lists.Finish();
     now += 200;
     view.RunEnded();
     // Each drawing starts at the line's beginning, a shorter one blanks the rest of the longer; only
@@ -55,7 +55,7 @@ TEST_F(TerminalViewTest, OnATerminalTheLineIsRedrawnInPlace) {
 
 TEST_F(TerminalViewTest, IntoALogALineEveryFewSeconds) {
     TerminalView view = View(TerminalView::Mode::Periodic);
-    lists.workCount = 2;
+    for (int i = 0; i < 2; ++i) lists.Queue("http://h/" + std::to_string(i));
     view.SlotStarted(1, "", "");     // the first line
     for (int i = 1; i <= 40; ++i) {  // four seconds of progress: no line
         now += 100;

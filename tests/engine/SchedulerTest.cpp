@@ -17,7 +17,7 @@ TEST_F(SchedulerTest, DownloadsAFileAndCountsItFinished) {
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/a.bin"), Bytes(3000));
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.title, "1/1 - site.trc - Tramel");
     EXPECT_EQ(view.pictures[1], std::vector<int>{kPicSaved});
     EXPECT_EQ(runEnd.beeps, 1);
@@ -51,7 +51,7 @@ TEST_F(SchedulerTest, TryAgainCountsRetriesAfterTheFirstAttempt) {
         Start().loadlist();
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(Hits("/cut.bin"), tryAgain + 1);
-        EXPECT_EQ(lists.finishedCount, 0);
+        EXPECT_EQ(lists.FinishedCount(), 0);
         EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
         EXPECT_EQ(std::count(view.allPictures.begin(), view.allPictures.end(), kPicRetried), tryAgain);
     }
@@ -70,7 +70,7 @@ TEST_F(SchedulerTest, ResumesAPartialFileWithARange) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(range, "bytes=1000-2999");
     EXPECT_EQ(tmp.Read("site/big.bin"), whole);
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 TEST_F(SchedulerTest, AResumedTransferCutAgainContinuesWhereItStopped) {
@@ -91,7 +91,7 @@ TEST_F(SchedulerTest, AResumedTransferCutAgainContinuesWhereItStopped) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(Hits("/part.bin"), 2);
     EXPECT_EQ(tmp.Read("site/part.bin"), whole);
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 TEST_F(SchedulerTest, NotModifiedIsCompletedFromTheCache) {
@@ -116,7 +116,7 @@ TEST_F(SchedulerTest, NotModifiedIsCompletedFromTheCache) {
     ASSERT_TRUE(RunToEnd(2));
     EXPECT_FALSE(condition.empty());
     EXPECT_EQ(tmp.Read("site/pic.png"), Bytes(700, 'p'));
-    EXPECT_EQ(lists.finishedCount, 2);
+    EXPECT_EQ(lists.FinishedCount(), 2);
     EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
 }
 
@@ -152,7 +152,7 @@ TEST_F(SchedulerTest, RedirectKeepsTheQueryParametersTheServerDropped) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(seen, "/p?a=1&b=9&c=3");
     EXPECT_EQ(tmp.Read("site/p"), "done");
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
@@ -161,7 +161,7 @@ TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
     Queue(Entry("/one"));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.started.size(), 2u);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("redirect loop"), std::string::npos);
@@ -181,7 +181,7 @@ TEST_F(SchedulerTest, AnErrorAnswerIsNeitherSavedNorCounted) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/missing.gif"));
     EXPECT_TRUE(hooks.pages.empty());
     EXPECT_TRUE(cache.Lines().empty());
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("404"), std::string::npos);
 }
@@ -200,7 +200,7 @@ TEST_F(SchedulerTest, SmallGifsAreAvoided) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/g5119.gif"));
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/g5120.gif"));
     EXPECT_EQ(tmp.Read("site/g5121.gif").size(), 5121u);
-    EXPECT_EQ(lists.finishedCount, 3);
+    EXPECT_EQ(lists.FinishedCount(), 3);
 }
 
 TEST_F(SchedulerTest, AFileWithTheAnnouncedSizeIsNotLoadedAgain) {
@@ -215,7 +215,7 @@ TEST_F(SchedulerTest, AFileWithTheAnnouncedSizeIsNotLoadedAgain) {
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/same.bin"), Bytes(2000, 'o'));
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
 }
 
@@ -231,7 +231,7 @@ TEST_F(SchedulerTest, FiveConnectionsForEightEntriesReuseTheFreedSlot) {
     ASSERT_TRUE(RunToEnd());
     ASSERT_EQ(view.started.size(), 8u);
     EXPECT_EQ(view.started[5], 2);
-    EXPECT_EQ(lists.finishedCount, 8);
+    EXPECT_EQ(lists.FinishedCount(), 8);
 }
 
 TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
@@ -246,15 +246,15 @@ TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
     Queue(Entry("/r99"));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(lists.finishedCount, Scheduler::kSlots + 1);
+    EXPECT_EQ(lists.FinishedCount(), Scheduler::kSlots + 1);
     EXPECT_EQ(tmp.Read("site/r1"), "r");
     EXPECT_EQ(tmp.Read("site/r99"), "r");
 }
 
 TEST_F(SchedulerTest, TitleShowsDeferredEntries) {
-    lists.finishedCount = 3;
-    lists.workCount = 10;
-    lists.todoCount = 2;
+    for (int i = 0; i < 10; ++i) lists.Queue("entry");
+    for (int i = 0; i < 3; ++i) lists.Finish();
+    for (int i = 0; i < 2; ++i) lists.Defer("later");
     Start().updatetitle();
     EXPECT_EQ(view.title, "3/10 (2) - site.trc - Tramel");
 }
@@ -271,8 +271,8 @@ TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
     scheduler->AbortAllToDefer();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(lists.todolist.size(), 2u);
-    EXPECT_EQ(lists.todoCount, 2);
-    EXPECT_EQ(lists.workCount, 0);
+    EXPECT_EQ(lists.TodoCount(), 2);
+    EXPECT_EQ(lists.WorkCount(), 0);
     EXPECT_NE(lists.todolist.front().find("/wait"), std::string::npos);
 }
 
@@ -315,7 +315,7 @@ protected:
 TEST_F(SchedulerTlsTest, AnUntrustedCertificateIsRefused) {
     ASSERT_TRUE(FetchOverTls());
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/s.bin"));
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("Certificate verification failed"), std::string::npos)
         << tmp.Read("diagnostics.log");
@@ -325,7 +325,7 @@ TEST_F(SchedulerTlsTest, TheSameServerIsAcceptedWhenItsCertificateIsTrusted) {
     caFile = LocalTlsServer::Fixture("tls-cert.pem");
     ASSERT_TRUE(FetchOverTls());
     EXPECT_EQ(tmp.Read("site/s.bin"), "secret");
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.back(), kPicSaved);
 }
 
@@ -339,8 +339,8 @@ TEST_F(SchedulerTest, AnFtpEntryRunsInItsSlotAndAFailureIsGivenUpBeforeTheNextSt
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/after.bin"), "a");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site" / "x.bin"));
-    EXPECT_EQ(lists.workCount, 2);
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.WorkCount(), 2);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.front(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("x.bin"), std::string::npos);
 }
@@ -358,7 +358,7 @@ TEST_F(SchedulerTest, ARetryAskedByTheUserStartsAgain) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(view.started.size(), 2u);
     EXPECT_EQ(tmp.Read("site/user.bin"), "u");
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 // A transfer of another protocol plugged in: it gets the slot's events and its end is judged by the
@@ -390,7 +390,7 @@ TEST_F(SchedulerTest, APluggedInProtocolRunsInTheSlotsWithItsOwnPolicy) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(started, std::vector<std::string>{"ftp://127.0.0.1/gone.txt user=anna"});
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_NE(tmp.Read("diagnostics.log").find("550 No such file"), std::string::npos);
 }
 

@@ -3,10 +3,6 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,57 +15,17 @@
 #include "engine/Diagnostics.h"
 #include "engine/PageHandOver.h"
 #include "engine/ReportBookkeeping.h"
-#include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
 #include "platform/net/CurlMulti.h"
+#include "support/EventLoop.h"
+#include "support/SchedulerDoubles.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ServerThread.h"
 #include "support/TempDir.h"
 
 namespace tramel::test {
-
-inline void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_engine";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-struct RecordingView : SchedulerView {
-    std::vector<int> started;  // slots in start order
-    std::vector<std::string> labels;
-    std::map<int, std::vector<int>> pictures;  // by slot, in order
-    std::vector<int> allPictures;
-    int freed = 0, runsStarted = 0, runsEnded = 0;
-    std::string title;
-    void SlotStarted(int slot, const std::string& label, const std::string&) override {
-        started.push_back(slot);
-        labels.push_back(label);
-    }
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int slot, int picture) override {
-        pictures[slot].push_back(picture);
-        allPictures.push_back(picture);
-    }
-    void SlotFreed(int) override { ++freed; }
-    void TitleChanged(const std::string&, const std::string& text) override { title = text; }
-    void RunStarted() override { ++runsStarted; }
-    void RunEnded() override { ++runsEnded; }
-};
-
-struct RecordingRunEnd : RunEndActions {
-    int beeps = 0, cleanUps = 0, reports = 0, closes = 0;
-    bool autoClose = false;
-    void Beep() override { ++beeps; }
-    void CleanUp() override { ++cleanUps; }
-    void ShowReport() override { ++reports; }
-    bool AutoCloseChecked() const override { return autoClose; }
-    void CloseMainWindow() override { ++closes; }
-};
 
 struct RecordingHooks : TransferHooks {
     std::vector<std::pair<std::string, std::string>> pages;  // target, bytes
@@ -78,7 +34,6 @@ struct RecordingHooks : TransferHooks {
         pages.emplace_back(download.target, bytes);
         SavePageAsArrived(download, bytes);
     }
-    void ShowDirectory(const std::string&) override {}
     void StartOnlineCheck() override { ++onlineChecks; }
 };
 
@@ -115,21 +70,7 @@ protected:
                       const std::string& range = "") {
         return "\"" + Url(path) + "\";;;\"" + tmp.dir() + "site/\";0;1;" + freshness + ";" + range + ";0;0";
     }
-    void Queue(const std::string& line) {
-        listeadd(lists, line);
-        ++lists.workCount;
-    }
-    // Runs the event loop until `done` holds or `ms` passed; says whether it holds.
-    static bool RunUntil(const std::function<bool()>& done, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        QEventLoop loop;
-        QTimer tick;  // wakes the loop to look again
-        tick.callOnTimeout(&loop, &QEventLoop::quit);
-        tick.start(5);
-        while (!done() && clock.elapsed() < ms) loop.exec();
-        return done();
-    }
+    void Queue(const std::string& line) { lists.Queue(line); }
     // Runs the event loop until `runs` runs have ended.
     bool RunToEnd(int runs = 1, int ms = 15000) {
         return RunUntil([&] { return view.runsEnded >= runs; }, ms);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/LinkEntry.h"
@@ -28,35 +29,70 @@ TEST(WorkListsTest, AddAndInsert) {
     EXPECT_EQ(lists.todolist, (Lines{"x", "y"}));
 }
 
+// Each operation from lists holding "w" waiting (one entry of the run) and "d" deferred (one entry).
+TEST(WorkListsTest, EachOperationMovesItsEntryAndItsCounters) {
+    struct Case {
+        const char* name;
+        std::function<void(WorkLists&)> operation;
+        Lines liste, todolist;
+        int work, todo, finished;
+    } cases[] = {
+        {"queue", [](WorkLists& l) { l.Queue("n"); }, {"w", "n"}, {"d"}, 2, 1, 0},
+        {"queue first", [](WorkLists& l) { l.Queue("n", true); }, {"n", "w"}, {"d"}, 2, 1, 0},
+        {"defer", [](WorkLists& l) { l.Defer("n"); }, {"w"}, {"d", "n"}, 1, 2, 0},
+        {"defer first", [](WorkLists& l) { l.Defer("n", true); }, {"w"}, {"n", "d"}, 1, 2, 0},
+        {"resume", [](WorkLists& l) { l.Resume("n"); }, {"w", "n"}, {"d"}, 2, 0, 0},
+        {"defer from run", [](WorkLists& l) { l.DeferFromRun("n"); }, {"w"}, {"d", "n"}, 0, 2, 0},
+        {"finish", [](WorkLists& l) { l.Finish(); }, {"w"}, {"d"}, 1, 1, 1},
+        {"drop", [](WorkLists& l) { l.Drop(); }, {"w"}, {"d"}, 0, 1, 0},
+        {"add finished", [](WorkLists& l) { l.AddFinished(); }, {"w"}, {"d"}, 2, 1, 1},
+        {"count todo file", [](WorkLists& l) { l.CountTodoFile(3); }, {"w"}, {"d"}, 1, 4, 0},
+        {"forget deferred", [](WorkLists& l) { l.ForgetDeferred(); }, {"w"}, {"d"}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkLists lists;
+        lists.Queue("w");
+        lists.Defer("d");
+        c.operation(lists);
+        EXPECT_EQ(lists.liste, c.liste);
+        EXPECT_EQ(lists.todolist, c.todolist);
+        EXPECT_EQ(lists.WorkCount(), c.work);
+        EXPECT_EQ(lists.TodoCount(), c.todo);
+        EXPECT_EQ(lists.FinishedCount(), c.finished);
+    }
+}
+
 TEST(WorkListsTest, TakingDropsLinesWithoutAKnownScheme) {
     WorkLists lists;
-    lists.workCount = 3;
-    listeadd(lists, "mailto:a@b");
-    listeadd(lists, "\"HTTPS://h/x\";;;\"/dl/\"");
+    lists.Queue("mailto:a@b");
+    lists.Queue("\"HTTPS://h/x\";;;\"/dl/\"");
     EXPECT_EQ(TakeEntry(lists), std::nullopt);
-    EXPECT_EQ(lists.workCount, 2);
+    EXPECT_EQ(lists.WorkCount(), 1);
     EXPECT_EQ(TakeEntry(lists), "\"HTTPS://h/x\";;;\"/dl/\"");
-    EXPECT_EQ(lists.workCount, 2);
+    EXPECT_EQ(lists.WorkCount(), 1);
     EXPECT_TRUE(lists.liste.empty());
 }
 
 TEST(WorkListsTest, DeferringAndResumingMoveLinesWithTheirCounters) {
     WorkLists lists;
-    lists.workCount = 5;
-    listeadd(lists, "a");
-    listeadd(lists, "b");
+    for (int i = 0; i < 3; ++i) lists.Finish();
+    lists.Queue("a");
+    lists.Queue("b");
+    EXPECT_EQ(lists.WorkCount(), 2);
     DeferWaitingEntries(lists);
     EXPECT_TRUE(lists.liste.empty());
     EXPECT_EQ(lists.todolist, (Lines{"a", "b"}));
-    EXPECT_EQ(lists.workCount, 3);
-    EXPECT_EQ(lists.todoCount, 2);
+    EXPECT_EQ(lists.WorkCount(), 0);
+    EXPECT_EQ(lists.TodoCount(), 2);
     EXPECT_TRUE(lists.hold);
 
-    listeadd(lists, "c");
+    lists.Queue("c");
     EXPECT_EQ(MoveTodolistToListe(lists), 2);
     EXPECT_EQ(lists.liste, (Lines{"c", "a", "b"}));
-    EXPECT_EQ(lists.workCount, 5);
-    EXPECT_EQ(lists.todoCount, 0);
+    EXPECT_EQ(lists.WorkCount(), 3);
+    EXPECT_EQ(lists.FinishedCount(), 3);
+    EXPECT_EQ(lists.TodoCount(), 0);
     EXPECT_FALSE(lists.hold);
 }
 
@@ -96,9 +132,8 @@ TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
 
 TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
     std::string withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
-    todolistadd(lists, withLogin);
-    todolistadd(lists, Entry("http://h/open", dl));
-    lists.todoCount = 2;
+    lists.Defer(withLogin);
+    lists.Defer(Entry("http://h/open", dl));
     ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
     std::string text = TodoText();
     EXPECT_EQ(text.find("s3cr"), std::string::npos);
@@ -108,8 +143,8 @@ TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
     EXPECT_TRUE(refused.empty());
     EXPECT_EQ(lists.liste, (Lines{withLogin, Entry("http://h/open", dl)}));
     EXPECT_EQ(ParseLinkEntry(lists.liste[0]).address, "joe:s3cr;et|http://h/private/");
-    EXPECT_EQ(lists.workCount, 2);
-    EXPECT_EQ(lists.todoCount, 0);
+    EXPECT_EQ(lists.WorkCount(), 2);
+    EXPECT_EQ(lists.TodoCount(), 0);
     EXPECT_FALSE(fs::exists(dl + "todo.lst"));
 }
 
@@ -117,7 +152,7 @@ TEST_F(TodoFileTest, PlainLoginsOfOlderFilesAreStillRead) {
     std::string plain = Entry("joe:pw|http://h/x", dl);
     home.Write("dl/todo.lst", plain + "\r\n");
     lists.todoPending = true;
-    lists.todoCount = 1;
+    lists.CountTodoFile(1);
     EXPECT_EQ(CountTodoLines(dl), 1);
     EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
     EXPECT_EQ(lists.liste, (Lines{plain}));
@@ -139,15 +174,15 @@ TEST_F(TodoFileTest, TargetsOutsideTheDownloadDirectoryAreRefused) {
     home.Write("dl/todo.lst", Entry("http://h/up", dl + "../evil.htm") + "\r\n" + good + "\r\n\r\n" +
                                   Entry("http://h/abs", "/etc/cron.d/x") + "\r\n" +
                                   Entry("http://h/rel", "imp/x.htm") + "\r\n");
-    lists.todoCount = 4;
+    lists.CountTodoFile(4);
     auto refused = ResumeDeferredWork(lists, dl, secrets);
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_NE(refused[0].find("../evil.htm"), std::string::npos);
     EXPECT_NE(refused[0].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[1].find("/etc/cron.d/x"), std::string::npos);
     EXPECT_EQ(lists.liste, (Lines{good}));
-    EXPECT_EQ(lists.workCount, 1);
-    EXPECT_EQ(lists.todoCount, 0);
+    EXPECT_EQ(lists.WorkCount(), 1);
+    EXPECT_EQ(lists.TodoCount(), 0);
 }
 
 TEST_F(TodoFileTest, ResumingPrefersTheListInMemory) {

@@ -139,7 +139,7 @@ TEST(FollowQueue, LevelAndPlaceOfEachQueuedLink) {
         EXPECT_EQ(entry.address, "http://h/x");
         EXPECT_EQ(entry.level, c.entryLevel);
         EXPECT_EQ(entry.linkTable.has_value(), c.atHead);
-        EXPECT_EQ(lists.workCount, 1);
+        EXPECT_EQ(lists.WorkCount(), 1);
     }
 }
 
@@ -166,8 +166,8 @@ TEST_F(LinkFollowerTest, LevelZeroLoadsInlineFilesAndWritesPlaceholdersForLinks)
     // The picture leads nowhere: at the end, without the table. The whole line pins the format.
     EXPECT_EQ(lists.liste[1], "\"http://h/site/pic.gif\";\"http://h/site/index.html\";;\"" +
                                   Site("index.html-img/pic.gif") + "\";0;1;0;;-1;1");
-    EXPECT_EQ(lists.workCount, 3) << "two entries and the placeholder";
-    EXPECT_EQ(lists.finishedCount, 1) << "the placeholder is done already";
+    EXPECT_EQ(lists.WorkCount(), 3) << "two entries and the placeholder";
+    EXPECT_EQ(lists.FinishedCount(), 1) << "the placeholder is done already";
     EXPECT_GE(titles, 1);
 }
 
@@ -333,7 +333,7 @@ TEST_F(LinkFollowerTest, StartPageQueuesPagesAtTheHeadAndAsksTheLoginOnce) {
     EXPECT_FALSE(queued[3].linkTable);
     EXPECT_EQ(queued[0].freshness, "0");
     EXPECT_EQ(asker.servers, std::vector<std::string>{"http://h"});
-    EXPECT_EQ(lists.workCount, 4);
+    EXPECT_EQ(lists.WorkCount(), 4);
     EXPECT_EQ(loads, 1);
 }
 
@@ -345,8 +345,8 @@ TEST_F(LinkFollowerTest, StartPageLaterBoxDefersTheLinks) {
     ASSERT_EQ(lists.todolist.size(), 2u);
     EXPECT_EQ(ParseLinkEntry(lists.todolist[0]).address, "http://h/site/one.html");
     EXPECT_EQ(ParseLinkEntry(lists.todolist[1]).address, "http://h/site/p.gif");
-    EXPECT_EQ(lists.todoCount, 2);
-    EXPECT_EQ(lists.workCount, 0);
+    EXPECT_EQ(lists.TodoCount(), 2);
+    EXPECT_EQ(lists.WorkCount(), 0);
     EXPECT_TRUE(asker.servers.empty());
 }
 
@@ -371,7 +371,7 @@ TEST_F(LinkFollowerTest, StartPageFramesetFollowsTheChosenFrameOrStops) {
         EXPECT_EQ(frame.target, Site("fs.htm")) << "the frame takes the frameset's place";
         EXPECT_EQ(frame.level, c.frameLevel) << "start level " << c.level;
         EXPECT_FALSE(frame.linkTable);
-        EXPECT_EQ(lists.workCount, 1);
+        EXPECT_EQ(lists.WorkCount(), 1);
     }
     lists = {};
     chooser.answer = std::string(kFrameAborted);

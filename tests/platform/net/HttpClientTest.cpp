@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/net/CurlMulti.h"
-#include "platform/net/EventLoop.h"
+#include "support/EventLoop.h"
 #include "support/ServerThread.h"
 #include "support/TempDir.h"
 

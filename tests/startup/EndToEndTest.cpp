@@ -4,74 +4,23 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
 
-#include "config/Configuration.h"
-#include "engine/Cache.h"
-#include "engine/Diagnostics.h"
-#include "engine/Logins.h"
-#include "engine/ReportBookkeeping.h"
-#include "engine/RunEndActions.h"
-#include "engine/Scheduler.h"
-#include "engine/SchedulerView.h"
-#include "engine/WorkLists.h"
-#include "pages/FollowingHooks.h"
-#include "pages/FrameSelection.h"
-#include "pages/LinkFollower.h"
 #include "platform/FileSys.h"
-#include "platform/net/CurlMulti.h"
-#include "support/ScriptedPrompter.h"
+#include "startup/EngineOnTempDir.h"
 #include "support/ServerThread.h"
-#include "support/TempDir.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_pages";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-const fs::path kSite = fs::path(TRAMEL_PAGES_FIXTURES) / "site";
-
-struct RunView : SchedulerView {
-    std::string status;
-    int runsEnded = 0;
-    void SlotStarted(int, const std::string&, const std::string&) override {}
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int, int) override {}
-    void SlotFreed(int) override {}
-    void TitleChanged(const std::string& text, const std::string&) override { status = text; }
-    void RunStarted() override {}
-    void RunEnded() override { ++runsEnded; }
-};
-
-struct QuietRunEnd : RunEndActions {
-    void Beep() override {}
-    void CleanUp() override {}
-    void ShowReport() override {}
-    bool AutoCloseChecked() const override { return false; }
-    void CloseMainWindow() override {}
-};
-
-struct NoFrames : FrameChooser {
-    std::string ChooseFrame(const FramePanel&, const std::string&) override { return {}; }
-};
-struct NoLogins : LoginAsker {
-    std::optional<Login> AskLogin(const std::string&, const Login&) override { return std::nullopt; }
-};
+const fs::path kSite = fs::path(TRAMEL_STARTUP_FIXTURES) / "site";
 
 // Serves the fixture site and counts the requests per path.
 class SiteServer {
@@ -108,36 +57,20 @@ private:
     std::optional<test::ServerThread> running_;  // last: stops serving before the counts go
 };
 
-// One download directory, engine and link follower, as the program wires them.
-class Download {
+// One download directory and the engine the composition root builds over it.
+class Download : public test::EngineOnTempDir {
 public:
     explicit Download(SiteServer& server) : server_(server) {
-        EnsureApplication();
-        config.TransferPause = 0;
-        config.ShowDir = false;
-        config.Cache = false;
-        config.ZeroLevelHTMLs = true;
-        config.LoadThumbs = true;
-        scheduler_ = std::make_unique<Scheduler>(SchedulerContext{config, lists, cache_, reports_, *multi_,
-                                                                  view, runEnd_, hooks_, diagnostics_,
-                                                                  prompter_, 'e', tmp.dir(), "site.trc"});
-    }
-    ~Download() {
-        scheduler_.reset();
-        multi_.reset();
+        session.config.Cache = false;
+        session.config.ZeroLevelHTMLs = true;
+        session.config.LoadThumbs = true;
     }
 
     // Queues the start entry of the site with `level` and runs the engine until the run has ended.
     bool Run(int level) {
-        listeadd(lists, "\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
-                            std::to_string(level) + ";1");
-        ++lists.workCount;
-        scheduler_->loadlist();
-        QElapsedTimer clock;
-        clock.start();
-        while (view.runsEnded < 1 && clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        return view.runsEnded >= 1;
+        Engine().Queue("\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
+                       std::to_string(level) + ";1");
+        return RunToEnd();
     }
 
     // Every file saved below the import directory, relative to it.
@@ -150,35 +83,8 @@ public:
     }
     std::string Saved(const std::string& path) const { return tmp.Read("site/" + path); }
 
-    test::TempDir tmp;
-    TConfiguration config;
-    WorkLists lists;
-    RunView view;
-
 private:
     SiteServer& server_;
-    ReportBookkeeping reports_;
-    Cache cache_{tmp.path()};
-    std::optional<CurlMulti> multi_{std::in_place};
-    QuietRunEnd runEnd_;
-    Diagnostics diagnostics_{tmp.path() / "diagnostics.log"};
-    test::ScriptedPrompter prompter_;
-    NoFrames frames_;
-    NoLogins asker_;
-    Logins logins_{asker_};
-    std::unique_ptr<Scheduler> scheduler_;
-    LinkFollower follower_{FollowerContext{config,
-                                           lists,
-                                           reports_,
-                                           tmp.dir(),
-                                           'e',
-                                           frames_,
-                                           logins_,
-                                           [] { QCoreApplication::processEvents(); },
-                                           [this] { scheduler_->updatetitle(); },
-                                           {},
-                                           {}}};
-    FollowingHooks hooks_{follower_};
 };
 
 struct LevelCase {
@@ -268,7 +174,7 @@ TEST(EndToEnd, SiteOfThreeLevelsAtEveryStartLevel) {
         EXPECT_EQ(hits, c.hits);
         EXPECT_EQ(download.SavedTree(), c.tree);
         EXPECT_EQ(download.view.status, c.status);
-        EXPECT_TRUE(download.lists.liste.empty());
+        EXPECT_TRUE(download.session.lists.liste.empty());
 
         for (const std::string& file : c.tree) {
             const std::string name = fs::path(file).filename().string();
