@@ -85,14 +85,14 @@ private:
     // nothing when the user cancelled.
     std::optional<bool> verifyDropped(const std::string& file, const std::string& title, bool& asked);
     std::vector<std::string> earlierImports(const std::filesystem::path& log, const std::string& url);
-    int askDuplicate();
-    // "open directories": every directory of an earlier import of the address that still exists.
-    void VerzOeffnen();
+    // The duplicate question about the directories `found` of earlier imports of the address.
+    int askDuplicate(const std::vector<std::string>& found);
+    // "open directories": every directory of `foundImportDirs` that still exists.
+    void VerzOeffnen(const std::vector<std::string>& foundImportDirs);
     void fail(const std::string& why);
 
     ImportContext context_;
     std::string importDir_;
-    std::vector<std::string> foundImportDirs_;  // during one duplicate question
 };
 
 }  // namespace tramel

@@ -27,12 +27,8 @@ bool Import::checkAndSaveImport(const std::string& url, const std::string& dir) 
     if (url.empty()) return false;
     const std::string root = downloadRoot();
     const fs::path log = fs::path(root) / kImportLogName;
-    foundImportDirs_ = earlierImports(log, url);
-    if (!foundImportDirs_.empty()) {
-        const bool yes = askDuplicate() == mrYes;
-        foundImportDirs_.clear();
-        if (!yes) return false;
-    }
+    const std::vector<std::string> found = earlierImports(log, url);
+    if (!found.empty() && askDuplicate(found) != mrYes) return false;
     if (!IsDirectory(root) && !forcedirectoriesPLUS(root, c.prompter, c.lang)) return false;
     if (AppendImportLogLine(log, NewImportLogLine(url, dir))) return true;
     fail(log.string() + " not written");
@@ -53,21 +49,21 @@ std::vector<std::string> Import::earlierImports(const fs::path& log, const std::
     return ImportDirsOf(*lines, url);
 }
 
-int Import::askDuplicate() {
+int Import::askDuplicate(const std::vector<std::string>& found) {
     const ImportContext& c = context_;
-    const bool anyLeft = std::any_of(foundImportDirs_.begin(), foundImportDirs_.end(), IsDirectory);
+    const bool anyLeft = std::any_of(found.begin(), found.end(), IsDirectory);
     DialogOptions options;
-    std::string question = DuplicateGoneQuestion(foundImportDirs_, c.lang);
+    std::string question = DuplicateGoneQuestion(found, c.lang);
     if (anyLeft) {
         question = kDuplicateExists.In(c.lang);
         options.extraCaption = kOpenDirectoriesCaption.In(c.lang);
-        options.extraAction = [this] { VerzOeffnen(); };
+        options.extraAction = [this, found] { VerzOeffnen(found); };
     }
     return c.prompter.MessageDialog(question, MsgKind::Confirmation, c.lang, mbYes | mbCancel, options);
 }
 
-void Import::VerzOeffnen() {
-    for (const std::string& dir : foundImportDirs_)
+void Import::VerzOeffnen(const std::vector<std::string>& foundImportDirs) {
+    for (const std::string& dir : foundImportDirs)
         if (IsDirectory(dir)) context_.folders.Open(dir);
 }
 
