@@ -133,10 +133,12 @@ TEST(Import, BrowserImportWithoutBrowserTakesItsFailurePath) {
 TEST(Import, SecondImportOfAnAddressAsksBothDuplicateQuestions) {
     ImportRig rig;
     rig.view.boxes.later = true;  // queued, not loaded
+    rig.config.ShowDir = true;
     const std::string url = "http://127.0.0.1:1/page.html";
     rig.import().newdragdropdivideClick(url, "Page", "", true);
     const std::string dir = rig.import().ImportDir();
     ASSERT_TRUE(fs::is_directory(dir));
+    EXPECT_EQ(rig.opener.opened, std::vector<std::string>{dir});
 
     rig.prompter.answers = {mrCancel};
     rig.import().newdragdropdivideClick(url, "Page", "", true);
