@@ -82,6 +82,19 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     return content;
 }
 
+std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t maxBytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content;
+    char piece[65536];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        if (content.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) return std::nullopt;
+        content.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
 std::optional<fs::path> FindNoCase(const fs::path& dir, std::string_view name) {
     std::error_code ec;
     if (name.empty()) return std::nullopt;

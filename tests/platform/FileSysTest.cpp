@@ -42,6 +42,16 @@ TEST(FileSys, ReadWholeFileOfMissingFileIsNothing) {
     EXPECT_FALSE(ReadWholeFile(dir.path() / "missing"));
 }
 
+TEST(FileSys, ReadFileUpToRefusesWhatIsLarger) {
+    test::TempDir dir;
+    const std::string big(70000, 'x');  // more than one read piece
+    const fs::path file = dir.Write("big", big);
+    EXPECT_EQ(ReadFileUpTo(file, big.size()), big);
+    EXPECT_FALSE(ReadFileUpTo(file, big.size() - 1));
+    EXPECT_EQ(ReadFileUpTo(dir.Write("empty", ""), 0), "");
+    EXPECT_FALSE(ReadFileUpTo(dir.path() / "missing", 10));
+}
+
 TEST(FileSys, FindNoCase) {
     test::TempDir dir;
     dir.Write("TramelED", "");
