@@ -11,12 +11,31 @@
 #include "pages/windows/FrameForm.h"
 #include "startup/CommandLine.h"
 #include "startup/DownloadEngine.h"
+#include "startup/HeadlessImport.h"
 #include "startup/Session.h"
 #include "startup/StartupSequence.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MessageDialog.h"
+
+namespace {
+
+// "/import": no window system is needed, so the run works from cron and over ssh.
+int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
+    using namespace tramel;
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
+    try {
+        Session session(std::move(line));
+        return RunHeadlessImport(session, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
+        return kCannotStart;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace tramel;
@@ -28,8 +47,9 @@ int main(int argc, char** argv) {
     }
     if (!line.usageError.empty()) {
         std::cerr << "Tramel: " << line.usageError << "\n\n" << UsageText();
-        return 2;
+        return kCannotStart;
     }
+    if (line.Headless()) return RunWithoutWindows(argc, argv, std::move(line));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));

@@ -221,13 +221,10 @@ void Import::queueStartEntry(const StartEntry& start) {
     entry.level = c.config.Level;
     entry.thumbnails = c.config.LoadThumbs;
     entry.linkTable = start.links;
-    if (boxes.later) {
-        todolistinsert(c.lists, 0, WriteLinkEntry(entry));
-        ++c.lists.todoCount;
-    } else {
-        listeinsert(c.lists, 0, WriteLinkEntry(entry));
-        ++c.lists.workCount;
-    }
+    if (boxes.later)
+        c.lists.Defer(WriteLinkEntry(entry), true);
+    else
+        c.lists.Queue(WriteLinkEntry(entry), true);
     if (c.updatetitle) c.updatetitle();
 }
 

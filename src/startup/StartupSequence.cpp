@@ -120,10 +120,14 @@ bool StartupSequence::SettleDownloadDirectory() {
         options.extraAction = [this, &chosen] {
             if (std::string folder = view_.ChooseDirectory(); !folder.empty()) chosen = std::move(folder);
         };
+        // Unattended, the program's own results folder for the configuration: it is made for this.
+        options.unattended = mrOk;
         const int answer = prompter_.MessageDialog(NoDirectoryQuestion(s_.ConfigName(), s_.language),
                                                    MsgKind::Confirmation, s_.language, mbOK, options);
         dir = answer == mrOk ? ResultsDirectory() : chosen;
-        s_.configMode = true;
+        // The configuration window stays open for the user to check the choice; a run from a script
+        // has none to show.
+        if (!s_.commandLine.Headless()) s_.configMode = true;
     }
     dir = WithSeparator(dir);
     view_.SetDirectoryField(dir);
@@ -160,8 +164,11 @@ void StartupSequence::OfferTodoResume() {
     lists.CountTodoFile(count);
     if (parts_.updatetitle) parts_.updatetitle();
     if (s_.configMode || !parts_.loadlist) return;
+    DialogOptions options;
+    // Unattended, the deferred work is loaded: a later run from a script is how it gets done.
+    options.unattended = mrYes;
     const int answer = prompter_.MessageDialog(TodoQuestion(count, s_.ConfigName(), s_.language),
-                                               MsgKind::Confirmation, s_.language, mbYes | mbNo);
+                                               MsgKind::Confirmation, s_.language, mbYes | mbNo, options);
     if (answer != mrYes) return;
     LoadTodoFile(lists, s_.downloadDir, s_.secrets);
     todoLoaded_ = true;

@@ -158,7 +158,7 @@ TEST(Import, SecondImportOfAnAddressAsksBothDuplicateQuestions) {
     EXPECT_NE(rig.prompter.asked[1].text.find("\r\n( " + dir + " )"), std::string::npos);
     EXPECT_EQ(rig.LogLines().size(), 2u);
     EXPECT_EQ(rig.lists.todolist.size(), 2u);
-    EXPECT_EQ(rig.lists.todoCount, 2);
+    EXPECT_EQ(rig.lists.TodoCount(), 2);
 }
 
 TEST(Import, OpenDirectoriesOpensTheEarlierDirectoriesThatStillExist) {
