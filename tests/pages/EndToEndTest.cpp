@@ -43,7 +43,7 @@ void EnsureApplication() {
     if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
 }
 
-const fs::path kSite = fs::path(__FILE__).parent_path() / "fixtures" / "site";
+const fs::path kSite = fs::path(TRAMEL_PAGES_FIXTURES) / "site";
 
 struct RunView : SchedulerView {
     std::string status;

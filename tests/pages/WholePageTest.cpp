@@ -11,7 +11,7 @@ namespace tramel::test {
 namespace {
 
 std::string Fixture(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    const auto path = std::filesystem::path(TRAMEL_PAGES_FIXTURES) / name;
     return ReadWholeFile(path).value_or("missing fixture");
 }
 
