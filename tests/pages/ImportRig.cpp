@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSite = fs::path(__FILE__).parent_path() / "fixtures" / "site";
+const fs::path kSite = fs::path(TRAMEL_PAGES_FIXTURES) / "site";
 
 void EnsureApplication() {
     static int argc = 1;
