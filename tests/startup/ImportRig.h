@@ -1,6 +1,6 @@
 #pragma once
-// One download directory with the engine, the link follower and the import wired as the program wires
-// them, a server of the fixture site on 127.0.0.1, and scripted windows, questions and folders.
+// One download directory with the engine built by the composition root and the import over it, a
+// server of the fixture site on 127.0.0.1, and scripted windows, questions and folders.
 #include <httplib.h>
 
 #include <map>
@@ -10,14 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "config/Configuration.h"
-#include "config/ProgramSettings.h"
-#include "engine/ReportBookkeeping.h"
-#include "engine/WorkLists.h"
 #include "pages/BrowserPages.h"
 #include "pages/Import.h"
 #include "pages/ImportView.h"
 #include "pages/ShownFolders.h"
+#include "startup/Session.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ServerThread.h"
 #include "support/TempDir.h"
@@ -76,11 +74,13 @@ public:
     std::vector<std::string> LogLines() const;
 
     TempDir tmp;
+    ScopedEnv configHome{"XDG_CONFIG_HOME", tmp.dir() + "config"};  // the key of protected passwords
+    Session session{CommandLine{}};
     std::string downloadDir;  // tmp/dl/
-    TConfiguration config;
-    TProgramSettings program;
-    WorkLists lists;
-    ReportBookkeeping reports;
+    TConfiguration& config = session.config;
+    TProgramSettings& program = session.program;
+    WorkLists& lists = session.lists;
+    ReportBookkeeping& reports = session.reports;
     ScriptedPrompter prompter;
     ScriptedImportView view;
     RecordingOpener opener;

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using test::FixtureSite;
 using test::ImportRig;
 
-const fs::path kSite = fs::path(TRAMEL_PAGES_FIXTURES) / "site";
+const fs::path kSite = fs::path(TRAMEL_STARTUP_FIXTURES) / "site";
 
 // Today's date directory below the download directory, as imports make it.
 std::string DateDir(const ImportRig& rig) {
