@@ -59,6 +59,9 @@ int Import::askDuplicate(const std::vector<std::string>& found) {
         options.extraCaption = kOpenDirectoriesCaption.In(c.lang);
         options.extraAction = [this, found] { VerzOeffnen(found); };
     }
+    // Unattended, the address is loaded again: the script asked for it, and the earlier downloads are
+    // left as they are.
+    options.unattended = mrYes;
     return c.prompter.MessageDialog(question, MsgKind::Confirmation, c.lang, mbYes | mbCancel, options);
 }
 

@@ -106,6 +106,8 @@ std::optional<bool> Import::verifyDropped(const std::string& file, const std::st
     DialogOptions options;
     options.yesCaption = kVerifyCaption.In(c.lang);
     options.noCaption = kNewDownloadCaption.In(c.lang);
+    // Unattended, a new download: it leaves the existing files as they are.
+    options.unattended = mrNo;
     asked = true;
     const int answer =
         c.prompter.MessageDialog(std::string(kVerifyQuestion.In(c.lang)), MsgKind::Confirmation, c.lang,

@@ -32,6 +32,7 @@ public:
     void ProgressChanged(int slot, const ProgressTexts& texts) override {
         view_.ProgressChanged(slot, texts);
     }
+    void BytesReceived(int slot, std::int64_t received) override { view_.BytesReceived(slot, received); }
     void StatePictureChanged(int slot, int picture) override { view_.StatePictureChanged(slot, picture); }
     void SlotFreed(int slot) override { view_.SlotFreed(slot); }
     void TitleChanged(const std::string& status, const std::string& title) override {
