@@ -72,8 +72,9 @@ TEST(LinkTarget, StaysInsideThePageDirectory) {
     TempDir dir;
     const fs::path page = dir.path() / "site";
     EXPECT_EQ(LinkTarget(page, "index.html-links/a.html"), page / "index.html-links/a.html");
-    for (std::string_view crafted :
-         {"", "../a.html", "../../etc/passwd", "/etc/passwd", "a/../../b.html", ".", "a/.."})
+    for (std::string_view crafted : std::initializer_list<std::string_view>{
+             "", "../a.html", "../../etc/passwd", "/etc/passwd", "a/../../b.html", ".", "a/..",
+             std::string_view("a/..\0", 5), std::string_view("../x\0/../site/a.html", 20), "a\x1b.html"})
         EXPECT_EQ(LinkTarget(page, crafted), std::nullopt) << crafted;
 }
 
