@@ -172,6 +172,7 @@ private:
 void Inherit(LinkTable& table) {
     for (std::string& page : table.pagelinks) page = std::string(kNoText);
     for (std::string& save : table.savelinks) save = "../" + save;
+    table.textsLikeNoText.clear();
 }
 
 }  // namespace

@@ -108,6 +108,19 @@ TEST(PlaceholderInfo, ReadsBackWhatWasWritten) {
                                                   {"Z", "http://h/dir/index.html", "index.html"}}));
 }
 
+TEST(PlaceholderInfo, ReadsBackTheAddressByteForByte) {
+    for (std::string_view url : {"http://h/a  b.html", "http://h/x?a=1&b=2&amp;c", "http://h/q\"'<>\t=&#38;x",
+                                 " http://h/edge ", "http://h/%20%2525"}) {
+        TempDir dir;
+        savelocalHTML(dir.path(), "p.html", url, nullptr, 'e');
+        EXPECT_EQ(ReadPlaceholderInfo(dir.path() / "p.html").realURL, url);
+        // The page shows the address as text: nothing of it becomes markup.
+        EXPECT_EQ(TokenizeHTML(dir.Read("p.html")).size(),
+                  TokenizeHTML(PlaceholderPage("u", "p.html", 'e')).size())
+            << url;
+    }
+}
+
 TEST(PlaceholderInfo, HeadEntriesComeFirstThenTheListLines) {
     TempDir dir;
     const fs::path page = dir.Write("p.html",
