@@ -42,7 +42,8 @@ TEST(FtpListingTest, ConvertsTheListingInPlace) {
     test::TempDir dir;
     std::filesystem::path file = dir.Write("document.htm", "readme\n");
     ASSERT_TRUE(ftplistToHTML(file, file));
-    EXPECT_EQ(dir.Read("document.htm"), std::string(kHead) + "<A HREF=\"./readme\">readme</A><BR>\r\n" + kFoot);
+    EXPECT_EQ(dir.Read("document.htm"),
+              std::string(kHead) + "<A HREF=\"./readme\">readme</A><BR>\r\n" + kFoot);
 }
 
 TEST(FtpListingTest, AnUnreadableListingGivesAPageWithoutLinks) {
