@@ -10,8 +10,9 @@
 namespace tramel {
 
 // Whether `path` is `dir` itself or lies below it, after resolving "." and ".." and symbolic links of the
-// existing part of both paths. A relative `path` counts from `dir`. Every target that comes from outside
-// (a file, a page, a server) is checked with this before anything is written there.
+// existing part of both paths. A relative `path` counts from `dir`. A path holding a control byte is
+// never inside: the system call would see another path than the one checked. Every target that comes from
+// outside (a file, a page, a server) is checked with this before anything is written there.
 bool IsInsideDirectory(const std::filesystem::path& path, const std::filesystem::path& dir);
 
 // Creates `dir` with all missing parents. When it still does not exist the user is told and the result is

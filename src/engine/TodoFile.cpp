@@ -87,7 +87,7 @@ std::string TargetRefusal(std::string_view line, const std::string& downloadDir)
     std::string target = ParseLinkEntry(line).target;
     if (target.empty()) return {};  // an entry without a target is dropped unstarted anyway
     if (target.front() == kPathSep && IsInsideDirectory(target, downloadDir)) return {};
-    return "Entry for " + eintragsplit(line) + " refused: its target '" + target +
+    return "Entry for " + eintragsplit(line) + " refused: its target '" + ReplaceControlBytes(target) +
            "' lies outside the download directory '" + downloadDir + "'";
 }
 

@@ -87,7 +87,7 @@ void Import::newIMPORT(bool fromFileCommand) {
     if (c.config.ShowDir) c.folders.ShowImportDir(importDir_);
 
     if (!browser || StartsWithNoCase(source.url, "file:")) {
-        const std::string path = FileURLToPath(source.url);
+        const std::string path = FileURLToPath(source.url).value_or(std::string());
         if (!copyStartPage(path, local, path)) return;
         processStartPage(local, source.pageURL);
     } else if (!startFromBrowser(source, local)) {

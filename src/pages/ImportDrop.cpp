@@ -46,7 +46,7 @@ void Import::newdragdropdivideClick(std::string url, const std::string& title, s
     if (IsLocalPage(url)) {
         url = getlocalname(url);
         if (file.empty()) {
-            const std::string page = FileURLToPath(url);
+            const std::string page = FileURLToPath(url).value_or(std::string());
             PlaceholderInfo info = ReadPlaceholderInfo(page);
             links = std::move(info.links);
             const std::string real =
@@ -85,7 +85,7 @@ void Import::newdragdropdivideClick(std::string url, const std::string& title, s
         local = cgiTOhtml(local);
 
     if (StartsWithNoCase(url, "file:")) {
-        if (!copyStartPage(FileURLToPath(url), local, url.substr(5))) return;
+        if (!copyStartPage(FileURLToPath(url).value_or(std::string()), local, url.substr(5))) return;
     } else {
         queueStartEntry({url, local, c.config.CheckModified ? "1" : "0", std::move(links)});
     }

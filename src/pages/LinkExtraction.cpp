@@ -135,12 +135,15 @@ private:
     // The settings that keep a link from being followed.
     void applyFilters(Kind kind, std::string& value) const {
         if (IsAnchor(kind) && !value.empty() && !rules_.selectedPatterns.empty() && rules_.level < 2 &&
-            !MatchTypes(TypeNameOf(value), rules_.selectedPatterns, ""))
-            value.clear();  // from level 2 on any type may lead to further pages
+            !MatchesAnyPattern(TypeNameOf(value), rules_.selectedPatterns))
+            value.clear();  // from level 2 on any type may lead to further pages; "*" keeps "sub/"
         if (rules_.avoidQueries && value.find('?') != std::string::npos) value.clear();
-        if (rules_.sameServerOnly && IsWebScheme(value) &&
-            LowerAscii(ServerOfURL(value)) != LowerAscii(ServerOfURL(pageURL_)))
-            value.clear();
+        if (rules_.sameServerOnly && !value.empty()) {
+            // A scheme-relative link ("//host/x") names its server as plainly as an absolute one.
+            const std::string address = value.starts_with("//") ? resolve(value) : value;
+            if (IsWebScheme(address) && LowerAscii(ServerOfURL(address)) != LowerAscii(ServerOfURL(pageURL_)))
+                value.clear();
+        }
     }
 
     void addEntry(Kind kind, const std::string& value, bool marked) {
@@ -169,6 +172,7 @@ private:
 void Inherit(LinkTable& table) {
     for (std::string& page : table.pagelinks) page = std::string(kNoText);
     for (std::string& save : table.savelinks) save = "../" + save;
+    table.textsLikeNoText.clear();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ LinkMatcher::LinkMatcher(const LinkTable& table) : texts_(table.pagelinks) {
     size_t longest = 0;
     for (size_t i = 0; i < table.pagelinks.size(); ++i) {
         const std::string& text = table.pagelinks[i];
-        if (text.empty() || text == kNoText) continue;
+        if (text.empty() || StandsForNoText(table, i)) continue;
         texts_.add(i);
         if (text.size() >= lengthUsed_.size()) lengthUsed_.resize(text.size() + 1, false);
         lengthUsed_[text.size()] = true;

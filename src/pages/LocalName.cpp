@@ -42,7 +42,8 @@ std::string LocalNameOf(std::string_view absolute, std::string_view fileName, Li
         if (placeholder) {
             const std::string path = SlashToBackslash(url);
             const std::string_view name = std::string_view(path).substr(path.rfind('\\') + 1);
-            if (!EndsWith(name, ".html") && !EndsWith(name, ".htm")) url += ".html";
+            // A directory link ("sub/") takes the default name below, never the hidden file ".html".
+            if (!name.empty() && !EndsWith(name, ".html") && !EndsWith(name, ".htm")) url += ".html";
         }
     }
     const std::string_view fallback = dir == LinkDir::Links ? "document.htm" : "image";

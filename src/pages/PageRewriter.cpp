@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 #include "pages/AsciiText.h"
 #include "pages/LinkMatcher.h"
@@ -130,8 +131,10 @@ private:
 
 void RemoveRewriteOnly(LinkTable& table) {
     size_t kept = 0;
+    std::vector<size_t> keptTexts;
     for (size_t i = 0; i < table.savelinks.size(); ++i) {
         if (table.savelinks[i] == kNoText) continue;
+        if (table.pagelinks[i] == kNoText && !StandsForNoText(table, i)) keptTexts.push_back(kept);
         if (kept != i) {
             table.pagelinks[kept] = std::move(table.pagelinks[i]);
             table.loadinglinks[kept] = std::move(table.loadinglinks[i]);
@@ -142,6 +145,7 @@ void RemoveRewriteOnly(LinkTable& table) {
     table.pagelinks.resize(kept);
     table.loadinglinks.resize(kept);
     table.savelinks.resize(kept);
+    table.textsLikeNoText = std::move(keptTexts);
 }
 
 }  // namespace

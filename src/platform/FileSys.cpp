@@ -51,6 +51,8 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {
+    // The system call would see the path only up to a NUL: another file than the one asked for.
+    if (target.native().find('\0') != std::string::npos) Fail("cannot create file", target, EINVAL);
     fs::path temp;
     fs::path base = target;
     int fd = CreateUniqueFile(base += ".tmp", temp);

@@ -226,7 +226,7 @@ TEST_F(FtpServerTest, DirectoryListingBecomesAPageOfLinks) {
     std::string page = downloads.Read("document.htm");
     EXPECT_THAT(page, StartsWith("<HTML><HEAD></HEAD><BODY>\r\n"));
     for (const char* name : {"data.bin", "readme.txt", "sub"})
-        EXPECT_THAT(page, HasSubstr(std::string("<A HREF=\"") + name + "\">" + name + "</A><BR>\r\n"));
+        EXPECT_THAT(page, HasSubstr(std::string("<A HREF=\"./") + name + "\">" + name + "</A><BR>\r\n"));
     EXPECT_THAT(Files(), ElementsAre("document.htm"));
 }
 

@@ -180,6 +180,13 @@ TEST(UrlNamesTest, InsideDirectoryAfterNormalisation) {
         {"/etc/passwd", false},
         {"../x", false},
         {"x/y.htm", true},  // relative paths count from the directory
+        // The system call sees a path only up to a NUL: checked whole, these would pass and lead out.
+        {dl + std::string("../outside\0/../dl/x.html", 24), false},
+        {std::string("a/..\0", 5), false},
+        {dl + std::string("a\0.gif", 6), false},
+        {dl + "a\x01"
+              "b/x.htm",
+         false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsInsideDirectory(c.path, dl), c.inside) << c.path;
 }

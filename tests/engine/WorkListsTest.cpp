@@ -173,10 +173,14 @@ TEST_F(TodoFileTest, TargetsOutsideTheDownloadDirectoryAreRefused) {
     std::string good = Entry("http://h/ok", dl + "imp/");
     home.Write("dl/todo.lst", Entry("http://h/up", dl + "../evil.htm") + "\r\n" + good + "\r\n\r\n" +
                                   Entry("http://h/abs", "/etc/cron.d/x") + "\r\n" +
-                                  Entry("http://h/rel", "imp/x.htm") + "\r\n");
-    lists.CountTodoFile(4);
+                                  Entry("http://h/rel", "imp/x.htm") + "\r\n" +
+                                  // checked whole it stays inside; the system call would see "dl/../outside"
+                                  Entry("http://h/nul", dl + std::string("../outside\0/../dl/x.html", 24)) +
+                                  "\r\n");
+    lists.CountTodoFile(5);
     auto refused = ResumeDeferredWork(lists, dl, secrets);
-    ASSERT_EQ(refused.size(), 3u);
+    ASSERT_EQ(refused.size(), 4u);
+    EXPECT_NE(refused[3].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[0].find("../evil.htm"), std::string::npos);
     EXPECT_NE(refused[0].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[1].find("/etc/cron.d/x"), std::string::npos);

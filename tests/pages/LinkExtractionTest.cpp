@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesTestSupport.h"
+#include "pages/PageRewriter.h"
 
 namespace tramel::test {
 namespace {
@@ -125,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
              "<a href=\"http://h/d.html\">",
              LinkRules{.level = 1, .sameServerOnly = true},
              {{"http://h/d.html", "http://h/d.html", "index.html-links/d.html"}}},
+        Case{"SchemeRelativeOtherServerDropped",
+             "<a href=\"//other/x.html\"><a href=\"//h/y.html\">",
+             LinkRules{.level = 1, .sameServerOnly = true},
+             {{"//h/y.html", "http://h/y.html", "index.html-links/y.html"},
+              {"//other/x.html", "http://other/x.html", "Z"}}},
         Case{"OtherServerPlaceholder",
              "<frame src=\"http://other/f.html\">",
              LinkRules{.level = 1, .sameServerOnly = true, .placeholders = true},
@@ -149,6 +155,21 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Y.HTML", "http://h/dir/Y.HTML", "index.html-links/Y.HTML"},
               {"sub/", "http://h/dir/sub/", "Z"},
               {"x.zip", "http://h/dir/x.zip", "Z"}}},
+        Case{"DirectoryLinkKeptByStar",
+             "<a href=\"sub/\"><a href=\"x.zip\">",
+             LinkRules{.level = 1, .selectedPatterns = "*"},
+             {{"x.zip", "http://h/dir/x.zip", "index.html-links/x.zip"},
+              {"sub/", "http://h/dir/sub/", "index.html-links/document.htm"}}},
+        Case{"DirectoryLinkPlaceholderTakesTheDefaultName",
+             "<a href=\"sub/\">",
+             kLevel0Placeholders,
+             {{"sub/", "ohttp://h/dir/sub/", "index.html-links/document.htm"}}},
+        // "%00" decoded must neither hide the real type nor cut the saved name short.
+        Case{"ControlBytesInAName",
+             "<a href=\"evil.html%00.gif\"><a href=\"a%01b.gif\">",
+             LinkRules{.level = 1, .selectedPatterns = "*.gif"},
+             {{"a%01b.gif", "http://h/dir/a%01b.gif", "index.html-links/a-b.gif"},
+              {"evil.html%00.gif", "http://h/dir/evil.html%00.gif", "index.html-links/evil.html-.gif"}}},
         Case{"AnyTypeFromLevel2",
              "<a href=\"x.zip\">",
              LinkRules{.level = 2, .selectedPatterns = "*.html"},
@@ -191,6 +212,38 @@ TEST(LinkExtraction, MarkedLinkMergesWithUnmarkedAncestorCopy) {
     EXPECT_EQ(child.pagelinks, (std::vector<std::string>{"b.html", "Z", "Z"}));
     EXPECT_EQ(child.savelinks,
               (std::vector<std::string>{"../index.html-links/b.html", "../index.html", "a.html"}));
+}
+
+// "Z" marks the entries that stand for no text; a link written "Z" is still a link of the page, even
+// on a page whose inherited table is full of such marks.
+TEST(LinkExtraction, ALinkWrittenLikeTheNoTextMarkIsRewrittenLikeAnyOther) {
+    const LinkTable parent = TableOf({{"x.html", "http://h/dir/x.html", "index.html-links/x.html"},
+                                      {"b.html", "http://h/dir/Z", "index.html-links/Z"},
+                                      kOwnEntry});
+    struct Case {
+        const char* name;
+        LinkRules rules;
+        std::string pageURL;
+        std::string page;
+    } cases[] = {
+        {"followed", kFollow, "http://h/other/a.html", "<a href=\"a.html-links/Z\">"},
+        {"not followed", kLevel0, "http://h/other/a.html", "<a href=\"http://h/other/Z\">"},
+        {"saved by an ancestor", kFollow, "http://h/dir/a.html", "<a href=\"../index.html-links/Z\">"},
+    };
+    for (const Case& c : cases) {
+        LinkTable table = Extract("<a href=\"Z\">", c.rules, parent, c.pageURL, "a.html");
+        EXPECT_EQ(newlocalizeLinks("<a href=\"Z\">", table, false), c.page) << c.name;
+    }
+    // Removing the rewrite-only entry before it keeps the link's entry a text of the page.
+    LinkTable table =
+        Extract("<a href=\"Z\"><a href=\"q.html?x\">", LinkRules{.level = 1, .avoidQueries = true}, parent,
+                "http://h/other/a.html", "a.html");
+    EXPECT_EQ(newlocalizeLinks("<a href=\"Z\"><a href=\"q.html?x\">", table, false),
+              "<a href=\"a.html-links/Z\"><a href=\"http://h/other/q.html?x\">");
+    ASSERT_EQ(table.pagelinks.size(), 5u);
+    EXPECT_EQ(table.pagelinks[3], "Z");
+    EXPECT_FALSE(StandsForNoText(table, 3));
+    EXPECT_TRUE(StandsForNoText(table, 4));
 }
 
 TEST(LinkExtraction, LinksOnlyModeForSlideshows) {

@@ -37,6 +37,14 @@ TEST(FileSys, AtomicWriteFailureLeavesTargetUntouched) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(FileSys, AtomicWriteRefusesAPathWithANulByte) {
+    test::TempDir dir;
+    // The system call would see only "page.html": the file checked and the file written would differ.
+    const fs::path target = dir.path() / std::string("page.html\0.gif", 14);
+    EXPECT_THROW(WriteFileAtomic(target, "x"), fs::filesystem_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 0);
+}
+
 TEST(FileSys, ReadWholeFileOfMissingFileIsNothing) {
     test::TempDir dir;
     EXPECT_FALSE(ReadWholeFile(dir.path() / "missing"));

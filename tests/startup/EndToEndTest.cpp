@@ -9,8 +9,10 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <set>
 
+#include "engine/text/StrDiv.h"
 #include "platform/FileSys.h"
 #include "startup/EngineOnTempDir.h"
 #include "support/ServerThread.h"
@@ -22,28 +24,34 @@ namespace fs = std::filesystem;
 
 const fs::path kSite = fs::path(TRAMEL_STARTUP_FIXTURES) / "site";
 
-// Serves the fixture site and counts the requests per path.
+// Serves the fixture site, and any pages a test adds, and counts the requests per path.
 class SiteServer {
 public:
     SiteServer() {
-        server_.Get(
-            R"(/([a-z]+\.[a-z]+))", [this](const httplib::Request& request, httplib::Response& response) {
-                {
-                    std::lock_guard lock(mutex_);
-                    ++hits_[request.path];
-                }
-                const std::optional<std::string> body = ReadWholeFile(kSite / request.matches[1].str());
-                if (!body) {
-                    response.status = 404;
-                    return;
-                }
-                const bool page = request.path.ends_with(".html");
-                response.set_content(*body, page ? "text/html" : "application/octet-stream");
-            });
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::optional<std::string> body;
+            {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+                if (const auto page = added_.find(request.path); page != added_.end()) body = page->second;
+            }
+            if (!body) body = ReadWholeFile(kSite / FixtureName(request.path));
+            if (!body) {
+                response.status = 404;
+                return;
+            }
+            const bool html = request.path.ends_with(".html");
+            response.set_content(*body, html ? "text/html" : "application/octet-stream");
+        });
         running_.emplace(server_);
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
+    }
+    // Serves `body` at `path` from now on.
+    void Add(const std::string& path, std::string body) {
+        std::lock_guard lock(mutex_);
+        added_[path] = std::move(body);
     }
     std::map<std::string, int> Hits() {
         std::lock_guard lock(mutex_);
@@ -51,8 +59,16 @@ public:
     }
 
 private:
+    // The fixture file a plain name ("/a.html") asks for; nothing for any other path.
+    static std::string FixtureName(const std::string& path) {
+        static const std::regex kPlainName(R"(/([a-z]+\.[a-z]+))");
+        std::smatch match;
+        return std::regex_match(path, match, kPlainName) ? match[1].str() : "missing";
+    }
+
     httplib::Server server_;
     std::mutex mutex_;
+    std::map<std::string, std::string> added_;
     std::map<std::string, int> hits_;
     std::optional<test::ServerThread> running_;  // last: stops serving before the counts go
 };
@@ -67,8 +83,8 @@ public:
     }
 
     // Queues the start entry of the site with `level` and runs the engine until the run has ended.
-    bool Run(int level) {
-        Engine().Queue("\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
+    bool Run(int level, const std::string& start = "/index.html") {
+        Engine().Queue("\"" + server_.Url(start) + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
                        std::to_string(level) + ";1");
         return RunToEnd();
     }
@@ -189,6 +205,55 @@ TEST(EndToEnd, SiteOfThreeLevelsAtEveryStartLevel) {
             else
                 EXPECT_EQ(saved, ReadWholeFile(kSite / name).value_or("?")) << file;
         }
+    }
+}
+
+// Links crafted to slip past the filters: each is followed only as far as the settings allow, and
+// whatever is saved lands under the name the filter saw.
+TEST(EndToEnd, HostileLinksStayWithinTheFilters) {
+    const std::string gif = ReadWholeFile(kSite / "logo.gif").value_or("?");
+    struct Case {
+        const char* name;
+        std::string page;
+        std::string patterns;
+        bool sameServer;
+        std::map<std::string, int> hits;
+        std::set<std::string> tree;
+        std::string picture;  // where the picture is saved, if anywhere
+    } cases[] = {
+        // "%00" decodes to a NUL, which once cut the saved name to "evil.html" past a "*.gif" filter.
+        {"a NUL in a name",
+         "<a href=\"evil.html%00.gif\">E</a> <a href=\"b.html\">B</a>",
+         "*.gif",
+         false,
+         {{"/start.html", 1}, {std::string("/evil.html\0.gif", 15), 1}},
+         {"start.html", "start.html-links/evil.html-.gif", "start.html-links/b.html",
+          "start.html-links/Tramel.lst"},
+         "start.html-links/evil.html-.gif"},
+        // "//host/x" names another server as plainly as "http://host/x" does.
+        {"a scheme-relative link to another server",
+         "<a href=\"//localhost:[[port]]/other.html\">O</a> <a href=\"//127.0.0.1:[[port]]/leaf.html\">L</a>",
+         "",
+         true,
+         {{"/start.html", 1}, {"/leaf.html", 1}},
+         {"start.html", "start.html-links/leaf.html", "start.html-links/other.html",
+          "start.html-links/Tramel.lst"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SiteServer server;
+        const std::string port = server.Url("").substr(std::string("http://127.0.0.1:").size());
+        server.Add("/start.html", ReplaceAll(c.page, "[[port]]", port));
+        server.Add(std::string("/evil.html\0.gif", 15), gif);
+        server.Add("/leaf.html", "<html><body>leaf</body></html>");
+        Download download(server);
+        download.session.config.SelectedPatterns = c.patterns;
+        download.session.config.SameServer = c.sameServer;
+        ASSERT_TRUE(download.Run(1, "/start.html"));
+        EXPECT_EQ(server.Hits(), c.hits);
+        EXPECT_EQ(download.SavedTree(), c.tree);
+        if (!c.picture.empty()) EXPECT_EQ(download.Saved(c.picture), gif);
     }
 }
 
