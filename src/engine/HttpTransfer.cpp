@@ -65,7 +65,8 @@ void HttpTransfer::Abort() {
 void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
-    redirectLoop_ = replaced_ = false;
+    redirectRefusal_.clear();
+    replaced_ = false;
     fromEndBegin_.reset();
     fromEndCount_.reset();
     if (record.remaining != 0 && record.fromEnd)
@@ -164,13 +165,12 @@ void HttpTransfer::checkHeaderForSize(int64_t announced) {
 
 void HttpTransfer::LocChange(const std::string& location) {
     TDownload& record = *record_;
-    std::string next = RedirectTarget(record.requestURL, location);
-    MergedRedirect merge = MergeRedirectQuery(record.requestURL, next);
-    if (IsRedirectLoop(record.redirectChain, merge.url)) {
-        redirectLoop_ = true;
-    } else {
+    RedirectHop hop = NextRedirectHop(record.redirectChain, location);
+    if (hop.refusal.empty()) {
         replaced_ = record.redirected = true;
-        events_.redirect(merge.url, merge.merged);
+        events_.redirect(hop.url, hop.merged);
+    } else {
+        redirectRefusal_ = hop.refusal;
     }
     client_->Abort();
 }
@@ -180,9 +180,9 @@ void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t le
     TDownload& record = *record_;
     TransferOutcome outcome;
     outcome.length = length;
-    if (redirectLoop_) {
+    if (!redirectRefusal_.empty()) {
         outcome.failed = outcome.hopeless = true;
-        outcome.reason = "redirect loop at " + record.requestURL;
+        outcome.reason = redirectRefusal_;
         return finish(std::move(outcome));
     }
     if (statusCode >= 400) {

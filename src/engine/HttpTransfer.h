@@ -53,8 +53,8 @@ private:
     TransferEvents events_;
     std::unique_ptr<HttpClient> client_;
     TDownload* record_ = nullptr;
-    bool redirectLoop_ = false;
-    bool replaced_ = false;  // a redirect's follow-up took over: nothing of this answer is kept
+    std::string redirectRefusal_;  // why the location of a redirect is not followed
+    bool replaced_ = false;        // a redirect's follow-up took over: nothing of this answer is kept
     std::optional<int64_t> fromEndBegin_, fromEndCount_;  // the range a HEAD request found
 };
 
