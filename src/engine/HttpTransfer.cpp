@@ -66,9 +66,12 @@ void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
     redirectRefusal_.clear();
-    replaced_ = false;
+    replaced_ = refetchWhole_ = false;
     fromEndBegin_.reset();
     fromEndCount_.reset();
+    // Only a partial file that is exactly what the entry says can be continued; anything else would
+    // leave a hole or a doubled piece in a file counted as complete.
+    if (record.resume && sizeOfFile(partialFile()) != record.saved) fetchWhole();
     if (record.remaining != 0 && record.fromEnd)
         startRangeFromEnd();
     else
@@ -103,9 +106,10 @@ void HttpTransfer::startRequest() {
     request.spillDir = directoryOf(record.target);
     request.caFile = context_.caFile;
 
-    client_->onHeaders = nullptr;
-    if (record.freshness == "1")
-        client_->onHeaders = [this](int64_t announced) { checkHeaderForSize(announced); };
+    client_->onHeaders = [this](int64_t announced) {
+        if (record_->resume) checkResumeAnswer();
+        if (record_->freshness == "1" && !refetchWhole_) checkHeaderForSize(announced);
+    };
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
     client_->onDone = [this](const HttpResult& result) {
@@ -147,6 +151,32 @@ void HttpTransfer::startRangeFromEnd() {
     client_->Start(std::move(head));
 }
 
+std::string HttpTransfer::partialFile() const {
+    return SaveNameOfDocument(record_->target, DocumentNameOfUrl(record_->requestURL), true);
+}
+
+void HttpTransfer::fetchWhole() {
+    record_->resume = false;
+    record_->saved = record_->remaining = 0;
+    fromEndBegin_.reset();
+    fromEndCount_.reset();
+}
+
+// A resumed transfer appends only to the range it asked for. A whole document (200) replaces the
+// partial file; any other answer (a range starting elsewhere, a refused range) is not appended: the
+// partial file goes and the document is fetched whole.
+void HttpTransfer::checkResumeAnswer() {
+    TDownload& record = *record_;
+    const int status = client_->StatusCode();
+    if (status == 200) return fetchWhole();
+    if (status == 206 && client_->ContentRangeStart() == fromEndBegin_.value_or(record.saved)) return;
+    if (status != 206 && status != 416) return;  // redirects and errors take their own ways
+    events_.diagnostic("resume refused by the server (" + std::to_string(status) +
+                       "), fetching whole: " + record.requestURL);
+    refetchWhole_ = true;
+    client_->Abort();
+}
+
 void HttpTransfer::checkHeaderForSize(int64_t announced) {
     TDownload& record = *record_;
     events_.headersArrived();
@@ -178,6 +208,12 @@ void HttpTransfer::LocChange(const std::string& location) {
 void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t length,
                            const std::string& documentName) {
     TDownload& record = *record_;
+    if (std::exchange(refetchWhole_, false)) {
+        std::error_code error;
+        fs::remove(partialFile(), error);
+        fetchWhole();
+        return startRequest();
+    }
     TransferOutcome outcome;
     outcome.length = length;
     if (!redirectRefusal_.empty()) {
@@ -259,8 +295,12 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
     SpooledBuffer& body = client_->Body();
     int64_t total = record.saved + record.remaining;
     try {
-        if (record.resume && fileExists(path)) {
-            if (sizeOfFile(path) != record.saved) fs::resize_file(path, 0);
+        if (record.resume) {
+            // The file was checked at the start; one changed meanwhile is not patched blindly.
+            if (sizeOfFile(path) != record.saved) {
+                events_.diagnostic("savedatei: the partial file changed meanwhile: " + path);
+                return false;
+            }
             if (body.Size() > 0) body.AppendTo(path);
             record.saved = sizeOfFile(path);
             record.remaining = total - record.saved;

@@ -42,6 +42,9 @@ public:
 private:
     void startRequest();
     void startRangeFromEnd();
+    std::string partialFile() const;
+    void fetchWhole();
+    void checkResumeAnswer();
     void checkHeaderForSize(int64_t announced);
     void LocChange(const std::string& location);
     void reqdone(int statusCode, const std::string& reason, int64_t length, const std::string& documentName);
@@ -54,7 +57,9 @@ private:
     std::unique_ptr<HttpClient> client_;
     TDownload* record_ = nullptr;
     std::string redirectRefusal_;  // why the location of a redirect is not followed
-    bool replaced_ = false;        // a redirect's follow-up took over: nothing of this answer is kept
+    bool replaced_ = false;
+    bool refetchWhole_ = false;  // the answer to a resume did not fit: the document comes again whole // a
+                                 // redirect's follow-up took over: nothing of this answer is kept
     std::optional<int64_t> fromEndBegin_, fromEndCount_;  // the range a HEAD request found
 };
 

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <strings.h>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -33,6 +34,18 @@ std::string_view Trimmed(std::string_view text) {
 bool IsField(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' &&
            strncasecmp(line.data(), name.data(), name.size()) == 0;
+}
+
+// The first byte of a Content-Range value ("bytes 100-199/200"); none when it names no range.
+std::optional<std::int64_t> RangeStart(std::string_view value) {
+    constexpr std::string_view kUnit = "bytes ";
+    if (value.size() <= kUnit.size() || strncasecmp(value.data(), kUnit.data(), kUnit.size()) != 0) return {};
+    value.remove_prefix(kUnit.size());
+    std::int64_t start = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), start);
+    if (error != std::errc() || end == value.data() || end == value.data() + value.size() || *end != '-')
+        return {};
+    return start;
 }
 
 // `reference` (absolute, or relative to `base`) as an absolute URL, the way a browser reads a Location;
@@ -78,6 +91,7 @@ void HttpClient::Start(HttpRequest request) {
     encoded_ = false;
     announced_ = -1;
     location_.clear();
+    rangeStart_.reset();
     headersDue_ = locationDue_ = bodyFailed_ = false;
     reported_ = 0;
     Configure(easy);
@@ -150,6 +164,9 @@ void HttpClient::HeaderLine(std::string_view line) {
         reasonPhrase_ = phrase == line.npos ? "" : std::string(Trimmed(line.substr(phrase + 1)));
         encoded_ = false;
         location_.clear();
+        rangeStart_.reset();
+    } else if (IsField(line, "Content-Range")) {
+        rangeStart_ = RangeStart(Trimmed(line.substr(line.find(':') + 1)));
     } else if (IsField(line, "Location")) {
         location_ = Trimmed(line.substr(line.find(':') + 1));
     } else if (IsField(line, "Content-Encoding")) {

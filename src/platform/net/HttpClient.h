@@ -75,6 +75,10 @@ public:
     const HttpRequest& Request() const { return request_; }
     std::string HostName() const;
     std::int64_t Announced() const { return announced_; }
+    // Of the answer whose headers have arrived: its status code, and the first byte its Content-Range
+    // names (none when it has no such header).
+    int StatusCode() const { return status_; }
+    std::optional<std::int64_t> ContentRangeStart() const { return rangeStart_; }
     std::int64_t Received() const { return static_cast<std::int64_t>(body_->Size()); }
     // The body received so far; TakeBody hands it over (the client then has an empty one).
     SpooledBuffer& Body() { return *body_; }
@@ -98,6 +102,7 @@ private:
     bool encoded_ = false;
     std::int64_t announced_ = -1;
     std::string location_;
+    std::optional<std::int64_t> rangeStart_;
     bool headersDue_ = false;
     bool locationDue_ = false;
     std::int64_t reported_ = 0;  // the received count of the last data event
