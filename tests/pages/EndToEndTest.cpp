@@ -77,20 +77,35 @@ struct NoLogins : LoginAsker {
 class SiteServer {
 public:
     SiteServer() {
-        server_.Get(
-            R"(/([a-z]+\.[a-z]+))", [this](const httplib::Request& request, httplib::Response& response) {
-                {
-                    std::lock_guard lock(mutex_);
-                    ++hits_[request.path];
-                }
-                const std::optional<std::string> body = ReadWholeFile(kSite / request.matches[1].str());
-                if (!body) {
-                    response.status = 404;
-                    return;
-                }
-                const bool page = request.path.ends_with(".html");
-                response.set_content(*body, page ? "text/html" : "application/octet-stream");
-            });
+        auto serve = [this](const std::string& name, const httplib::Request& request,
+                            httplib::Response& response) {
+            {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+            }
+            const std::optional<std::string> body = ReadWholeFile(kSite / name);
+            if (!body) {
+                response.status = 404;
+                return;
+            }
+            const bool page = name.ends_with(".html");
+            response.set_content(*body, page ? "text/html" : "application/octet-stream");
+        };
+        // The site again below "/dir/", whose plain address "/dir" redirects there.
+        server_.Get("/dir", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+            }
+            response.set_redirect("/dir/", 301);
+        });
+        server_.Get("/dir/", [serve](const httplib::Request& request, httplib::Response& response) {
+            serve("index.html", request, response);
+        });
+        server_.Get(R"((?:/dir)?/([a-z]+\.[a-z]+))",
+                    [serve](const httplib::Request& request, httplib::Response& response) {
+                        serve(request.matches[1].str(), request, response);
+                    });
         running_.emplace(server_);
     }
     std::string Url(const std::string& path) const {
@@ -128,8 +143,8 @@ public:
     }
 
     // Queues the start entry of the site with `level` and runs the engine until the run has ended.
-    bool Run(int level) {
-        listeadd(lists, "\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
+    bool Run(int level, const std::string& startPath = "/index.html") {
+        listeadd(lists, "\"" + server_.Url(startPath) + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
                             std::to_string(level) + ";1");
         ++lists.workCount;
         scheduler_->loadlist();
@@ -284,6 +299,20 @@ TEST(EndToEnd, SiteOfThreeLevelsAtEveryStartLevel) {
                 EXPECT_EQ(saved, ReadWholeFile(kSite / name).value_or("?")) << file;
         }
     }
+}
+
+// A page that arrived after a redirect is the page of the address it came from: "/dir" redirected to
+// "/dir/" has its relative links below "/dir/".
+TEST(EndToEnd, ARedirectedPageResolvesItsLinksAgainstItsFinalAddress) {
+    SiteServer server;
+    Download download(server);
+    ASSERT_TRUE(download.Run(1, "/dir"));
+    EXPECT_EQ(server.Hits(),
+              (std::map<std::string, int>{
+                  {"/dir", 1}, {"/dir/", 1}, {"/dir/logo.gif", 1}, {"/dir/a.html", 1}, {"/dir/b.html", 1}}));
+    EXPECT_NE(download.Saved("document.htm").find("<a href=\"document.htm-links/a.html\">A</a>"),
+              std::string::npos);
+    EXPECT_EQ(download.Saved("document.htm-links/a.html").substr(0, 12), "<html><body>");
 }
 
 }  // namespace
