@@ -78,8 +78,8 @@ void HttpTransfer::Start(TDownload& record) {
         startRequest();
 }
 
-void HttpTransfer::startRequest() {
-    TDownload& record = *record_;
+HttpRequest HttpTransfer::requestFor() const {
+    const TDownload& record = *record_;
     const TConfiguration& config = context_.config;
     HttpRequest request;
     request.url = record.requestURL;
@@ -105,7 +105,10 @@ void HttpTransfer::startRequest() {
     }
     request.spillDir = directoryOf(record.target);
     request.caFile = context_.caFile;
+    return request;
+}
 
+void HttpTransfer::startRequest() {
     client_->onHeaders = [this](int64_t announced) {
         if (record_->resume) checkResumeAnswer();
         if (record_->freshness == "1" && !refetchWhole_) checkHeaderForSize(announced);
@@ -123,17 +126,17 @@ void HttpTransfer::startRequest() {
             finish(std::move(outcome));
         }
     };
-    client_->Start(std::move(request));
+    client_->Start(requestFor());
 }
 
 // A range counted from the end needs the document's length first: a HEAD request, then the GET.
 void HttpTransfer::startRangeFromEnd() {
-    HttpRequest head;
-    head.url = record_->requestURL.substr(0, record_->requestURL.find("??"));
+    // Asked the way the GET will be (proxy, referer, login), for the whole document's length.
+    HttpRequest head = requestFor();
     head.method = HttpMethod::Head;
-    head.user = record_->user;
-    head.password = record_->password;
-    head.caFile = context_.caFile;
+    head.postData.clear();
+    head.range.reset();
+    head.ifModifiedSince.reset();
     client_->onHeaders = nullptr;
     client_->onData = nullptr;
     client_->onLocationChange = nullptr;
@@ -145,6 +148,9 @@ void HttpTransfer::startRangeFromEnd() {
             int64_t y = x + record.remaining;
             fromEndBegin_ = std::min(x, y);
             fromEndCount_ = std::max(x, y) - *fromEndBegin_;
+        } else {
+            // Without the length no byte counts from the end: the whole document is fetched.
+            fetchWhole();
         }
         startRequest();
     };

@@ -15,6 +15,7 @@ namespace tramel {
 
 class CurlMulti;
 class HttpClient;
+struct HttpRequest;
 class Cache;
 class Prompter;
 struct TConfiguration;
@@ -40,6 +41,7 @@ public:
     void Abort() override;
 
 private:
+    HttpRequest requestFor() const;  // the request of the record as it stands
     void startRequest();
     void startRangeFromEnd();
     std::string partialFile() const;
