@@ -183,14 +183,23 @@ void HttpTransfer::checkResumeAnswer() {
     client_->Abort();
 }
 
+std::string HttpTransfer::newestCopy() const {
+    std::string path = SaveNameOfDocument(record_->target, DocumentNameOfUrl(record_->requestURL), true);
+    if (!record_->overwrite)
+        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    return path;
+}
+
+bool HttpTransfer::unchangedOnDisk(const std::string& copy, int64_t length) const {
+    return context_.config.CheckModified && length >= 0 && sizeOfFile(copy) == length;
+}
+
 void HttpTransfer::checkHeaderForSize(int64_t announced) {
     TDownload& record = *record_;
     events_.headersArrived();
-    std::string path = SaveNameOfDocument(record.target, DocumentNameOfUrl(record.requestURL), true);
-    if (!record.overwrite)
-        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    const std::string path = newestCopy();
     const TConfiguration& config = context_.config;
-    bool unchanged = config.CheckModified && announced >= 0 && sizeOfFile(path) == announced;
+    bool unchanged = unchangedOnDisk(path, announced);
     bool smallGif = !config.LittleGIFs && announced >= 0 && announced <= kSmallGifLimit &&
                     path.substr(path.rfind('/') + 1).find(".gif") != std::string::npos;
     if (unchanged || smallGif) {
@@ -249,6 +258,11 @@ void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t le
     }
     // Skipped at the headers: whatever arrived before the abort took effect is not the document.
     if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
+    // An encoded answer tells its (decoded) length only once it arrived whole: its size check is now.
+    if (record.freshness == "1" && client_->Announced() < 0 && unchangedOnDisk(newestCopy(), length)) {
+        record.state = kFinishedUnsaved;
+        return finish(std::move(outcome));
+    }
     if (size > 0 || record.state == kRetryRequested) saveReceived(outcome, size, length, path);
     finish(std::move(outcome));
 }

@@ -47,6 +47,8 @@ private:
     std::string partialFile() const;
     void fetchWhole();
     void checkResumeAnswer();
+    std::string newestCopy() const;  // the newest existing local copy of the document
+    bool unchangedOnDisk(const std::string& copy, int64_t length) const;  // by "CheckModified"
     void checkHeaderForSize(int64_t announced);
     void LocChange(const std::string& location);
     void reqdone(int statusCode, const std::string& reason, int64_t length, const std::string& documentName);

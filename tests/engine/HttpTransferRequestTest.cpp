@@ -1,4 +1,5 @@
 #include "SchedulerTestFixture.h"
+#include "support/CompressedBodies.h"
 #include "support/ScriptedHttpServer.h"
 
 namespace tramel::test {
@@ -79,6 +80,51 @@ TEST_F(HttpTransferRequestTest, TheLengthOfARangeFromTheEndIsAskedLikeItsGet) {
         EXPECT_EQ(HeaderOf(heads[1], "Range"), c.range);
         EXPECT_EQ(tmp.Read("site/tail.log"), c.saved);
     }
+}
+
+// A compressed answer that arrived whole is a complete document of its decoded size: it is cached, asked
+// for again with If-Modified-Since, and its size check compares the decoded size.
+TEST_F(HttpTransferRequestTest, ACompressedAnswerIsAWholeDocumentOfItsDecodedSize) {
+    const std::string text = [] {
+        std::string all;
+        for (int i = 0; i < 20; ++i) all += "Hello, compressed world! ";
+        return all;
+    }();
+    std::string condition;
+    server.Get("/c.txt", [&](const httplib::Request& req, httplib::Response& res) {
+        condition = req.get_header_value("If-Modified-Since");
+        if (!condition.empty()) {
+            res.status = 304;
+            return;
+        }
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(std::string(reinterpret_cast<const char*>(kGzipped), sizeof kGzipped), "text/plain");
+    });
+    Queue(Entry("/c.txt"));
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(tmp.Read("site/c.txt"), text);
+    EXPECT_TRUE(cache.Lookup(Url("/c.txt")));
+    EXPECT_EQ(lists.finishedCount, 1);
+
+    std::filesystem::remove(tmp.path() / "site/c.txt");
+    Queue(Entry("/c.txt"));
+    scheduler->loadlist();
+    ASSERT_TRUE(RunToEnd(2));
+    EXPECT_FALSE(condition.empty());
+    EXPECT_EQ(tmp.Read("site/c.txt"), text);
+
+    // A local copy of the decoded size counts as unchanged; nothing is written over it.
+    config.Cache = false;
+    config.CheckModified = true;
+    tmp.Write("site/c.txt", std::string(text.size(), 'x'));
+    Queue(Entry("/c.txt", "1"));
+    scheduler->loadlist();
+    ASSERT_TRUE(RunToEnd(3));
+    EXPECT_TRUE(condition.empty());
+    EXPECT_EQ(tmp.Read("site/c.txt"), std::string(text.size(), 'x'));
+    EXPECT_EQ(lists.finishedCount, 3);
+    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
 }
 
 TEST_F(HttpTransferRequestTest, AnAnswerWithoutLengthIsSavedWhateverItsSize) {

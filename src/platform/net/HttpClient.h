@@ -52,7 +52,9 @@ struct HttpResult {
     int statusCode = 0;      // 0 when no answer came
     std::string reason;      // the answer's reason phrase, or why the request failed
     std::int64_t received = 0;
-    std::int64_t announced = -1;  // the announced length of the (decoded) body, -1 when none
+    // The length of the (decoded) body: as announced, or for an encoded body that arrived whole its
+    // decoded size; -1 when none is known.
+    std::int64_t announced = -1;
     std::string finalUrl;
     std::string documentName;  // the last segment of the final URL's path, "document.htm" when empty
 };
@@ -100,6 +102,8 @@ private:
     int status_ = 0;
     std::string reasonPhrase_;
     bool encoded_ = false;
+    bool chunked_ = false;
+    bool framed_ = false;  // the end of the body is known (length, chunks, HTTP/2), not a closed connection
     std::int64_t announced_ = -1;
     std::string location_;
     std::optional<std::int64_t> rangeStart_;
