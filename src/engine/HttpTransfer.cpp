@@ -65,17 +65,21 @@ void HttpTransfer::Abort() {
 void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
-    redirectLoop_ = replaced_ = false;
+    redirectRefusal_.clear();
+    replaced_ = refetchWhole_ = false;
     fromEndBegin_.reset();
     fromEndCount_.reset();
+    // Only a partial file that is exactly what the entry says can be continued; anything else would
+    // leave a hole or a doubled piece in a file counted as complete.
+    if (record.resume && sizeOfFile(partialFile()) != record.saved) fetchWhole();
     if (record.remaining != 0 && record.fromEnd)
         startRangeFromEnd();
     else
         startRequest();
 }
 
-void HttpTransfer::startRequest() {
-    TDownload& record = *record_;
+HttpRequest HttpTransfer::requestFor() const {
+    const TDownload& record = *record_;
     const TConfiguration& config = context_.config;
     HttpRequest request;
     request.url = record.requestURL;
@@ -101,10 +105,14 @@ void HttpTransfer::startRequest() {
     }
     request.spillDir = directoryOf(record.target);
     request.caFile = context_.caFile;
+    return request;
+}
 
-    client_->onHeaders = nullptr;
-    if (record.freshness == "1")
-        client_->onHeaders = [this](int64_t announced) { checkHeaderForSize(announced); };
+void HttpTransfer::startRequest() {
+    client_->onHeaders = [this](int64_t announced) {
+        if (record_->resume) checkResumeAnswer();
+        if (record_->freshness == "1" && !refetchWhole_) checkHeaderForSize(announced);
+    };
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
     client_->onDone = [this](const HttpResult& result) {
@@ -118,17 +126,17 @@ void HttpTransfer::startRequest() {
             finish(std::move(outcome));
         }
     };
-    client_->Start(std::move(request));
+    client_->Start(requestFor());
 }
 
 // A range counted from the end needs the document's length first: a HEAD request, then the GET.
 void HttpTransfer::startRangeFromEnd() {
-    HttpRequest head;
-    head.url = record_->requestURL.substr(0, record_->requestURL.find("??"));
+    // Asked the way the GET will be (proxy, referer, login), for the whole document's length.
+    HttpRequest head = requestFor();
     head.method = HttpMethod::Head;
-    head.user = record_->user;
-    head.password = record_->password;
-    head.caFile = context_.caFile;
+    head.postData.clear();
+    head.range.reset();
+    head.ifModifiedSince.reset();
     client_->onHeaders = nullptr;
     client_->onData = nullptr;
     client_->onLocationChange = nullptr;
@@ -140,20 +148,58 @@ void HttpTransfer::startRangeFromEnd() {
             int64_t y = x + record.remaining;
             fromEndBegin_ = std::min(x, y);
             fromEndCount_ = std::max(x, y) - *fromEndBegin_;
+        } else {
+            // Without the length no byte counts from the end: the whole document is fetched.
+            fetchWhole();
         }
         startRequest();
     };
     client_->Start(std::move(head));
 }
 
+std::string HttpTransfer::partialFile() const {
+    return SaveNameOfDocument(record_->target, DocumentNameOfUrl(record_->requestURL), true);
+}
+
+void HttpTransfer::fetchWhole() {
+    record_->resume = false;
+    record_->saved = record_->remaining = 0;
+    fromEndBegin_.reset();
+    fromEndCount_.reset();
+}
+
+// A resumed transfer appends only to the range it asked for. A whole document (200) replaces the
+// partial file; any other answer (a range starting elsewhere, a refused range) is not appended: the
+// partial file goes and the document is fetched whole.
+void HttpTransfer::checkResumeAnswer() {
+    TDownload& record = *record_;
+    const int status = client_->StatusCode();
+    if (status == 200) return fetchWhole();
+    if (status == 206 && client_->ContentRangeStart() == fromEndBegin_.value_or(record.saved)) return;
+    if (status != 206 && status != 416) return;  // redirects and errors take their own ways
+    events_.diagnostic("resume refused by the server (" + std::to_string(status) +
+                       "), fetching whole: " + record.requestURL);
+    refetchWhole_ = true;
+    client_->Abort();
+}
+
+std::string HttpTransfer::newestCopy() const {
+    std::string path = SaveNameOfDocument(record_->target, DocumentNameOfUrl(record_->requestURL), true);
+    if (!record_->overwrite)
+        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    return path;
+}
+
+bool HttpTransfer::unchangedOnDisk(const std::string& copy, int64_t length) const {
+    return context_.config.CheckModified && length >= 0 && sizeOfFile(copy) == length;
+}
+
 void HttpTransfer::checkHeaderForSize(int64_t announced) {
     TDownload& record = *record_;
     events_.headersArrived();
-    std::string path = SaveNameOfDocument(record.target, DocumentNameOfUrl(record.requestURL), true);
-    if (!record.overwrite)
-        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    const std::string path = newestCopy();
     const TConfiguration& config = context_.config;
-    bool unchanged = config.CheckModified && announced >= 0 && sizeOfFile(path) == announced;
+    bool unchanged = unchangedOnDisk(path, announced);
     bool smallGif = !config.LittleGIFs && announced >= 0 && announced <= kSmallGifLimit &&
                     path.substr(path.rfind('/') + 1).find(".gif") != std::string::npos;
     if (unchanged || smallGif) {
@@ -164,13 +210,12 @@ void HttpTransfer::checkHeaderForSize(int64_t announced) {
 
 void HttpTransfer::LocChange(const std::string& location) {
     TDownload& record = *record_;
-    std::string next = RedirectTarget(record.requestURL, location);
-    MergedRedirect merge = MergeRedirectQuery(record.requestURL, next);
-    if (IsRedirectLoop(record.redirectChain, merge.url)) {
-        redirectLoop_ = true;
-    } else {
+    RedirectHop hop = NextRedirectHop(record.redirectChain, location);
+    if (hop.refusal.empty()) {
         replaced_ = record.redirected = true;
-        events_.redirect(merge.url, merge.merged);
+        events_.redirect(hop.url, hop.merged);
+    } else {
+        redirectRefusal_ = hop.refusal;
     }
     client_->Abort();
 }
@@ -178,11 +223,17 @@ void HttpTransfer::LocChange(const std::string& location) {
 void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t length,
                            const std::string& documentName) {
     TDownload& record = *record_;
+    if (std::exchange(refetchWhole_, false)) {
+        std::error_code error;
+        fs::remove(partialFile(), error);
+        fetchWhole();
+        return startRequest();
+    }
     TransferOutcome outcome;
     outcome.length = length;
-    if (redirectLoop_) {
+    if (!redirectRefusal_.empty()) {
         outcome.failed = outcome.hopeless = true;
-        outcome.reason = "redirect loop at " + record.requestURL;
+        outcome.reason = redirectRefusal_;
         return finish(std::move(outcome));
     }
     if (statusCode >= 400) {
@@ -207,6 +258,11 @@ void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t le
     }
     // Skipped at the headers: whatever arrived before the abort took effect is not the document.
     if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
+    // An encoded answer tells its (decoded) length only once it arrived whole: its size check is now.
+    if (record.freshness == "1" && client_->Announced() < 0 && unchangedOnDisk(newestCopy(), length)) {
+        record.state = kFinishedUnsaved;
+        return finish(std::move(outcome));
+    }
     if (size > 0 || record.state == kRetryRequested) saveReceived(outcome, size, length, path);
     finish(std::move(outcome));
 }
@@ -259,8 +315,12 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
     SpooledBuffer& body = client_->Body();
     int64_t total = record.saved + record.remaining;
     try {
-        if (record.resume && fileExists(path)) {
-            if (sizeOfFile(path) != record.saved) fs::resize_file(path, 0);
+        if (record.resume) {
+            // The file was checked at the start; one changed meanwhile is not patched blindly.
+            if (sizeOfFile(path) != record.saved) {
+                events_.diagnostic("savedatei: the partial file changed meanwhile: " + path);
+                return false;
+            }
             if (body.Size() > 0) body.AppendTo(path);
             record.saved = sizeOfFile(path);
             record.remaining = total - record.saved;

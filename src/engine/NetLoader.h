@@ -12,6 +12,7 @@ namespace tramel {
 
 class CurlMulti;
 class Prompter;
+struct HttpRequest;
 struct TConfiguration;
 
 // The load window (`TDownloadform2`): address and status labels, a progress bar and a cancel button.
@@ -47,6 +48,8 @@ public:
 
 private:
     struct Result;
+    HttpRequest firstRequest(const std::string& url, const std::string& referer,
+                             const std::string& agent) const;
     Result run(const std::string& url, const std::string& referer, const std::string& caption,
                bool showWindow, const std::string& agent);
     Result receiveFtp(const std::string& url, const std::string& caption, const std::string& path);

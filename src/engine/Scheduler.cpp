@@ -11,6 +11,7 @@
 #include "engine/FtpTransfer.h"
 #include "engine/HttpTransfer.h"
 #include "engine/LocalNames.h"
+#include "engine/RedirectRules.h"
 #include "engine/RunEndActions.h"
 #include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
@@ -54,6 +55,7 @@ struct Scheduler::Slot {
     std::unique_ptr<TDownload> record;
     EntryLinkTable links;
     std::array<std::unique_ptr<SlotTransfer>, 2> transfers;  // by protocol, made on first use
+    std::optional<TDownload> followUp;                       // a redirect waiting for this slot
     QElapsedTimer started;
 
     SlotTransfer* running() { return record ? transfers[static_cast<int>(record->protocol)].get() : nullptr; }
@@ -231,16 +233,18 @@ void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
     seed.fromEnd = old.fromEnd;
     seed.resume = old.resume;
     seed.tries = old.tries;
-    seed.user = old.user;
-    seed.password = old.password;
+    // A login belongs to the server it was given for; a redirect elsewhere never carries it along.
+    if (SameOrigin(url, old.requestURL)) {
+        seed.user = old.user;
+        seed.password = old.password;
+    }
     seed.overwrite = old.overwrite;
     seed.freshness = old.freshness;
     seed.compareFile = old.compareFile;
     (void)merged;  // the follow-up is counted for the link in both cases
-    if (createdownload(seed, slots_[slot]->links) < 0) {
-        seed.URL = url;
-        putBack(seed, true);
-    }
+    // No free slot: the follow-up takes this one when it is freed, with its chain and link table, so a
+    // loop is still noticed however busy the slots are.
+    if (createdownload(seed, slots_[slot]->links) < 0) slots_[slot]->followUp = std::move(seed);
 }
 
 CompletionInput Scheduler::completionInput(const TDownload& record, const TransferOutcome& outcome) const {
@@ -298,7 +302,9 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     }
     --inUse_;
     EntryLinkTable links = s.links;
+    std::optional<TDownload> followUp = std::exchange(s.followUp, std::nullopt);
     panelfree(slot);
+    if (followUp) startFollowUp(std::move(*followUp), links);
     if (restartRecord) restart(std::move(*restartRecord), links);
     updatetitle();
     scheduleNext();
@@ -323,6 +329,14 @@ void Scheduler::completeFromCache(Slot& s) {
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
     if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
+}
+
+void Scheduler::startFollowUp(TDownload record, const EntryLinkTable& links) {
+    if (context_.lists.hold) {
+        record.URL = record.requestURL;
+        return putBack(record, true);
+    }
+    createdownload(std::move(record), links);
 }
 
 void Scheduler::restart(TDownload record, const EntryLinkTable& links) {

@@ -92,6 +92,8 @@ private:
     void completeFromCache(Slot& slot);
     void panelfree(int slot);
     void restart(TDownload record, const EntryLinkTable& links);
+    // A redirect's follow-up that waited for its slot to be freed.
+    void startFollowUp(TDownload record, const EntryLinkTable& links);
     void putBack(const TDownload& record, bool atHead);
     void scheduleNext();
     void NullConnections();

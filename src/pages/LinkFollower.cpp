@@ -73,15 +73,15 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
 }
 
 void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
-    const fs::path localFile = LocalFileOf(entry.target, entry.URL);
+    const std::string url = entry.DocumentURL();
+    const fs::path localFile = LocalFileOf(entry.target, url);
     if (!LooksLikeHTML(document) && !IsPageName(localFile.string())) {
         save(localFile, document);
         NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
         return;
     }
     const int level = PageLevel(document, entry.level);
-    const fs::path dir =
-        savePage(document, entry.URL, localFile, level, entry.levelExtra, entry.thumbnails, table);
+    const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table);
     NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
 
     FollowSettings settings;
@@ -95,7 +95,7 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
         std::string prefix = entry.user + ":" + entry.password + "|";
         settings.login = [prefix] { return prefix; };
     }
-    QueueLinks(table, entry.URL, dir, settings, context_.lists, context_.lang);
+    QueueLinks(table, url, dir, settings, context_.lists, context_.lang);
     changed();
 }
 

@@ -28,6 +28,14 @@ const fs::path kSite = fs::path(TRAMEL_STARTUP_FIXTURES) / "site";
 class SiteServer {
 public:
     SiteServer() {
+        // "/dir" redirects to "/dir/", which serves the site again below it.
+        server_.Get("/dir", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+            }
+            response.set_redirect("/dir/", 301);
+        });
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::optional<std::string> body;
             {
@@ -61,7 +69,8 @@ public:
 private:
     // The fixture file a plain name ("/a.html") asks for; nothing for any other path.
     static std::string FixtureName(const std::string& path) {
-        static const std::regex kPlainName(R"(/([a-z]+\.[a-z]+))");
+        if (path == "/dir/") return "index.html";
+        static const std::regex kPlainName(R"((?:/dir)?/([a-z]+\.[a-z]+))");
         std::smatch match;
         return std::regex_match(path, match, kPlainName) ? match[1].str() : "missing";
     }
@@ -255,6 +264,20 @@ TEST(EndToEnd, HostileLinksStayWithinTheFilters) {
         EXPECT_EQ(download.SavedTree(), c.tree);
         if (!c.picture.empty()) EXPECT_EQ(download.Saved(c.picture), gif);
     }
+}
+
+// A page that arrived after a redirect is the page of the address it came from: "/dir" redirected to
+// "/dir/" has its relative links below "/dir/".
+TEST(EndToEnd, ARedirectedPageResolvesItsLinksAgainstItsFinalAddress) {
+    SiteServer server;
+    Download download(server);
+    ASSERT_TRUE(download.Run(1, "/dir"));
+    EXPECT_EQ(server.Hits(),
+              (std::map<std::string, int>{
+                  {"/dir", 1}, {"/dir/", 1}, {"/dir/logo.gif", 1}, {"/dir/a.html", 1}, {"/dir/b.html", 1}}));
+    EXPECT_NE(download.Saved("document.htm").find("<a href=\"document.htm-links/a.html\">A</a>"),
+              std::string::npos);
+    EXPECT_EQ(download.Saved("document.htm-links/a.html").substr(0, 12), "<html><body>");
 }
 
 }  // namespace
