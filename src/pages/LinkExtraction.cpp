@@ -5,6 +5,7 @@
 #include "pages/AsciiText.h"
 #include "pages/LinkTableIndex.h"
 #include "pages/LocalName.h"
+#include "pages/NumberedNames.h"
 #include "pages/ScriptItems.h"
 
 namespace tramel {
@@ -58,7 +59,7 @@ class Extractor {
 public:
     Extractor(std::string_view pageURL, std::string_view fileName, std::string_view base,
               const LinkRules& rules, LinkTable& table)
-        : pageURL_(pageURL), fileName_(fileName), base_(base), rules_(rules), index_(table) {}
+        : pageURL_(pageURL), fileName_(fileName), base_(base), rules_(rules), index_(table), names_(index_) {}
 
     bool selected(Kind kind) const {
         if (IsInlineFile(kind) || kind == Kind::Area) return rules_.loadThumbnails;
@@ -158,13 +159,14 @@ private:
             return;
         }
         const LinkDir dir = (IsAnchor(kind) || IsFrameLike(kind)) ? LinkDir::Links : LinkDir::Img;
-        std::string local = UniqueLocalName(LocalNameOf(absolute, fileName_, dir, marked), index_);
+        std::string local = names_.unique(LocalNameOf(absolute, fileName_, dir, marked));
         index_.add(value, std::move(loading), std::move(local));
     }
 
     std::string_view pageURL_, fileName_, base_;
     const LinkRules& rules_;
     LinkTableIndex index_;
+    NumberedNames names_;
 };
 
 // Entries taken over from the parent stand for no text of this page, and their copies lie one

@@ -53,14 +53,4 @@ std::string LocalNameOf(std::string_view absolute, std::string_view fileName, Li
     return std::string(fileName) + (dir == LinkDir::Links ? "-links/" : "-img/") + name;
 }
 
-std::string UniqueLocalName(std::string local, const LinkTableIndex& index) {
-    size_t from = 0;
-    while (auto hit = index.firstSaveFrom(local, from)) {
-        local = NextNumberedName(local);
-        from = *hit + 1;
-    }
-    while (index.hasSave(local)) local = NextNumberedName(local);
-    return local;
-}
-
 }  // namespace tramel

@@ -43,8 +43,19 @@ TEST(UrlNamesTest, FullUrlOfLinks) {
         {"x.htm", "", "x.htm"},
         {"", "http://h/d/p.htm", "http://h/d/"},
         {"//cdn.example/lib.js", "https://h/d/p.htm", "https://cdn.example/lib.js"},
+        {"../../x", "d/p.htm", "d/p.htm/x"},  // a base without a scheme has no directory to leave
+        {"../.././x", "http://h/a/b/c/", "http://h/a/./x"},
+        {"..//x", "http://h/a/b/", "http://h/a//x"},
     };
     for (const auto& c : cases) EXPECT_EQ(getFullURL(c.in, c.in2), c.out) << c.in << " on " << c.in2;
+}
+
+TEST(UrlNamesTest, FullUrlOfLinkWithManyParentSteps) {
+    std::string climb;
+    for (int i = 0; i < 20'000; ++i) climb += "../";
+    EXPECT_EQ(getFullURL(climb + "x.gif", "http://h/a/b/c.htm"), "http://h/x.gif");
+    EXPECT_EQ(getFullURL(climb + "../x", "https://h/"), "https://h/x");
+    EXPECT_EQ(getFullURL(climb + "..x", "http://h/a/"), "http://h/..x");
 }
 
 TEST(UrlNamesTest, LocalNamesOfFileUrlsAndPaths) {

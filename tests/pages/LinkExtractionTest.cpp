@@ -106,6 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
              {{"x-00001.html", "http://h/dir/x-00001.html", "index.html-links/x-00001.html"},
               {"x.html", "http://h/dir/x.html", "index.html-links/x.html"},
               {"./x.html", "http://h/dir/./x.html", "index.html-links/x-00002.html"}}},
+        // Links whose names are the same before numbering, among a link that names a number itself.
+        Case{
+            "SharedNamesNumbered",
+            "<a href=\"/post/1/\"><a href=\"viewtopic.php?t=1\"><a href=\"/post/2/\">"
+            "<a href=\"document-00001.htm\"><img src=\"pic.gif?2\"><a href=\"viewtopic.php?t=2\">"
+            "<a href=\"/post/3/\"><img src=\"pic.gif?1\">",
+            {.level = 2, .loadThumbnails = true},
+            {{"pic.gif?1", "http://h/dir/pic.gif?1", "index.html-img/pic.gif"},
+             {"/post/3/", "http://h/post/3/", "index.html-links/document.htm"},
+             {"viewtopic.php?t=2", "http://h/dir/viewtopic.php?t=2", "index.html-links/viewtopic.php"},
+             {"pic.gif?2", "http://h/dir/pic.gif?2", "index.html-img/pic-00001.gif"},
+             {"document-00001.htm", "http://h/dir/document-00001.htm", "index.html-links/document-00001.htm"},
+             {"/post/2/", "http://h/post/2/", "index.html-links/document-00002.htm"},
+             {"viewtopic.php?t=1", "http://h/dir/viewtopic.php?t=1", "index.html-links/viewtopic-00001.php"},
+             {"/post/1/", "http://h/post/1/", "index.html-links/document-00003.htm"}}},
         Case{"QueryNotInName",
              "<a href=\"search.cgi?q=1\">",
              kFollow,
