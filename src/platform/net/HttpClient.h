@@ -13,6 +13,7 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/SpooledBuffer.h"
+#include "platform/net/TransferLimits.h"
 
 namespace tramel {
 
@@ -45,6 +46,7 @@ struct HttpRequest {
     // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;
     // the system's when empty.
     std::string caFile;
+    TransferLimits limits;
 };
 
 struct HttpResult {
@@ -55,6 +57,7 @@ struct HttpResult {
     std::int64_t announced = -1;  // the announced length of the (decoded) body, -1 when none
     std::string finalUrl;
     std::string documentName;  // the last segment of the final URL's path, "document.htm" when empty
+    std::optional<std::int64_t> retryAfter;  // seconds the server asked to wait (Retry-After), if it did
 };
 
 class HttpClient : private CurlTransfer {
@@ -98,11 +101,16 @@ private:
     bool encoded_ = false;
     std::int64_t announced_ = -1;
     std::string location_;
+    std::optional<std::int64_t> retryAfter_;
     bool headersDue_ = false;
     bool locationDue_ = false;
     std::int64_t reported_ = 0;  // the received count of the last data event
     bool bodyFailed_ = false;
 };
+
+// The wait a Retry-After value asks for, in seconds from `now`: a number of seconds, or an HTTP date
+// (a date in the past asks for none). Nothing for a value that is neither.
+std::optional<std::int64_t> RetryAfterSeconds(std::string_view value, std::time_t now);
 
 // The document name of a URL: the last segment of its path (query and fragment excluded),
 // "document.htm" when that is empty.
