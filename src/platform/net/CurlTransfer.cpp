@@ -92,6 +92,7 @@ void CurlTransfer::EndWith(CURLcode code, std::string reason) {
 void CurlTransfer::Finished(CURLcode code) {
     finished_ = true;
     result_ = code;
+    if (code == CURLE_FILESIZE_EXCEEDED) tooLarge_ = true;  // announced over the limit
 }
 
 void CurlTransfer::Deliver() {
@@ -104,8 +105,7 @@ void CurlTransfer::Deliver() {
 }
 
 std::string CurlTransfer::ReasonOf(CURLcode code) const {
-    if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED)
-        return "The document is larger than the limit of " + std::to_string(maxBytes_) + " bytes";
+    if (tooLarge_) return "The document is larger than the limit of " + std::to_string(maxBytes_) + " bytes";
     std::string text = errorText_[0] ? errorText_ : curl_easy_strerror(code);
     long systemError = 0;  // libcurl's text leaves out why the system refused ("Connection refused")
     if (code == CURLE_COULDNT_CONNECT &&

@@ -47,6 +47,8 @@ protected:
     // From a write callback, before `held` received bytes grow by `more`: false when that would pass the
     // byte limit, and the callback must then refuse the data (the request ends with the limit as reason).
     bool Admit(std::uint64_t held, std::size_t more);
+    // The request ended because the answer passed the byte limit.
+    bool TooLarge() const { return tooLarge_; }
 
     // Fires the progress events recorded so far (headers, data...). Between handler calls check Still().
     virtual void DeliverProgress() = 0;

@@ -242,6 +242,8 @@ void HttpClient::DeliverDone(CURLcode code, const std::string& reason) {
     result.finalUrl = url ? url : request_.url;
     result.documentName = DocumentNameOfUrl(result.finalUrl);
     result.retryAfter = retryAfter_;
+    result.tooLarge = TooLarge();
+    result.unstorable = code == CURLE_WRITE_ERROR && bodyFailed_;
     Fire(onDone, result);
 }
 

@@ -58,6 +58,8 @@ struct HttpResult {
     std::string finalUrl;
     std::string documentName;  // the last segment of the final URL's path, "document.htm" when empty
     std::optional<std::int64_t> retryAfter;  // seconds the server asked to wait (Retry-After), if it did
+    bool tooLarge = false;                   // ended for passing the byte limit of the request
+    bool unstorable = false;                 // ended because the received data could not be stored
 };
 
 class HttpClient : private CurlTransfer {

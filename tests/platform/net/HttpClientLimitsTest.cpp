@@ -143,6 +143,7 @@ TEST(HttpClientLimits, AnAnswerOverTheByteLimitIsRefused) {
         Outcome outcome = Fetch(server.Url("/large"), limits);
         EXPECT_FALSE(outcome.result.completed) << c.name;
         EXPECT_EQ(outcome.result.reason, "The document is larger than the limit of 1048576 bytes") << c.name;
+        EXPECT_TRUE(outcome.result.tooLarge) << c.name;
         EXPECT_LE(outcome.result.received, c.mostReceived) << c.name;
     }
 }
