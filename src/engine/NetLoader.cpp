@@ -3,6 +3,7 @@
 #include <QEventLoop>
 
 #include "config/Configuration.h"
+#include "engine/NetLimits.h"
 #include "engine/text/Ascii.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
@@ -64,11 +65,13 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     }
     request.referer = referer;
     request.agent = agent;
+    request.limits = DocumentLimits(config_);
     if (config_.Proxies) {
         request.proxyHost = config_.HTTPProxy;
         request.proxyPort = std::atoi(config_.HTTPProxyPort.c_str());
     }
-    if (showWindow) openWindow(caption, url, [&client] { client.Abort(); });
+    abortRunning_ = [&client] { client.Abort(); };
+    if (showWindow) openWindow(caption, url, [this] { Cancel(); });
     client.onData = [&](int64_t received) {
         if (showWindow) showProgress(received, client.Announced());
     };
@@ -82,6 +85,7 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     result.shownAddress = url;
     client.Start(std::move(request));
     if (client.Busy()) loop.exec();
+    abortRunning_ = nullptr;
     return result;
 }
 
@@ -98,8 +102,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     const FtpPlan plan = PlanFtpRequest(record, config_, ftpSettings_);
     FtpRequest request = plan.request;
     request.localFile = PartialFileOf(path);
+    request.limits = request.action == FtpAction::List ? ListingLimits(config_) : DocumentLimits(config_);
     result.shownAddress = plan.address;
-    openWindow(caption, plan.address, [&client] { client.Abort(); });
+    abortRunning_ = [&client] { client.Abort(); };
+    openWindow(caption, plan.address, [this] { Cancel(); });
     client.onProgress = [&](int64_t received) { showProgress(received, client.ServerSize()); };
     client.onDone = [&](const FtpResult& done) {
         result.ok = done.completed;
@@ -108,6 +114,7 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     };
     client.Start(request);
     if (client.Busy()) loop.exec();
+    abortRunning_ = nullptr;
     std::error_code error;
     if (result.ok) std::filesystem::rename(request.localFile, path, error);
     if (error) {
@@ -116,6 +123,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     }
     if (!result.ok) std::filesystem::remove(request.localFile, error);
     return result;
+}
+
+void NetLoader::Cancel() {
+    if (abortRunning_) abortRunning_();
 }
 
 void NetLoader::openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel) {
