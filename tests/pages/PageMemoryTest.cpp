@@ -66,7 +66,7 @@ std::string Repeated(std::string_view piece, std::size_t size) {
 
 // Small items are what makes a page expensive: each held as a string costs ten times its bytes.
 TEST(PageMemory, APageIsProcessedInASmallMultipleOfItsSize) {
-    constexpr std::size_t kSize = 1 << 20;
+    constexpr std::size_t kSize = 512 << 10;
     constexpr double kMostMultiple = 8;
     struct Case {
         const char* name;
