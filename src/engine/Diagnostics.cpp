@@ -1,5 +1,6 @@
 #include "engine/Diagnostics.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -29,6 +30,19 @@ void Diagnostics::errormessage(const std::string& text) {
     if (logFile_.empty()) return;
     std::time_t now = std::time(nullptr);
     appendText(logFile_, ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n");
+}
+
+std::string LoggedAddress(std::string_view address) {
+    address = address.substr(LoginPrefixEnd(address));
+    address = address.substr(0, address.find("??"));
+    std::string shown(address);
+    size_t scheme = shown.find("://");
+    if (scheme == std::string::npos) return shown;
+    size_t host = scheme + 3;
+    size_t authorityEnd = std::min(shown.find_first_of("/?#", host), shown.size());
+    size_t login = shown.rfind('@', authorityEnd);
+    if (login != std::string::npos && login >= host) shown.erase(host, login + 1 - host);
+    return shown;
 }
 
 void Diagnostics::CheckLinkTable(const std::string& entry, const EntryLinkTable& links) {

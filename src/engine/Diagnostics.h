@@ -3,6 +3,7 @@
 // nobody. They are kept in a log file only when one is given ("/testmode", or when asked).
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/LinkEntry.h"
 
@@ -26,5 +27,9 @@ private:
     bool testMode_;
     std::filesystem::path todoDir_;
 };
+
+// An address as the diagnostic log may show it: without a login (a prefix, or one inside the URL) and
+// without the form data of a POST ("??...").
+std::string LoggedAddress(std::string_view address);
 
 }  // namespace tramel

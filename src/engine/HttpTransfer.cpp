@@ -6,8 +6,10 @@
 
 #include "config/Configuration.h"
 #include "engine/Cache.h"
+#include "engine/Diagnostics.h"
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
+#include "engine/NetLimits.h"
 #include "engine/RedirectRules.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/text/StrDiv.h"
@@ -49,6 +51,18 @@ bool plainlyInside(const std::string& path, const std::string& dir) {
 bool fileExists(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+// Only a server that says it is busy (429, 503) is asked how long to wait.
+std::optional<int64_t> retryAfterOf(const HttpResult& result) {
+    bool busy = result.statusCode == 429 || result.statusCode == 503;
+    return busy ? result.retryAfter : std::nullopt;
+}
+
+// A file that cannot be written stays so on a retry: the transfer is given up with the reason.
+void markUnwritable(TransferOutcome& outcome, std::string reason) {
+    outcome.failed = outcome.hopeless = true;
+    outcome.reason = std::move(reason);
 }
 
 }  // namespace
@@ -105,6 +119,7 @@ HttpRequest HttpTransfer::requestFor() const {
     }
     request.spillDir = directoryOf(record.target);
     request.caFile = context_.caFile;
+    request.limits = DocumentLimits(config);
     return request;
 }
 
@@ -117,7 +132,7 @@ void HttpTransfer::startRequest() {
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
     client_->onDone = [this](const HttpResult& result) {
         try {
-            reqdone(result.statusCode, result.reason, result.announced, result.documentName);
+            reqdone(result);
         } catch (const std::exception& error) {
             // The slot must still be freed: the transfer ends as a failure with what went wrong.
             TransferOutcome outcome;
@@ -142,6 +157,13 @@ void HttpTransfer::startRangeFromEnd() {
     client_->onLocationChange = nullptr;
     client_->onDone = [this](const HttpResult& result) {
         const TDownload& record = *record_;
+        // Aborted ("&save", cancel) or failed: the transfer ends here, no GET follows.
+        if (!result.completed) {
+            TransferOutcome outcome;
+            outcome.failed = true;
+            outcome.reason = result.reason + " " + LoggedAddress(record.requestURL);
+            return finish(std::move(outcome));
+        }
         if (result.announced > 0) {
             int64_t x =
                 std::max<int64_t>(0, result.announced - std::abs(record.saved) - std::abs(record.remaining));
@@ -220,8 +242,7 @@ void HttpTransfer::LocChange(const std::string& location) {
     client_->Abort();
 }
 
-void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t length,
-                           const std::string& documentName) {
+void HttpTransfer::reqdone(const HttpResult& result) {
     TDownload& record = *record_;
     if (std::exchange(refetchWhole_, false)) {
         std::error_code error;
@@ -229,26 +250,36 @@ void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t le
         fetchWhole();
         return startRequest();
     }
+    const std::string address = LoggedAddress(record.requestURL);
     TransferOutcome outcome;
-    outcome.length = length;
+    outcome.length = result.announced;
     if (!redirectRefusal_.empty()) {
         outcome.failed = outcome.hopeless = true;
         outcome.reason = redirectRefusal_;
         return finish(std::move(outcome));
     }
-    if (statusCode >= 400) {
+    if (result.statusCode >= 400) {
         outcome.failed = true;
-        outcome.reason = std::to_string(statusCode) + " " + reason + " " + record.requestURL;
+        outcome.reason = std::to_string(result.statusCode) + " " + result.reason + " " + address;
+        outcome.retryAfter = retryAfterOf(result);
         client_->TakeBody();
         return finish(std::move(outcome));
     }
-    if (!reason.empty() && statusCode == 0) outcome.reason = reason + " " + record.requestURL;
     int64_t size = client_->Received();
     outcome.size = size;
     if (replaced_) return finish(std::move(outcome));
+    // libcurl knows whether the answer arrived whole, whatever the lengths say. A skip at the headers
+    // ends the request on purpose.
+    if (!result.completed && record.state != kFinishedUnsaved) {
+        outcome.failed = true;
+        outcome.reason = result.reason + " " + address;
+        // Past the size limit, or no room to store it: a retry meets the same, and nothing is kept.
+        outcome.hopeless = result.tooLarge || result.unstorable;
+        if (outcome.hopeless) return finish(std::move(outcome));
+    }
 
-    std::string path = SaveNameOfDocument(record.target, documentName, true);
-    if (!record.compareFile.empty() && size > 0) {
+    std::string path = SaveNameOfDocument(record.target, result.documentName, true);
+    if (!record.compareFile.empty() && size > 0 && !outcome.failed) {
         std::optional<std::string> existing = ReadWholeFile(record.compareFile);
         if (existing && StreamsEqual(client_->Body().ReadAll(), *existing, true)) {
             client_->TakeBody();
@@ -259,11 +290,15 @@ void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t le
     // Skipped at the headers: whatever arrived before the abort took effect is not the document.
     if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
     // An encoded answer tells its (decoded) length only once it arrived whole: its size check is now.
-    if (record.freshness == "1" && client_->Announced() < 0 && unchangedOnDisk(newestCopy(), length)) {
+    if (record.freshness == "1" && client_->Announced() < 0 && !outcome.failed &&
+        unchangedOnDisk(newestCopy(), result.announced)) {
         record.state = kFinishedUnsaved;
         return finish(std::move(outcome));
     }
-    if (size > 0 || record.state == kRetryRequested) saveReceived(outcome, size, length, path);
+    // What arrived of a broken answer is kept only for "SaveBroken", to be completed later.
+    bool keepable = !outcome.failed || context_.config.SaveBroken;
+    if ((size > 0 || record.state == kRetryRequested) && keepable)
+        saveReceived(outcome, size, result.announced, path);
     finish(std::move(outcome));
 }
 
@@ -283,9 +318,11 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     bool keep = size == length || (size < length && config.SaveBroken && record.state != kFinishedUnsaved) ||
                 length == -1;
     if (!keep) return;
-    if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang)) return;
+    std::string failure;
+    if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure))
+        return markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);
     SpooledBuffer& body = client_->Body();
-    if (size == length && !record.resume && config.Cache)
+    if (size == length && !record.resume && config.Cache && !outcome.failed)
         context_.cache.Store(record.requestURL,
                              ShortDateText(std::time(nullptr)) + " " + ShortTimeText(std::time(nullptr)),
                              [&body](const fs::path& file) {
@@ -296,13 +333,20 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
                                      return false;
                                  }
                              });
+    bool page = LooksLikeHTML(body.Head(kSniffBytes)) || IsPageName(path);
+    // A broken page is not followed (it is completed later), nor one too large to process.
+    bool followable = !outcome.failed && body.Size() <= PageLimit(config);
     if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {
         if (size < kSmallGifSaved)
             record.state = kFinishedUnsaved;
         else
-            savedatei(length, path);
-    } else if (!LooksLikeHTML(body.Head(kSniffBytes)) && !IsPageName(path)) {
-        if (savedatei(length, path)) NoteSavedFile(context_.reports, path, context_.downloadDir);
+            savedatei(length, path, outcome);
+    } else if (!page || !followable) {
+        if (page && !outcome.failed)
+            events_.diagnostic("page of " + std::to_string(body.Size()) +
+                               " bytes is over the page limit of " + std::to_string(PageLimit(config)) +
+                               ": saved, links not followed " + LoggedAddress(record.requestURL));
+        if (savedatei(length, path, outcome)) NoteSavedFile(context_.reports, path, context_.downloadDir);
     } else {
         outcome.isPage = true;
         outcome.pageBytes = body.ReadAll();
@@ -310,7 +354,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     if (config.ShowDir) events_.savedIn(directoryOf(path));
 }
 
-bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
+bool HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOutcome& outcome) {
     TDownload& record = *record_;
     SpooledBuffer& body = client_->Body();
     int64_t total = record.saved + record.remaining;
@@ -318,7 +362,8 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
         if (record.resume) {
             // The file was checked at the start; one changed meanwhile is not patched blindly.
             if (sizeOfFile(path) != record.saved) {
-                events_.diagnostic("savedatei: the partial file changed meanwhile: " + path);
+                outcome.failed = true;
+                outcome.reason = "the partial file changed meanwhile: " + path;
                 return false;
             }
             if (body.Size() > 0) body.AppendTo(path);
@@ -331,7 +376,7 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
             record.remaining = length < 0 ? 0 : length - record.saved;
         }
     } catch (const fs::filesystem_error& error) {
-        events_.diagnostic(std::string("savedatei ") + error.what());
+        markUnwritable(outcome, "cannot save " + path + ": " + error.code().message());
         return false;
     }
     record.resume = record.remaining != 0;

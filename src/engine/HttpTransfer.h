@@ -16,6 +16,7 @@ namespace tramel {
 class CurlMulti;
 class HttpClient;
 struct HttpRequest;
+struct HttpResult;
 class Cache;
 class Prompter;
 struct TConfiguration;
@@ -51,8 +52,8 @@ private:
     bool unchangedOnDisk(const std::string& copy, int64_t length) const;  // by "CheckModified"
     void checkHeaderForSize(int64_t announced);
     void LocChange(const std::string& location);
-    void reqdone(int statusCode, const std::string& reason, int64_t length, const std::string& documentName);
-    bool savedatei(int64_t length, const std::string& path);
+    void reqdone(const HttpResult& result);
+    bool savedatei(int64_t length, const std::string& path, TransferOutcome& outcome);
     void saveReceived(TransferOutcome& outcome, int64_t size, int64_t length, std::string path);
     void finish(TransferOutcome outcome);
 

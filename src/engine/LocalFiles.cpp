@@ -44,10 +44,11 @@ bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
     return full.starts_with(base);
 }
 
-bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang) {
-    std::error_code error;
+bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang, std::string* failure) {
+    std::error_code error, probe;
     fs::create_directories(dir, error);  // succeeds only with the directory in place, existing or made
-    if (!error || fs::is_directory(dir, error)) return true;
+    if (!error || fs::is_directory(dir, probe)) return true;
+    if (failure) *failure = error.message();
     std::string text(kDirectoryNotCreated.In(lang));
     text.replace(text.find("%s"), 2, dir);
     prompter.MessageDialog(text, MsgKind::Error, lang, mbOK);

@@ -16,8 +16,9 @@ namespace tramel {
 bool IsInsideDirectory(const std::filesystem::path& path, const std::filesystem::path& dir);
 
 // Creates `dir` with all missing parents. When it still does not exist the user is told and the result is
-// false; callers then stop what they were doing.
-bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang);
+// false (with the system's reason in `failure`, when given); callers then stop what they were doing.
+bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang,
+                          std::string* failure = nullptr);
 
 // A form of `path` in which two names of the same file are equal text (links and "." / ".." resolved);
 // used only to compare paths.

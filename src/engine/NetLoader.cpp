@@ -1,8 +1,10 @@
 #include "engine/NetLoader.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 
 #include "config/Configuration.h"
+#include "engine/NetLimits.h"
 #include "engine/RedirectRules.h"
 #include "engine/text/Ascii.h"
 #include "platform/net/FtpClient.h"
@@ -63,6 +65,7 @@ HttpRequest NetLoader::firstRequest(const std::string& url, const std::string& r
     }
     request.referer = referer;
     request.agent = agent;
+    request.limits = DocumentLimits(config_);
     if (config_.Proxies) {
         request.proxyHost = config_.HTTPProxy;
         request.proxyPort = std::atoi(config_.HTTPProxyPort.c_str());
@@ -78,7 +81,9 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     HttpClient client(multi_);
     Result result;
     result.shownAddress = url;
-    if (showWindow) openWindow(caption, url, [&client] { client.Abort(); });
+    abortRunning_ = [&client] { client.Abort(); };
+    const auto forget = qScopeGuard([this] { abortRunning_ = nullptr; });
+    if (showWindow) openWindow(caption, url, [this] { Cancel(); });
     HttpRequest request = firstRequest(url, referer, agent);
     std::vector<std::string> chain{url};
     while (true) {
@@ -131,8 +136,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     const FtpPlan plan = PlanFtpRequest(record, config_, ftpSettings_);
     FtpRequest request = plan.request;
     request.localFile = PartialFileOf(path);
+    request.limits = request.action == FtpAction::List ? ListingLimits(config_) : DocumentLimits(config_);
     result.shownAddress = plan.address;
-    openWindow(caption, plan.address, [&client] { client.Abort(); });
+    abortRunning_ = [&client] { client.Abort(); };
+    openWindow(caption, plan.address, [this] { Cancel(); });
     client.onProgress = [&](int64_t received) { showProgress(received, client.ServerSize()); };
     client.onDone = [&](const FtpResult& done) {
         result.ok = done.completed;
@@ -141,6 +148,7 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     };
     client.Start(request);
     if (client.Busy()) loop.exec();
+    abortRunning_ = nullptr;
     std::error_code error;
     if (result.ok) std::filesystem::rename(request.localFile, path, error);
     if (error) {
@@ -149,6 +157,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     }
     if (!result.ok) std::filesystem::remove(request.localFile, error);
     return result;
+}
+
+void NetLoader::Cancel() {
+    if (abortRunning_) abortRunning_();
 }
 
 void NetLoader::openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel) {

@@ -45,6 +45,9 @@ public:
                                                  const std::string& caption);
     // While loadStreamFromNet runs (the online message does not start meanwhile).
     bool Busy() const { return busy_; }
+    // Ends the running download, as the load window's cancel button does; nothing is said to the user.
+    // Every download also ends by itself on the configured limits.
+    void Cancel();
 
 private:
     struct Result;
@@ -63,6 +66,7 @@ private:
     char lang_;
     FtpSettings ftpSettings_;
     bool busy_ = false;
+    std::function<void()> abortRunning_;  // while a download runs
 };
 
 // A window caption cut to its first 27 and last 12 characters when longer than 42.

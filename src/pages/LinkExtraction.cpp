@@ -179,6 +179,15 @@ void Inherit(LinkTable& table) {
 
 }  // namespace
 
+bool MattersForLinks(std::string_view item) {
+    const std::string name = LowerAscii(TagName(item));
+    if (name == "base" || name == "/head" || name == "script" || name == "/script") return true;
+    // An attribute needs a blank and a "=": without them every attribute of the tag reads as empty.
+    const bool attributes =
+        item.find_first_of(" \t") != std::string_view::npos && item.find('=') != std::string_view::npos;
+    return attributes && KindOf(name) != Kind::None;
+}
+
 std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string_view fileName,
                           const LinkRules& rules, LinkTable& table, const KeepAlive& keepAlive) {
     const std::string baseHref = BaseHref(tags);

@@ -102,7 +102,7 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
 fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
                                 int level, const std::string& mustContain, bool thumbnails,
                                 LinkTable& table) {
-    HtmlItems items = TokenizeHTML(document);
+    HtmlItems items = TokenizeHTML(document, MattersForLinks);
     const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
     generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive);
     if (context_.keepAlive) context_.keepAlive();

@@ -3,6 +3,7 @@
 #include "SchedulerTestFixture.h"
 #include "engine/FtpPeer.h"
 #include "engine/NetLoader.h"
+#include "support/ScriptedServer.h"
 
 namespace tramel::test {
 namespace {
@@ -144,6 +145,45 @@ TEST_F(NetLoaderTest, AServersLocationIsNeverPosted) {
     EXPECT_EQ(loader.loadStreamFromNet(Url("/msg??lang=e"), "", ""), std::optional<std::string>("hello"));
     EXPECT_EQ(posts, 1);
     EXPECT_EQ(target, "/answer?%3Fx=1");
+}
+
+// Every wait of the loader ends: on the configured limits by itself, or at once when cancelled (also
+// without a window to click in).
+TEST_F(NetLoaderTest, AStalledServerEndsTheDownloadWithItsReason) {
+    config.LowSpeedLimit = 100;
+    config.LowSpeedTime = 1;
+    config.FTPResponseTimeout = 1;
+    ScriptedServer http({ScriptedServer::Read(),
+                         ScriptedServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"),
+                         ScriptedServer::Stall()});
+    FtpPeer ftp("ftp_scripted_peer.py", {"0", "stall-reply"});
+    struct Case {
+        std::string url, reason;
+    } cases[] = {
+        {http.Url("/skin.zip"), "too slow"},
+        {"ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/skin.zip", "server response timeout"},
+    };
+    for (const Case& c : cases) {
+        prompter.asked.clear();
+        prompter.answers.push_back(mrOk);
+        const std::string path = (tmp.path() / "skin.zip").string();
+        EXPECT_FALSE(loader.loadFileFromNet(c.url, "", "skin", path)) << c.url;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.url;
+        ASSERT_EQ(prompter.asked.size(), 1u) << c.url;
+        EXPECT_THAT(prompter.asked[0].text, testing::HasSubstr(c.reason)) << c.url;
+        EXPECT_FALSE(window.open) << c.url;
+    }
+}
+
+TEST_F(NetLoaderTest, AHiddenDownloadCanBeCancelled) {
+    ScriptedServer silent({ScriptedServer::Stall()});
+    QTimer::singleShot(100, [this] { loader.Cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(loader.loadStreamFromNet(silent.Url("/msg"), "", ""));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(loader.Busy());
+    EXPECT_TRUE(prompter.asked.empty());
 }
 
 class NetLoaderFtpTest : public NetLoaderTest {

@@ -58,7 +58,7 @@ protected:
     Scheduler& Start() {
         scheduler = std::make_unique<Scheduler>(SchedulerContext{config, lists, cache, reports, *multi, view,
                                                                  runEnd, hooks, diagnostics, prompter, 'e',
-                                                                 tmp.dir(), "site.trc", caFile});
+                                                                 tmp.dir(), "site.trc", caFile, backoff});
         return *scheduler;
     }
 
@@ -97,6 +97,8 @@ protected:
     ScriptedPrompter prompter;
     std::unique_ptr<Scheduler> scheduler;
     std::string caFile;  // the system's certificates when empty
+    // Retries wait a little, as they do in the program, but not whole seconds.
+    RetryBackoff backoff{std::chrono::milliseconds(10), std::chrono::milliseconds(100)};
 
     httplib::Server server;
     std::optional<ServerThread> running;

@@ -31,6 +31,9 @@ std::string AmpToChar(std::string_view text);
 std::string LineBreaksToSpaces(std::string_view text);
 
 HtmlItems TokenizeHTML(std::string_view bytes);
+// Only the items `keep` accepts, held in an array of exactly their number: a page of many small items
+// that nobody reads costs no memory for them.
+HtmlItems TokenizeHTML(std::string_view bytes, bool (*keep)(std::string_view item));
 HtmlItems TextAndTags(std::string_view bytes);
 std::string TagName(std::string_view item);
 std::string GetAttr(std::string_view item, std::string_view name);

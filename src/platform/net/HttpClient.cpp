@@ -1,6 +1,8 @@
 #include "platform/net/HttpClient.h"
 
 #include <strings.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +68,16 @@ std::string ResolvedUrl(const std::string& base, const std::string& reference) {
 
 }  // namespace
 
+std::optional<std::int64_t> RetryAfterSeconds(std::string_view value, std::time_t now) {
+    constexpr std::int64_t kLongest = 366LL * 24 * 3600;  // longer means never; kept small for the sums
+    bool digits = !value.empty() && value.size() <= 12 &&
+                  value.find_first_not_of("0123456789") == std::string_view::npos;
+    if (digits) return std::min<std::int64_t>(std::stoll(std::string(value)), kLongest);
+    std::time_t date = curl_getdate(std::string(value).c_str(), nullptr);
+    if (date < 0) return std::nullopt;
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(date) - now, 0, kLongest);
+}
+
 std::string DocumentNameOfUrl(std::string_view url) {
     std::size_t scheme = url.find("://");
     std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
@@ -83,7 +95,7 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Start(HttpRequest request) {
-    CURL* easy = Prepare();
+    CURL* easy = Prepare(request.limits);
     request_ = std::move(request);
     body_ = std::make_unique<SpooledBuffer>(request_.spillDir);
     status_ = 0;
@@ -92,6 +104,7 @@ void HttpClient::Start(HttpRequest request) {
     announced_ = -1;
     location_.clear();
     rangeStart_.reset();
+    retryAfter_.reset();
     headersDue_ = locationDue_ = bodyFailed_ = false;
     reported_ = 0;
     Configure(easy);
@@ -143,6 +156,7 @@ void HttpClient::Configure(CURL* easy) {
 
 size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<HttpClient*>(self);
+    if (!client->Admit(client->body_->Size(), size * count)) return 0;
     if (!client->body_->Append(std::string_view(data, size * count))) {
         client->bodyFailed_ = true;
         return 0;  // libcurl ends the request with a write error
@@ -169,6 +183,9 @@ void HttpClient::HeaderLine(std::string_view line) {
         chunked_ = strcasestr(std::string(line).c_str(), "chunked") != nullptr;
     } else if (IsField(line, "Content-Range")) {
         rangeStart_ = RangeStart(Trimmed(line.substr(line.find(':') + 1)));
+        retryAfter_.reset();
+    } else if (IsField(line, "Retry-After")) {
+        retryAfter_ = RetryAfterSeconds(Trimmed(line.substr(line.find(':') + 1)), std::time(nullptr));
     } else if (IsField(line, "Location")) {
         location_ = Trimmed(line.substr(line.find(':') + 1));
     } else if (IsField(line, "Content-Encoding")) {
@@ -249,6 +266,9 @@ void HttpClient::DeliverDone(CURLcode code, const std::string& reason) {
     curl_easy_getinfo(Easy(), CURLINFO_EFFECTIVE_URL, &url);
     result.finalUrl = url ? url : request_.url;
     result.documentName = DocumentNameOfUrl(result.finalUrl);
+    result.retryAfter = retryAfter_;
+    result.tooLarge = TooLarge();
+    result.unstorable = code == CURLE_WRITE_ERROR && bodyFailed_;
     Fire(onDone, result);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/SpooledBuffer.h"
+#include "platform/net/TransferLimits.h"
 
 namespace tramel {
 
@@ -45,6 +46,7 @@ struct HttpRequest {
     // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;
     // the system's when empty.
     std::string caFile;
+    TransferLimits limits;
 };
 
 struct HttpResult {
@@ -57,6 +59,9 @@ struct HttpResult {
     std::int64_t announced = -1;
     std::string finalUrl;
     std::string documentName;  // the last segment of the final URL's path, "document.htm" when empty
+    std::optional<std::int64_t> retryAfter;  // seconds the server asked to wait (Retry-After), if it did
+    bool tooLarge = false;                   // ended for passing the byte limit of the request
+    bool unstorable = false;                 // ended because the received data could not be stored
 };
 
 class HttpClient : private CurlTransfer {
@@ -107,11 +112,16 @@ private:
     std::int64_t announced_ = -1;
     std::string location_;
     std::optional<std::int64_t> rangeStart_;
+    std::optional<std::int64_t> retryAfter_;
     bool headersDue_ = false;
     bool locationDue_ = false;
     std::int64_t reported_ = 0;  // the received count of the last data event
     bool bodyFailed_ = false;
 };
+
+// The wait a Retry-After value asks for, in seconds from `now`: a number of seconds, or an HTTP date
+// (a date in the past asks for none). Nothing for a value that is neither.
+std::optional<std::int64_t> RetryAfterSeconds(std::string_view value, std::time_t now);
 
 // The document name of a URL: the last segment of its path (query and fragment excluded),
 // "document.htm" when that is empty.
