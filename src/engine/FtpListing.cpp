@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/text/StrDiv.h"
 #include "platform/FileSys.h"
 
 namespace tramel {
@@ -51,18 +52,6 @@ std::string RelativeLink(std::string_view name) {
         }
     }
     return link;
-}
-
-// Calls `line` for every line of `text`; LF or CR LF ends a line, a last line without an end counts.
-template <typename Each>
-void ForEachLine(std::string_view text, Each line) {
-    while (!text.empty()) {
-        size_t end = text.find('\n');
-        std::string_view current = text.substr(0, end);
-        if (current.ends_with('\r')) current.remove_suffix(1);
-        line(current);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
 }
 
 }  // namespace

@@ -46,14 +46,7 @@ std::optional<std::vector<std::string>> ReadImportLog(const std::filesystem::pat
         return std::nullopt;
     }
     std::vector<std::string> lines;
-    std::string_view rest = *text;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.emplace_back(line);
-    }
+    ForEachLine(*text, [&lines](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 

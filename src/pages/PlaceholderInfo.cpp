@@ -1,6 +1,7 @@
 #include "pages/PlaceholderInfo.h"
 
 #include "engine/text/Ascii.h"
+#include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "pages/AttributeText.h"
 #include "platform/FileSys.h"
@@ -30,14 +31,9 @@ void ReadHead(std::string_view page, PlaceholderInfo& info) {
 void ReadListFile(const std::filesystem::path& file, LinkTable& table) {
     const std::optional<std::string> list = ReadWholeFile(file);
     if (!list) return;
-    std::string_view rest = *list;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+    ForEachLine(*list, [&table](std::string_view line) {
         if (!line.empty()) AddListed(table, line);
-    }
+    });
 }
 
 }  // namespace

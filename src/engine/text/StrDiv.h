@@ -55,4 +55,17 @@ size_t Utf8CutPoint(std::string_view text, size_t limit);
 // A shorter form of a URL for display (the label-fitting loop lives with the windows).
 std::string ShortenForDisplay(std::string_view text);
 
+// Calls `line` for every line of `text`, without its end; LF or CR LF ends a line, a last line without
+// an end counts.
+template <typename Each>
+void ForEachLine(std::string_view text, Each line) {
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string_view current = text.substr(0, end);
+        if (current.ends_with('\r')) current.remove_suffix(1);
+        line(current);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
 }  // namespace tramel

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Mirrors the shared bench site (1 index, 20 sections, 400 articles, 2,000 pictures, 27 MB) from a local
+# nginx three ways in one run: the program's headless import at level 3 with 50 connections and no pause,
+# wget2 -r -l 4 --max-threads=50, and wget -r -l 3 -k -p; prints wall time, CPU seconds, peak memory and
+# the files each saved. Usage: bench/mirror_bench.sh [TRAMEL_BINARY] [BENCH_SITE_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tramel=$(realpath "${1:-build-bench/app/Tramel}")
+site_src=${2:-../shared/bench}
+for tool in nginx wget2 wget /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install nginx-light wget2 wget time)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null || true; tail -n 3 "$work"/tramel.err 2>/dev/null; rm -rf "$work"' EXIT
+chmod 755 "$work"  # nginx's workers read the site as another user
+python3 "$site_src/gen_site.py" "$work/site" 20 20 5
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+sed -e "s|SITE_ROOT|$work/site|" -e "s|127.0.0.1:8089|127.0.0.1:$port|" -e "s|error_log stderr|error_log $work/error.log|" -e "s|^pid .*|pid $work/nginx.pid;|" \
+  "$site_src/nginx.conf" > "$work/nginx.conf"
+nginx -c "$work/nginx.conf" -p "$work" -g "daemon on;"
+sleep 0.5
+url="http://127.0.0.1:$port/index.html"
+files=$(find "$work/site" -type f | wc -l)
+echo "== bench site: $files files, $(du -sm --apparent-size "$work/site" | cut -f1) MB, $url"
+
+measure() {  # name out-dir command...
+  local name=$1 out=$2; shift 2
+  mkdir -p "$out"
+  (cd "$out" && /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" >/dev/null 2>"$work/$name.err") || true
+  # A tool that ends with a failure status gets a first line saying so: the figures are the last line.
+  read -r wall user sys rss < <(tail -n 1 "$work/time.txt")
+  grep -q "exited with" "$work/time.txt" && echo "$name: $(head -n 1 "$work/time.txt")"
+  local saved; saved=$(find "$out" -type f | wc -l)
+  python3 -c "print(f'$name: wall {$wall:6.2f} s  cpu {$user+$sys:6.2f} s  peak {$rss/1024:6.1f} MB  files {$saved}')"
+}
+
+# The program keeps its settings and data below XDG folders of the run, never the user's own.
+export XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+printf '[config]\r\nDir=%s/\r\nLevel=3\r\nConnections=50\r\nTransferPause=0\r\nSaveDateDir=0\r\nShowDir=0\r\nCache=0\r\nSameServer=1\r\n' \
+  "$work/tramel" > "$work/bench.trc"
+measure "tramel" "$work/tramel" "$tramel" "$work/bench.trc" /import "$url"
+measure "wget2 " "$work/wget2" wget2 -q -r -l 4 -np --max-threads=50 "$url"
+measure "wget  " "$work/wget" wget -q -r -l 3 -k -p "$url"
+
+# Every page the program saved points at local copies; only its placeholder pages (marked with their
+# real address) still name the bench server.
+left=$(grep -rL 'name="TramelURL"' --include='*.htm*' "$work/tramel" | xargs -r grep -l "127.0.0.1:$port" | wc -l || true)
+echo "rewritten pages of the program's copy still naming the server: $left"
