@@ -54,8 +54,9 @@ public:
     void newIMPORT(bool fromFileCommand);
 
     // A dropped link (`logIt` true; `file` empty or the dropped shortcut file), a dragged placeholder
-    // page, or the check of an old download (`file` the picked marker file, `logIt` false).
-    void newdragdropdivideClick(std::string url, const std::string& title, std::string file, bool logIt);
+    // page, or the check of an old download (`file` the picked marker file, `logIt` false). True when
+    // the import went on: its start page was copied or queued.
+    bool newdragdropdivideClick(std::string url, const std::string& title, std::string file, bool logIt);
 
     // The duplicate question for `url` and its log line for `dir`; true when the import may go on.
     bool checkAndSaveImport(const std::string& url, const std::string& dir);

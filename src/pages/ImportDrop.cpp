@@ -36,7 +36,7 @@ bool IsLocalPage(std::string_view url) {
 
 }  // namespace
 
-void Import::newdragdropdivideClick(std::string url, const std::string& title, std::string file, bool logIt) {
+bool Import::newdragdropdivideClick(std::string url, const std::string& title, std::string file, bool logIt) {
     const ImportContext& c = context_;
     c.view.ClearAutoclose();
     c.view.ClearImportedLinks();
@@ -61,7 +61,7 @@ void Import::newdragdropdivideClick(std::string url, const std::string& title, s
 
     bool asked = false;
     const std::optional<bool> verify = verifyDropped(file, title, asked);
-    if (!verify) return;
+    if (!verify) return false;
     if (*verify) {
         importDir_ = fs::path(file).parent_path().string() + kPathSep;
     } else {
@@ -70,8 +70,8 @@ void Import::newdragdropdivideClick(std::string url, const std::string& title, s
         importDir_ = BuildImportDir({downloadRoot(), c.config.SaveDateDir, title, "dir", url});
     }
     const bool logged = !asked && logIt;
-    if (logged && !checkAndSaveImport(url, importDir_)) return;
-    if (!createImportDir()) return;
+    if (logged && !checkAndSaveImport(url, importDir_)) return false;
+    if (!createImportDir()) return false;
     if (c.config.ShowDir) c.folders.ShowImportDir(importDir_);
 
     std::string local;
@@ -85,7 +85,7 @@ void Import::newdragdropdivideClick(std::string url, const std::string& title, s
         local = cgiTOhtml(local);
 
     if (StartsWithNoCase(url, "file:")) {
-        if (!copyStartPage(FileURLToPath(url).value_or(std::string()), local, url.substr(5))) return;
+        if (!copyStartPage(FileURLToPath(url).value_or(std::string()), local, url.substr(5))) return false;
     } else {
         queueStartEntry({url, local, c.config.CheckModified ? "1" : "0", std::move(links)});
     }
@@ -97,6 +97,7 @@ void Import::newdragdropdivideClick(std::string url, const std::string& title, s
     if (c.updatetitle) c.updatetitle();
     if (c.loadlist) c.loadlist();
     c.view.EnableImport();
+    return true;
 }
 
 std::optional<bool> Import::verifyDropped(const std::string& file, const std::string& title, bool& asked) {

@@ -101,7 +101,7 @@ public:
         if (!stopped_ && !signal_) engine_->RunUntilEnded();
         finish();
         if (signal_) return kInterrupted + signal_;
-        if (stopped_) return kCannotStart;
+        if (stopped_ || importFailed_) return kCannotStart;
         const WorkLists& lists = s_.lists;
         return view_.GivenUp() > 0 || lists.FinishedCount() < lists.WorkCount() ? kSomeGivenUp : kAllSaved;
     }
@@ -127,7 +127,8 @@ private:
             [this] { engine_->Scheduling().updatetitle(); },
             [this](const std::string& text) { engine_->DiagnosticLog().errormessage(text); }});
         const std::string& url = s_.commandLine.importUrl;
-        import.newdragdropdivideClick(url, url, "", true);
+        // Why not has been said: a message, or the diagnostic log.
+        importFailed_ = !import.newdragdropdivideClick(url, url, "", true);
     }
 
     // Like closing the main window with "&save": the unfinished work is kept for a later run, the
@@ -165,6 +166,7 @@ private:
     ShownFolders shownFolders_{folders_};
     std::unique_ptr<DownloadEngine> engine_;
     bool stopped_ = false;
+    bool importFailed_ = false;
     int signal_ = 0;
 };
 

@@ -12,7 +12,7 @@ struct Session;
 enum HeadlessStatus : int {
     kAllSaved = 0,       // every entry of the run finished
     kSomeGivenUp = 1,    // some entries were given up (their reasons are in the diagnostic log)
-    kCannotStart = 2,    // the start-up failed, or a question nobody could answer stopped the run
+    kCannotStart = 2,    // the start-up or the import failed, or a question nobody could answer stopped it
     kInterrupted = 128,  // + the signal: the unfinished work waits in todo.lst for the next run
 };
 

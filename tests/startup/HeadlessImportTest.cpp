@@ -106,6 +106,13 @@ TEST_F(HeadlessImport, AFileGivenUpEndsWithOne) {
     EXPECT_TRUE(fs::exists(ImportDir(site.Url()) / "document.htm-links" / "f0.bin"));
 }
 
+TEST_F(HeadlessImport, AnImportThatCannotStartEndsWithTwoAndSaysWhy) {
+    FileSite site(false);
+    tmp.Write("dl", "a file where the download directory belongs");
+    EXPECT_EQ(Run(site.Url()), kCannotStart);
+    EXPECT_NE(err.str().find("could not be created"), std::string::npos) << err.str();
+}
+
 TEST_F(HeadlessImport, AnInterruptedRunIsCompletedByTheNext) {
     FileSite site(false);
     site.slow = true;
