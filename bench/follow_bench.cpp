@@ -223,6 +223,11 @@ void report(benchmark::State& state, const Engine& engine, double cpu, double pa
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+// The page sizes: enough points between 1,000 and 20,000 links to tell a line from a parabola.
+void sizes(benchmark::internal::Benchmark* benchmark) {
+    for (int links : {1000, 2000, 5000, 10000, 20000}) benchmark->Arg(links);
+}
+
 void BM_FollowLocal(benchmark::State& state) {
     const std::string page = pageOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -237,13 +242,7 @@ void BM_FollowLocal(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FollowLocal)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_FollowLocal)->Apply(sizes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 void BM_FollowServed(benchmark::State& state) {
     const char* site = std::getenv("TRAMEL_BENCH_SITE");
@@ -262,13 +261,7 @@ void BM_FollowServed(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FollowServed)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(20000)
-    ->Unit(benchmark::kSecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_FollowServed)->Apply(sizes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace tramel
