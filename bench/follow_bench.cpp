@@ -104,10 +104,9 @@ std::string pageOf(int links) {
 class TimedHooks : public TransferHooks {
 public:
     explicit TimedHooks(LinkFollower& follower) : inner_(follower) {}
-    void HandOverPage(const TDownload& download, const EntryLinkTable& links,
-                      const std::string& bytes) override {
+    void HandOverPage(const TDownload& download, const std::string& bytes) override {
         double before = cpuSeconds();
-        inner_.HandOverPage(download, links, bytes);
+        inner_.HandOverPage(download, bytes);
         pageSeconds += cpuSeconds() - before;
     }
     void ShowDirectory(const std::string&) override {}
@@ -167,7 +166,7 @@ public:
 
     // Follows the page at `url` one level deep and waits for the end of the run.
     void Follow(const std::string& url) {
-        lists.liste.push_back("\"" + url + "\";;;\"" + dir_ + "site/\";0;1;0;;1;0");
+        listeadd(lists, ParseLinkEntry("\"" + url + "\";;;\"" + dir_ + "site/\";0;1;0;;1;0"));
         ++lists.workCount;
         scheduler_->loadlist();
         while (!view_.ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -50,7 +50,7 @@ struct NoRunEnd : RunEndActions {
 };
 
 struct SavePages : TransferHooks {
-    void HandOverPage(const TDownload&, const EntryLinkTable&, const std::string&) override {}
+    void HandOverPage(const TDownload&, const std::string&) override {}
     void ShowDirectory(const std::string&) override {}
     void StartOnlineCheck() override {}
 };
@@ -125,7 +125,7 @@ void BM_FetchList(benchmark::State& state) {
         fs::create_directories(target);
         WorkLists lists;
         for (const std::string& url : urls) {
-            lists.liste.push_back("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0");
+            listeadd(lists, ParseLinkEntry("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0"));
             ++lists.workCount;
         }
         Cache cache(target);

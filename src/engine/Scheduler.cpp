@@ -7,6 +7,7 @@
 #include "config/Configuration.h"
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
+#include "engine/EntryRecord.h"
 #include "engine/FtpCompletion.h"
 #include "engine/FtpTransfer.h"
 #include "engine/HttpTransfer.h"
@@ -16,7 +17,6 @@
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
 #include "engine/text/Ascii.h"
-#include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "platform/FileSys.h"
 
@@ -33,26 +33,10 @@ Protocol protocolOf(std::string_view address) {
                                                                                : Protocol::Http;
 }
 
-// The entry line of a transfer going back into a list.
-std::string putBackLine(const TDownload& record) {
-    TLinkEntry entry;
-    entry.address = record.URL;
-    entry.referer = record.referer;
-    entry.target = record.target;
-    entry.overwrite = record.overwrite;
-    entry.freshness = record.freshness;
-    entry.range = {record.resume, record.fromEnd, record.saved, record.remaining};
-    entry.level = record.level;
-    entry.levelExtra = record.levelExtra;
-    entry.thumbnails = record.thumbnails;
-    return DownloadToStr(entry);
-}
-
 }  // namespace
 
 struct Scheduler::Slot {
     std::unique_ptr<TDownload> record;
-    EntryLinkTable links;
     std::array<std::unique_ptr<SlotTransfer>, 2> transfers;  // by protocol, made on first use
     QElapsedTimer started;
 
@@ -97,47 +81,32 @@ void Scheduler::loadlist() {
 int Scheduler::newdownload() {
     WorkLists& lists = context_.lists;
     if (lists.hold || lists.liste.empty() || inUse_ >= limit_) return -1;
-    std::optional<std::string> line = TakeEntry(lists);
-    if (!line) {
+    std::optional<TLinkEntry> entry = TakeEntry(lists);
+    if (!entry) {
         updatetitle();
         return -1;
     }
-    TLinkEntry entry = ParseLinkEntry(*line);
-    if (entry.target.empty()) {
+    if (entry->target.empty()) {
         // Nothing can be saved for it: it leaves the run instead of holding the total up for ever.
         --lists.workCount;
         updatetitle();
-        context_.diagnostics.errormessage("entry without a target: " + *line);
+        context_.diagnostics.errormessage("entry without a target: " + eintragsplit(*entry));
         return -1;
     }
-    TDownload seed;
-    seed.URL = entry.address;
-    seed.referer = entry.referer;
-    seed.target = DateDirTarget(entry.target, entry.dateDir);
-    seed.level = entry.level;
-    seed.levelExtra = entry.levelExtra;
-    seed.thumbnails = entry.thumbnails;
-    seed.saved = entry.range.saved;
-    seed.remaining = entry.range.remaining;
-    seed.fromEnd = entry.range.fromEnd;
-    seed.resume = entry.range.resume;
-    seed.overwrite = entry.overwrite;
-    seed.compareFile = entry.compareFile;
-    seed.freshness = entry.freshness;
-    if ((entry.freshness == "0" || entry.freshness == "1") && context_.config.Cache) {
-        std::optional<Cache::Copy> copy = context_.cache.Lookup(entry.address);
+    TDownload seed = DownloadOfEntry(*entry);
+    if ((entry->freshness == "0" || entry->freshness == "1") && context_.config.Cache) {
+        std::optional<Cache::Copy> copy = context_.cache.Lookup(entry->address);
         seed.freshness = copy ? copy->storedAt : "0";
         if (copy) seed.cacheFile = copy->file;
     }
-    EntryLinkTable links = entry.linkTable.value_or(EntryLinkTable{});
-    context_.diagnostics.CheckLinkTable(*line, links);
-    int slot = createdownload(std::move(seed), links);
+    context_.diagnostics.CheckLinkTable(*entry);
+    int slot = createdownload(std::move(seed));
     // No free slot: the entry waits at the head of the list instead of being lost.
-    if (slot < 0) listeinsert(lists, 0, *line);
+    if (slot < 0) listeinsert(lists, 0, std::move(*entry));
     return slot;
 }
 
-int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
+int Scheduler::createdownload(TDownload seed) {
     beepDone_ = false;
     int slot = 1;
     while (slot <= kSlots && slots_[slot] && slots_[slot]->record) ++slot;
@@ -147,19 +116,11 @@ int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
     Slot& s = *slots_[slot];
     if (inUse_++ == 0) context_.view.RunStarted();
 
-    size_t login = LoginPrefixEnd(seed.URL);
-    if (login > 0) {
-        std::string prefix = GetField(seed.URL, "|", "\"", 0);
-        seed.user = GetField(prefix, ":", "\"", 0);
-        seed.password = GetField(prefix, ":", "\"", 1);
-        seed.URL = seed.URL.substr(login);
-    }
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
     seed.redirectChain.push_back(seed.requestURL);
     seed.slot = slot;
     seed.state = kRunning;
     s.record = std::make_unique<TDownload>(std::move(seed));
-    s.links = links;
     updatetitle();
     // A form's data is not part of what the panel shows.
     std::string address = s.record->requestURL.substr(0, s.record->requestURL.find("??"));
@@ -215,28 +176,12 @@ void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {
 }
 
 void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
-    const TDownload& old = *slots_[slot]->record;
-    TDownload seed;
-    seed.URL = old.URL;  // the page keeps the identity of the link that led to it
+    TDownload seed = *slots_[slot]->record;  // the page keeps the identity of the link that led to it
     seed.requestURL = url;
-    seed.redirectChain = old.redirectChain;
-    seed.referer = old.referer;
-    seed.target = old.target;
-    seed.level = old.level;
-    seed.levelExtra = old.levelExtra;
-    seed.thumbnails = old.thumbnails;
-    seed.saved = old.saved;
-    seed.remaining = old.remaining;
-    seed.fromEnd = old.fromEnd;
-    seed.resume = old.resume;
-    seed.tries = old.tries;
-    seed.user = old.user;
-    seed.password = old.password;
-    seed.overwrite = old.overwrite;
-    seed.freshness = old.freshness;
-    seed.compareFile = old.compareFile;
-    (void)merged;  // the follow-up is counted for the link in both cases
-    if (createdownload(seed, slots_[slot]->links) < 0) {
+    seed.redirected = false;  // the follow-up is counted for the link, its query merged or not
+    seed.cacheFile.clear();   // a cached copy belongs to the old address
+    (void)merged;
+    if (createdownload(seed) < 0) {
         seed.URL = url;
         putBack(seed, true);
     }
@@ -279,7 +224,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
             putBack(record, false);
             break;
         case Completion::BackToTodolist:
-            todolistadd(lists, putBackLine(record));
+            todolistadd(lists, PutBackEntry(record));
             ++lists.todoCount;
             --lists.workCount;
             break;
@@ -295,12 +240,11 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     // it works, and a pause timer firing then must not take the run for ended.
     if (outcome.isPage) {
         context_.view.StatePictureChanged(slot, kPicPage);
-        context_.hooks.HandOverPage(record, s.links, outcome.pageBytes);
+        context_.hooks.HandOverPage(record, outcome.pageBytes);
     }
     --inUse_;
-    EntryLinkTable links = s.links;
     panelfree(slot);
-    if (restartRecord) restart(std::move(*restartRecord), links);
+    if (restartRecord) restart(std::move(*restartRecord));
     updatetitle();
     scheduleNext();
 }
@@ -317,7 +261,7 @@ void Scheduler::completeFromCache(Slot& s) {
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
     if (LooksLikeHTML(*bytes) || IsPageName(path)) {
         context_.view.StatePictureChanged(record.slot, kPicPage);
-        context_.hooks.HandOverPage(record, s.links, *bytes);
+        context_.hooks.HandOverPage(record, *bytes);
         return;
     }
     std::error_code error;
@@ -326,20 +270,20 @@ void Scheduler::completeFromCache(Slot& s) {
     if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
 }
 
-void Scheduler::restart(TDownload record, const EntryLinkTable& links) {
+void Scheduler::restart(TDownload record) {
     record.state = kRunning;
     record.redirected = false;
     record.requestURL.clear();
     record.redirectChain.clear();
     TDownload copy = record;
-    if (createdownload(std::move(record), links) < 0) putBack(copy, true);
+    if (createdownload(std::move(record)) < 0) putBack(copy, true);
 }
 
 void Scheduler::putBack(const TDownload& record, bool atHead) {
     if (atHead)
-        listeinsert(context_.lists, 0, putBackLine(record));
+        listeinsert(context_.lists, 0, PutBackEntry(record));
     else
-        listeadd(context_.lists, putBackLine(record));
+        listeadd(context_.lists, PutBackEntry(record));
 }
 
 void Scheduler::panelfree(int slot) {

@@ -58,8 +58,9 @@ public:
     void loadlist();
     // Starts the first entry of `liste` in a free slot; the slot, or -1.
     int newdownload();
-    // Occupies the lowest free slot with `seed` and starts it; the slot, or -1 when all are taken.
-    int createdownload(TDownload seed, const EntryLinkTable& links);
+    // Occupies the lowest free slot with `seed` (its login already apart from its URL) and starts it; the
+    // slot, or -1 when all are taken.
+    int createdownload(TDownload seed);
     void ConnectionsSpinEditChange(int limit);
     // The transfers of a protocol other than HTTP (FTP plugs in here); entries of a protocol without
     // one are refused with a diagnostic.
@@ -89,7 +90,7 @@ private:
     CompletionInput completionInput(const TDownload& record, const TransferOutcome& outcome) const;
     void completeFromCache(Slot& slot);
     void panelfree(int slot);
-    void restart(TDownload record, const EntryLinkTable& links);
+    void restart(TDownload record);
     void putBack(const TDownload& record, bool atHead);
     void scheduleNext();
     void NullConnections();

@@ -3,7 +3,6 @@
 // page, the folder window of "show directory", and the online message that starts once per program run.
 #include <string>
 
-#include "engine/LinkEntry.h"
 #include "engine/TDownload.h"
 
 namespace tramel {
@@ -12,9 +11,8 @@ class TransferHooks {
 public:
     virtual ~TransferHooks() = default;
     // A received HTML page (or its cached copy) for the link follower, which saves it under
-    // `download.target` and queues its links. `links` is the link table inherited with the entry.
-    virtual void HandOverPage(const TDownload& download, const EntryLinkTable& links,
-                              const std::string& bytes) = 0;
+    // `download.target` and queues its links; `download.linkTable` is the table inherited with the entry.
+    virtual void HandOverPage(const TDownload& download, const std::string& bytes) = 0;
     // "show directory": open the folder a file was saved in (the remembered-folders rule is the
     // implementer's, shared with the imports).
     virtual void ShowDirectory(const std::string& dir) = 0;

@@ -2,37 +2,35 @@
 
 #include <algorithm>
 
-#include "engine/LinkEntry.h"
-
 namespace tramel {
 namespace {
 
-void InsertAt(std::deque<std::string>& list, std::size_t index, std::string entry) {
+void InsertAt(std::deque<TLinkEntry>& list, std::size_t index, TLinkEntry entry) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(entry));
 }
 
 }  // namespace
 
-void listeadd(WorkLists& lists, std::string entry) {
+void listeadd(WorkLists& lists, TLinkEntry entry) {
     lists.liste.push_back(std::move(entry));
 }
 
-void listeinsert(WorkLists& lists, std::size_t index, std::string entry) {
+void listeinsert(WorkLists& lists, std::size_t index, TLinkEntry entry) {
     InsertAt(lists.liste, index, std::move(entry));
 }
 
-void todolistadd(WorkLists& lists, std::string entry) {
+void todolistadd(WorkLists& lists, TLinkEntry entry) {
     lists.todolist.push_back(std::move(entry));
 }
 
-void todolistinsert(WorkLists& lists, std::size_t index, std::string entry) {
+void todolistinsert(WorkLists& lists, std::size_t index, TLinkEntry entry) {
     InsertAt(lists.todolist, index, std::move(entry));
 }
 
-std::optional<std::string> TakeEntry(WorkLists& lists) {
-    std::string line = std::move(lists.liste.front());
+std::optional<TLinkEntry> TakeEntry(WorkLists& lists) {
+    TLinkEntry entry = std::move(lists.liste.front());
     lists.liste.pop_front();
-    if (HasEntryScheme(line)) return line;
+    if (HasEntryScheme(entry.address)) return entry;
     --lists.workCount;
     return std::nullopt;
 }

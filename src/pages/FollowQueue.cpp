@@ -1,5 +1,6 @@
 #include "pages/FollowQueue.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/LinkEntry.h"
@@ -38,15 +39,16 @@ std::vector<bool> TakeInlineFrameMarks(LinkTable& table) {
 
 }  // namespace
 
-void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesystem::path& pageDir,
+void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem::path& pageDir,
                 const FollowSettings& settings, WorkLists& lists, char lang) {
     const std::vector<bool> inlineFrame = TakeInlineFrameMarks(table);
-    for (size_t i = 0; i + 1 < table.savelinks.size(); ++i) {
-        const std::string& save = table.savelinks[i];
-        const std::string& loading = table.loadinglinks[i];
+    const SharedLinkTable shared = std::make_shared<const LinkTable>(std::move(table));
+    for (size_t i = 0; i + 1 < shared->savelinks.size(); ++i) {
+        const std::string& save = shared->savelinks[i];
+        const std::string& loading = shared->loadinglinks[i];
         if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
         if (loading.starts_with('o')) {
-            if (savelocalHTML(pageDir, save, loading, &table, lang)) {
+            if (savelocalHTML(pageDir, save, loading, shared.get(), lang)) {
                 ++lists.workCount;
                 ++lists.finishedCount;
             }
@@ -65,13 +67,12 @@ void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesyste
         entry.levelExtra = settings.mustContain;
         entry.thumbnails = settings.thumbnails;
         const bool leadsFurther = entry.level >= 0 && (!settings.pageNamesOnly || LooksLikePageName(save));
-        if (leadsFurther) entry.linkTable = table;
-        std::string line = WriteLinkEntry(entry);
+        if (leadsFurther) entry.linkTable = shared;
         if (settings.later) {
-            leadsFurther ? todolistinsert(lists, 0, std::move(line)) : todolistadd(lists, std::move(line));
+            leadsFurther ? todolistinsert(lists, 0, std::move(entry)) : todolistadd(lists, std::move(entry));
             ++lists.todoCount;
         } else {
-            leadsFurther ? listeinsert(lists, 0, std::move(line)) : listeadd(lists, std::move(line));
+            leadsFurther ? listeinsert(lists, 0, std::move(entry)) : listeadd(lists, std::move(entry));
             ++lists.workCount;
         }
     }

@@ -155,6 +155,36 @@ TEST_F(SchedulerTest, RedirectKeepsTheQueryParametersTheServerDropped) {
     EXPECT_EQ(lists.finishedCount, 1);
 }
 
+// Two children of one page: one reaches its page through a redirect, the other on its second attempt.
+// Both pages come to the link follower with the very table their entries shared.
+TEST_F(SchedulerTest, APageKeepsTheTableOfItsEntryThroughRedirectAndRetry) {
+    const std::string page = "<html><body>p</body></html>";
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/a.htm"); });
+    server.Get("/a.htm",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(page, "text/html"); });
+    server.Get("/b.htm", [&, this](const httplib::Request&, httplib::Response& res) {
+        Hit("/b.htm");
+        if (Hits("/b.htm") > 1) return res.set_content(page, "text/html");
+        res.set_content_provider(100, "text/html", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("<html>", 6);
+            return false;
+        });
+    });
+    config.TryAgain = 1;
+    config.SaveBroken = false;  // the cut page is not handed over
+    const auto table =
+        std::make_shared<const EntryLinkTable>(EntryLinkTable{{"a.htm"}, {"Z"}, {"http://h/"}});
+    for (const char* path : {"/moved", "/b.htm"}) {
+        TLinkEntry entry = ParseLinkEntry(Entry(path));
+        entry.linkTable = table;
+        Queue(entry);
+    }
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Hits("/b.htm"), 2);
+    EXPECT_EQ(hooks.tables, (std::vector<SharedLinkTable>{table, table}));
+}
+
 TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
     server.Get("/one", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/two"); });
     server.Get("/two", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/one"); });
@@ -273,7 +303,7 @@ TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
     EXPECT_EQ(lists.todolist.size(), 2u);
     EXPECT_EQ(lists.todoCount, 2);
     EXPECT_EQ(lists.workCount, 0);
-    EXPECT_NE(lists.todolist.front().find("/wait"), std::string::npos);
+    EXPECT_NE(lists.todolist.front().address.find("/wait"), std::string::npos);
 }
 
 // A local HTTPS server with the fixture's self-signed certificate for 127.0.0.1, serving "/s.bin".

@@ -73,9 +73,11 @@ struct RecordingRunEnd : RunEndActions {
 
 struct RecordingHooks : TransferHooks {
     std::vector<std::pair<std::string, std::string>> pages;  // target, bytes
+    std::vector<SharedLinkTable> tables;                     // the table each page came with
     int onlineChecks = 0;
-    void HandOverPage(const TDownload& download, const EntryLinkTable&, const std::string& bytes) override {
+    void HandOverPage(const TDownload& download, const std::string& bytes) override {
         pages.emplace_back(download.target, bytes);
+        tables.push_back(download.linkTable);
         SavePageAsArrived(download, bytes);
     }
     void ShowDirectory(const std::string&) override {}
@@ -115,10 +117,11 @@ protected:
                       const std::string& range = "") {
         return "\"" + Url(path) + "\";;;\"" + tmp.dir() + "site/\";0;1;" + freshness + ";" + range + ";0;0";
     }
-    void Queue(const std::string& line) {
-        listeadd(lists, line);
+    void Queue(TLinkEntry entry) {
+        listeadd(lists, std::move(entry));
         ++lists.workCount;
     }
+    void Queue(const std::string& line) { Queue(ParseLinkEntry(line)); }
     // Runs the event loop until `done` holds or `ms` passed; says whether it holds.
     static bool RunUntil(const std::function<bool()>& done, int ms) {
         QElapsedTimer clock;

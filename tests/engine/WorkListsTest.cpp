@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/LinkEntry.h"
@@ -16,45 +17,60 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::deque<std::string>;
 
+// An entry known by its address alone.
+TLinkEntry At(const std::string& address) {
+    TLinkEntry e;
+    e.address = address;
+    return e;
+}
+
+Lines Addresses(const std::deque<TLinkEntry>& list) {
+    Lines addresses;
+    for (const TLinkEntry& e : list) addresses.push_back(e.address);
+    return addresses;
+}
+
 TEST(WorkListsTest, AddAndInsert) {
     WorkLists lists;
-    listeadd(lists, "b");
-    listeinsert(lists, 0, "a");
-    listeinsert(lists, 99, "c");
-    listeinsert(lists, 1, "a2");
-    EXPECT_EQ(lists.liste, (Lines{"a", "a2", "b", "c"}));
-    todolistadd(lists, "y");
-    todolistinsert(lists, 0, "x");
-    EXPECT_EQ(lists.todolist, (Lines{"x", "y"}));
+    listeadd(lists, At("b"));
+    listeinsert(lists, 0, At("a"));
+    listeinsert(lists, 99, At("c"));
+    listeinsert(lists, 1, At("a2"));
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"a", "a2", "b", "c"}));
+    todolistadd(lists, At("y"));
+    todolistinsert(lists, 0, At("x"));
+    EXPECT_EQ(Addresses(lists.todolist), (Lines{"x", "y"}));
 }
 
-TEST(WorkListsTest, TakingDropsLinesWithoutAKnownScheme) {
+TEST(WorkListsTest, TakingDropsEntriesWithoutAKnownSchemeInTheirAddress) {
     WorkLists lists;
-    lists.workCount = 3;
-    listeadd(lists, "mailto:a@b");
-    listeadd(lists, "\"HTTPS://h/x\";;;\"/dl/\"");
+    lists.workCount = 4;
+    listeadd(lists, ParseLinkEntry("mailto:a@b"));
+    listeadd(lists, ParseLinkEntry("\"h/x.htm\";\"http://h/\";;\"/dl/\""));  // only the referer has one
+    listeadd(lists, ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
+    EXPECT_EQ(TakeEntry(lists), std::nullopt);
     EXPECT_EQ(TakeEntry(lists), std::nullopt);
     EXPECT_EQ(lists.workCount, 2);
-    EXPECT_EQ(TakeEntry(lists), "\"HTTPS://h/x\";;;\"/dl/\"");
+    EXPECT_EQ(TakeEntry(lists), ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
     EXPECT_EQ(lists.workCount, 2);
     EXPECT_TRUE(lists.liste.empty());
 }
 
-TEST(WorkListsTest, DeferringAndResumingMoveLinesWithTheirCounters) {
+TEST(WorkListsTest, DeferringAndResumingMoveEntriesWithTheirCounters) {
     WorkLists lists;
     lists.workCount = 5;
-    listeadd(lists, "a");
-    listeadd(lists, "b");
+    listeadd(lists, At("a"));
+    listeadd(lists, At("b"));
     DeferWaitingEntries(lists);
     EXPECT_TRUE(lists.liste.empty());
-    EXPECT_EQ(lists.todolist, (Lines{"a", "b"}));
+    EXPECT_EQ(Addresses(lists.todolist), (Lines{"a", "b"}));
     EXPECT_EQ(lists.workCount, 3);
     EXPECT_EQ(lists.todoCount, 2);
     EXPECT_TRUE(lists.hold);
 
-    listeadd(lists, "c");
+    listeadd(lists, At("c"));
     EXPECT_EQ(MoveTodolistToListe(lists), 2);
-    EXPECT_EQ(lists.liste, (Lines{"c", "a", "b"}));
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"c", "a", "b"}));
     EXPECT_EQ(lists.workCount, 5);
     EXPECT_EQ(lists.todoCount, 0);
     EXPECT_FALSE(lists.hold);
@@ -69,12 +85,15 @@ protected:
 
     void SetUp() override { fs::create_directories(dl); }
     std::string TodoText() const { return home.Read("dl/todo.lst"); }
-    std::string Entry(const std::string& address, const std::string& target) const {
+    TLinkEntry Entry(const std::string& address, const std::string& target) const {
         TLinkEntry e;
         e.address = address;
         e.target = target;
         e.level = 1;
-        return WriteLinkEntry(e);
+        return e;
+    }
+    std::string Line(const std::string& address, const std::string& target) const {
+        return WriteLinkEntry(Entry(address, target));
     }
 };
 
@@ -85,7 +104,29 @@ TEST_F(TodoFileTest, ClosingAppendsTheDeferredLinesWithCrLf) {
     ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
     EXPECT_TRUE(lists.todolist.empty());
     EXPECT_EQ(TodoText(),
-              "old\r\n" + Entry("http://h/a", dl) + "\r\n" + Entry("http://h/b", dl + "b.htm") + "\r\n");
+              "old\r\n" + Line("http://h/a", dl) + "\r\n" + Line("http://h/b", dl + "b.htm") + "\r\n");
+}
+
+TEST_F(TodoFileTest, EntriesComeBackAsTheyWentAndChildrenOfAPageShareOneTable) {
+    auto table = std::make_shared<const EntryLinkTable>(EntryLinkTable{
+        {"a.htm", "b c.htm", "p.htm"}, {"a.htm", "b%20c.htm", "Z"}, {"http://h/a.htm", "", "x"}});
+    std::deque<TLinkEntry> deferred;
+    for (std::string name : {"a.htm", "b.htm"}) {
+        TLinkEntry child = Entry("http://h/" + name, dl + name);
+        child.levelExtra = "news";
+        child.linkTable = table;
+        deferred.push_back(child);
+    }
+    TLinkEntry resumed = Entry("joe:pw|http://h/c.zip", dl + "c.zip");
+    resumed.range = {true, false, 10, 20};
+    resumed.freshness = "12/13/00 10:11:12";
+    deferred.push_back(resumed);
+    lists.todolist = deferred;
+    lists.todoCount = 3;
+    ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
+    EXPECT_TRUE(ResumeDeferredWork(lists, dl, secrets).empty());
+    EXPECT_EQ(lists.liste, deferred);
+    EXPECT_EQ(lists.liste[0].linkTable, lists.liste[1].linkTable) << "one table read for both";
 }
 
 TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
@@ -95,7 +136,7 @@ TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
 }
 
 TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
-    std::string withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
+    TLinkEntry withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
     todolistadd(lists, withLogin);
     todolistadd(lists, Entry("http://h/open", dl));
     lists.todoCount = 2;
@@ -106,56 +147,56 @@ TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
 
     auto refused = ResumeDeferredWork(lists, dl, secrets);
     EXPECT_TRUE(refused.empty());
-    EXPECT_EQ(lists.liste, (Lines{withLogin, Entry("http://h/open", dl)}));
-    EXPECT_EQ(ParseLinkEntry(lists.liste[0]).address, "joe:s3cr;et|http://h/private/");
+    EXPECT_EQ(lists.liste, (std::deque<TLinkEntry>{withLogin, Entry("http://h/open", dl)}));
+    EXPECT_EQ(lists.liste[0].address, "joe:s3cr;et|http://h/private/");
     EXPECT_EQ(lists.workCount, 2);
     EXPECT_EQ(lists.todoCount, 0);
     EXPECT_FALSE(fs::exists(dl + "todo.lst"));
 }
 
 TEST_F(TodoFileTest, PlainLoginsOfOlderFilesAreStillRead) {
-    std::string plain = Entry("joe:pw|http://h/x", dl);
-    home.Write("dl/todo.lst", plain + "\r\n");
+    TLinkEntry plain = Entry("joe:pw|http://h/x", dl);
+    home.Write("dl/todo.lst", WriteLinkEntry(plain) + "\r\n");
     lists.todoPending = true;
     lists.todoCount = 1;
     EXPECT_EQ(CountTodoLines(dl), 1);
     EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
-    EXPECT_EQ(lists.liste, (Lines{plain}));
+    EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{plain});
     EXPECT_FALSE(lists.todoPending);
     EXPECT_TRUE(fs::exists(dl + "todo.lst"));  // start-up deletes it itself at the end
 }
 
 TEST_F(TodoFileTest, AProtectedPasswordThatCannotBeOpenedLeavesTheLoginOut) {
-    std::string line = Entry("joe:pw|http://h/x", dl);
-    std::string stored = ProtectLogin(line, secrets);
+    std::string address = "joe:pw|http://h/x";
+    std::string stored = ProtectLogin(address, secrets);
     SecretStore otherUser{home.path() / "other" / "tramel.key"};
-    EXPECT_EQ(ParseLinkEntry(RevealLogin(stored, otherUser)).address, "http://h/x");
-    EXPECT_EQ(RevealLogin(stored, secrets), line);
-    EXPECT_EQ(ProtectLogin(Entry("http://h/x", dl), secrets), Entry("http://h/x", dl));
+    EXPECT_EQ(RevealLogin(stored, otherUser), "http://h/x");
+    EXPECT_EQ(RevealLogin(stored, secrets), address);
+    EXPECT_EQ(ProtectLogin("http://h/x", secrets), "http://h/x");
 }
 
 TEST_F(TodoFileTest, TargetsOutsideTheDownloadDirectoryAreRefused) {
-    std::string good = Entry("http://h/ok", dl + "imp/");
-    home.Write("dl/todo.lst", Entry("http://h/up", dl + "../evil.htm") + "\r\n" + good + "\r\n\r\n" +
-                                  Entry("http://h/abs", "/etc/cron.d/x") + "\r\n" +
-                                  Entry("http://h/rel", "imp/x.htm") + "\r\n");
+    TLinkEntry good = Entry("http://h/ok", dl + "imp/");
+    home.Write("dl/todo.lst", Line("http://h/up", dl + "../evil.htm") + "\r\n" + WriteLinkEntry(good) +
+                                  "\r\n\r\n" + Line("http://h/abs", "/etc/cron.d/x") + "\r\n" +
+                                  Line("http://h/rel", "imp/x.htm") + "\r\n");
     lists.todoCount = 4;
     auto refused = ResumeDeferredWork(lists, dl, secrets);
     ASSERT_EQ(refused.size(), 3u);
     EXPECT_NE(refused[0].find("../evil.htm"), std::string::npos);
     EXPECT_NE(refused[0].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[1].find("/etc/cron.d/x"), std::string::npos);
-    EXPECT_EQ(lists.liste, (Lines{good}));
+    EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{good});
     EXPECT_EQ(lists.workCount, 1);
     EXPECT_EQ(lists.todoCount, 0);
 }
 
 TEST_F(TodoFileTest, ResumingPrefersTheListInMemory) {
-    home.Write("dl/todo.lst", Entry("http://h/file", dl) + "\r\n");
-    todolistadd(lists, "mem");
+    home.Write("dl/todo.lst", Line("http://h/file", dl) + "\r\n");
+    todolistadd(lists, At("mem"));
     lists.hold = true;
     EXPECT_TRUE(ResumeDeferredWork(lists, dl, secrets).empty());
-    EXPECT_EQ(lists.liste, (Lines{"mem"}));
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"mem"}));
     EXPECT_FALSE(lists.hold);
     EXPECT_TRUE(fs::exists(dl + "todo.lst"));
 

@@ -129,8 +129,8 @@ public:
 
     // Queues the start entry of the site with `level` and runs the engine until the run has ended.
     bool Run(int level) {
-        listeadd(lists, "\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
-                            std::to_string(level) + ";1");
+        listeadd(lists, ParseLinkEntry("\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() +
+                                       "site/\";0;1;0;;" + std::to_string(level) + ";1"));
         ++lists.workCount;
         scheduler_->loadlist();
         QElapsedTimer clock;
