@@ -9,76 +9,34 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "config/Configuration.h"
-#include "engine/Cache.h"
-#include "engine/Diagnostics.h"
-#include "engine/Logins.h"
-#include "engine/ReportBookkeeping.h"
+#include "BenchEngine.h"
+#include "engine/CompletionPolicy.h"
+#include "engine/LinkEntry.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
 #include "engine/SlotTransfer.h"
-#include "engine/WorkLists.h"
-#include "pages/FollowingHooks.h"
-#include "pages/FrameSelection.h"
-#include "pages/LinkFollower.h"
-#include "platform/net/CurlMulti.h"
-#include "ui/Prompter.h"
+#include "startup/DownloadEngine.h"
+#include "startup/Session.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietView : SchedulerView {
-    bool ended = false;
-    void SlotStarted(int, const std::string&, const std::string&) override {}
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int, int) override {}
-    void SlotFreed(int) override {}
-    void TitleChanged(const std::string&, const std::string&) override {}
-    void RunStarted() override {}
-    void RunEnded() override { ended = true; }
-};
-
-struct NoRunEnd : RunEndActions {
-    void Beep() override {}
-    void CleanUp() override {}
-    void ShowReport() override {}
-    bool AutoCloseChecked() const override { return false; }
-    void CloseMainWindow() override {}
-};
-
-struct NoQuestions : Prompter {
-    int MessageDialog(const std::string&, MsgKind, char, int, const DialogOptions&) override { return mrOk; }
-    bool AskAgainResult() const override { return false; }
-    std::vector<std::string> SelectionDialog(const std::vector<std::string>&, const std::string&,
-                                             char) override {
-        return {};
-    }
-    void ShowProgress(const std::string&, int, char, const DialogOptions&) override {}
-    void SetProgress(int) override {}
-    void CloseProgress() override {}
-};
-
-struct NoFrames : FrameChooser {
-    std::string ChooseFrame(const FramePanel&, const std::string&) override { return {}; }
-};
-
-struct NoLogins : LoginAsker {
-    std::optional<Login> AskLogin(const std::string&, const Login&) override { return std::nullopt; }
-};
+using bench::BenchSession;
+using bench::NoFrames;
+using bench::NoLogins;
+using bench::NoQuestions;
 
 double cpuSeconds() {
     timespec now{};
@@ -100,21 +58,23 @@ std::string pageOf(int links) {
     return page + "</body></html>\n";
 }
 
-// The link follower, with the CPU time it spends on received pages kept apart.
-class TimedHooks : public TransferHooks {
+// Keeps apart the CPU time spent on received pages: between a slot's page picture and the slot being
+// freed, the scheduler does nothing but hand the page to the link follower.
+class PageTimer : public SchedulerView {
 public:
-    explicit TimedHooks(LinkFollower& follower) : inner_(follower) {}
-    void HandOverPage(const TDownload& download, const std::string& bytes) override {
-        double before = cpuSeconds();
-        inner_.HandOverPage(download, bytes);
-        pageSeconds += cpuSeconds() - before;
+    void StatePictureChanged(int slot, int picture) override {
+        if (picture == kPicPage) pageStarts_[slot] = cpuSeconds();
     }
-    void ShowDirectory(const std::string&) override {}
-    void StartOnlineCheck() override {}
+    void SlotFreed(int slot) override {
+        if (auto start = pageStarts_.find(slot); start != pageStarts_.end()) {
+            pageSeconds += cpuSeconds() - start->second;
+            pageStarts_.erase(start);
+        }
+    }
     double pageSeconds = 0;
 
 private:
-    FollowingHooks inner_;
+    std::map<int, double> pageStarts_;
 };
 
 // A transfer that ends as soon as the event loop turns: the page in full, every other file as 1 kB.
@@ -141,7 +101,7 @@ private:
     QTimer timer_;
 };
 
-// One download directory with the engine and the link follower wired as the program wires them.
+// One download directory with the engine built by the program's composition root.
 class Engine {
 public:
     explicit Engine(const fs::path& dir) : dir_(dir.string() + "/") {
@@ -149,59 +109,34 @@ public:
         static char name[] = "bench_follow_bench";
         static char* argv[] = {name, nullptr};
         if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-        config_.Connections = Scheduler::kSlots;
-        config_.TransferPause = 0;
-        config_.Cache = false;
-        config_.ShowDir = false;
-        scheduler_ = std::make_unique<Scheduler>(SchedulerContext{config_, lists, cache_, reports_, multi_,
-                                                                  view_, runEnd_, hooks, diagnostics_,
-                                                                  prompter_, 'e', dir_, "bench.trc"});
+        session_ = BenchSession(dir);
+        engine_.emplace(*session_, EngineSurroundings{view, runEnd_, prompter_, frames_, logins_});
     }
 
     void UseInstantTransfers(const std::string& page) {
-        scheduler_->SetTransferFactory(Protocol::Http, [&page](TransferEvents events) {
+        engine_->Scheduling().SetTransferFactory(Protocol::Http, [&page](TransferEvents events) {
             return std::make_unique<InstantTransfer>(std::move(events), page);
         });
     }
 
     // Follows the page at `url` one level deep and waits for the end of the run.
     void Follow(const std::string& url) {
-        listeadd(lists, ParseLinkEntry("\"" + url + "\";;;\"" + dir_ + "site/\";0;1;0;;1;0"));
-        ++lists.workCount;
-        scheduler_->loadlist();
-        while (!view_.ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        engine_->Queue(ParseLinkEntry("\"" + url + "\";;;\"" + dir_ + "site/\";0;1;0;;1;0"));
+        engine_->RunUntilEnded();
     }
 
-    WorkLists lists;
+    int Finished() const { return session_->lists.FinishedCount(); }
+
+    PageTimer view;
 
 private:
     std::string dir_;
-    TConfiguration config_;
-    Cache cache_{dir_};
-    ReportBookkeeping reports_;
-    CurlMulti multi_;
-    QuietView view_;
-    NoRunEnd runEnd_;
-    Diagnostics diagnostics_{};
+    std::unique_ptr<Session> session_;
+    RunEndActions runEnd_;
     NoQuestions prompter_;
     NoFrames frames_;
-    NoLogins asker_;
-    Logins logins_{asker_};
-    std::unique_ptr<Scheduler> scheduler_;
-    LinkFollower follower_{FollowerContext{config_,
-                                           lists,
-                                           reports_,
-                                           dir_,
-                                           'e',
-                                           frames_,
-                                           logins_,
-                                           {},
-                                           [this] { scheduler_->updatetitle(); },
-                                           {},
-                                           {}}};
-
-public:
-    TimedHooks hooks{follower_};
+    NoLogins logins_;
+    std::optional<DownloadEngine> engine_;
 };
 
 fs::path freshDirectory(const char* name) {
@@ -214,8 +149,8 @@ fs::path freshDirectory(const char* name) {
 
 void report(benchmark::State& state, const Engine& engine, double cpu, double pageCpu) {
     const int links = static_cast<int>(state.range(0));
-    if (engine.lists.finishedCount != links + 1)
-        state.SkipWithError(("only " + std::to_string(engine.lists.finishedCount) + " finished").c_str());
+    if (engine.Finished() != links + 1)
+        state.SkipWithError(("only " + std::to_string(engine.Finished()) + " finished").c_str());
     state.counters["cpu_s"] = cpu;
     state.counters["page_cpu_s"] = pageCpu;
     state.counters["rest_us/entry"] = (cpu - pageCpu) * 1e6 / (links + 1);
@@ -237,7 +172,7 @@ void BM_FollowLocal(benchmark::State& state) {
         state.ResumeTiming();
         engine.Follow("http://bench.invalid/page.html");
         state.PauseTiming();
-        report(state, engine, cpuSeconds() - before, engine.hooks.pageSeconds);
+        report(state, engine, cpuSeconds() - before, engine.view.pageSeconds);
         state.ResumeTiming();
     }
 }
@@ -256,7 +191,7 @@ void BM_FollowServed(benchmark::State& state) {
         state.ResumeTiming();
         engine.Follow(std::string(site) + "/page" + std::to_string(state.range(0)) + ".html");
         state.PauseTiming();
-        report(state, engine, cpuSeconds() - before, engine.hooks.pageSeconds);
+        report(state, engine, cpuSeconds() - before, engine.view.pageSeconds);
         state.ResumeTiming();
     }
 }

@@ -1,71 +1,33 @@
-// Whole-engine throughput: a list of URLs fetched through the scheduler with 50 connections and no
+// Whole-engine throughput: a list of URLs fetched through the engine with 50 connections and no
 // pause between transfers, from a local server (bench/transfer_bench.sh starts one and compares with
 // curl). Reports files/s, MB/s, CPU seconds and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "config/Configuration.h"
-#include "engine/Cache.h"
-#include "engine/Diagnostics.h"
-#include "engine/ReportBookkeeping.h"
+#include "BenchEngine.h"
+#include "engine/LinkEntry.h"
 #include "engine/RunEndActions.h"
-#include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
-#include "engine/TransferHooks.h"
-#include "engine/WorkLists.h"
-#include "platform/net/CurlMulti.h"
-#include "ui/Prompter.h"
+#include "startup/DownloadEngine.h"
+#include "startup/Session.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct QuietView : SchedulerView {
-    bool ended = false;
-    void SlotStarted(int, const std::string&, const std::string&) override {}
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int, int) override {}
-    void SlotFreed(int) override {}
-    void TitleChanged(const std::string&, const std::string&) override {}
-    void RunStarted() override {}
-    void RunEnded() override { ended = true; }
-};
-
-struct NoRunEnd : RunEndActions {
-    void Beep() override {}
-    void CleanUp() override {}
-    void ShowReport() override {}
-    bool AutoCloseChecked() const override { return false; }
-    void CloseMainWindow() override {}
-};
-
-struct SavePages : TransferHooks {
-    void HandOverPage(const TDownload&, const std::string&) override {}
-    void ShowDirectory(const std::string&) override {}
-    void StartOnlineCheck() override {}
-};
-
-struct NoQuestions : Prompter {
-    int MessageDialog(const std::string&, MsgKind, char, int, const DialogOptions&) override { return mrOk; }
-    bool AskAgainResult() const override { return false; }
-    std::vector<std::string> SelectionDialog(const std::vector<std::string>&, const std::string&,
-                                             char) override {
-        return {};
-    }
-    void ShowProgress(const std::string&, int, char, const DialogOptions&) override {}
-    void SetProgress(int) override {}
-    void CloseProgress() override {}
-};
+using bench::BenchSession;
+using bench::NoFrames;
+using bench::NoLogins;
+using bench::NoQuestions;
 
 std::vector<std::string> urlsOf(const char* listFile) {
     std::vector<std::string> urls;
@@ -109,11 +71,6 @@ void BM_FetchList(benchmark::State& state) {
     static QCoreApplication app(argc, argv);
     std::vector<std::string> urls = urlsOf(listFile);
 
-    TConfiguration config;
-    config.Connections = Scheduler::kSlots;
-    config.TransferPause = 0;
-    config.Cache = false;
-    config.ShowDir = false;
     uint64_t bytes = 0;
     double cpu = 0;
     int finished = 0;
@@ -123,30 +80,26 @@ void BM_FetchList(benchmark::State& state) {
         // A fresh directory per round: deleting thousands of files slows down creating the next ones.
         fs::path target = fs::path(outDir) / ("tramel" + std::to_string(round++));
         fs::create_directories(target);
-        WorkLists lists;
-        for (const std::string& url : urls) {
-            listeadd(lists, ParseLinkEntry("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0"));
-            ++lists.workCount;
-        }
-        Cache cache(target);
-        ReportBookkeeping reports;
-        CurlMulti multi;
-        QuietView view;
-        NoRunEnd runEnd;
-        SavePages hooks;
-        Diagnostics diagnostics(fs::path(outDir) / "diagnostics.log");
+        std::unique_ptr<Session> session = BenchSession(target);
+        SchedulerView view;
+        RunEndActions runEnd;
         NoQuestions prompter;
-        Scheduler scheduler(SchedulerContext{config, lists, cache, reports, multi, view, runEnd, hooks,
-                                             diagnostics, prompter, 'e', target.string() + "/", "bench.trc"});
+        NoFrames frames;
+        NoLogins logins;
+        DownloadEngine engine(
+            *session,
+            EngineSurroundings{
+                view, runEnd, prompter, frames, logins, {}, {}, fs::path(outDir) / "diagnostics.log"});
+        for (const std::string& url : urls)
+            engine.Queue(ParseLinkEntry("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0"));
         double cpuBefore = cpuSeconds();
         state.ResumeTiming();
 
-        scheduler.loadlist();
-        while (!view.ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        engine.RunUntilEnded();
 
         state.PauseTiming();
         cpu += cpuSeconds() - cpuBefore;
-        finished = lists.finishedCount;
+        finished = session->lists.FinishedCount();
         bytes += bytesBelow(target);
         state.ResumeTiming();
     }

@@ -88,6 +88,13 @@ const Key kKeys[] = {
     {"FTPProxy", &C::FTPProxy, Role::Proxy},
     {"FTPProxyPort", &C::FTPProxyPort, Role::Proxy},
     {"TransferPause", &C::TransferPause},
+    {"ConnectTimeout", &C::ConnectTimeout},
+    {"LowSpeedLimit", &C::LowSpeedLimit},
+    {"LowSpeedTime", &C::LowSpeedTime},
+    {"FTPResponseTimeout", &C::FTPResponseTimeout},
+    {"MaxDocumentKB", &C::MaxDocumentKB},
+    {"MaxPageKB", &C::MaxPageKB},
+    {"RetryAfterMax", &C::RetryAfterMax},
 };
 
 constexpr size_t kMinColourLength = 6;

@@ -66,6 +66,15 @@ struct TConfiguration {
     bool Proxies = false;
     std::string HTTPProxy, HTTPProxyPort, FTPProxy, FTPProxyPort;
     int TransferPause = 500;  // milliseconds between a finished transfer and the next start; 0: none
+    // How long a request may wait and how much it may bring: a server that stalls, drips or sends without
+    // end costs one transfer, never the run.
+    int ConnectTimeout = 30;      // seconds until a connection is made
+    int LowSpeedLimit = 1;        // bytes a second; a transfer slower than this ...
+    int LowSpeedTime = 60;        // ... for this many seconds is given up
+    int FTPResponseTimeout = 60;  // seconds an FTP server may take to reply to a command
+    int MaxDocumentKB = 2 << 20;  // the most one document may take, decoded (2 GB)
+    int MaxPageKB = 64 << 10;     // larger pages (and FTP listings) are saved but not followed (64 MB)
+    int RetryAfterMax = 300;      // seconds of a server's Retry-After still waited for; longer: given up
 
     // The file-type table (built-in rows first), the rows checked by the key "types" and their patterns.
     std::vector<std::string> FileTypes;

@@ -42,7 +42,14 @@ Cache::Cache(fs::path downloadDir) : dir_(std::move(downloadDir) / "cache") {}
 
 void Cache::Load() {
     lines_.clear();
-    std::optional<std::string> text = ReadWholeFile(dir_ / "files.lst");
+    const fs::path list = dir_ / "files.lst";
+    std::optional<std::string> text;
+    try {
+        text = ReadWholeFile(list);
+    } catch (const std::exception&) {
+        // Counted as unreadable below.
+    }
+    listUnreadable_ = !text && fileExists(list);
     if (!text) return;
     std::istringstream in(*text);
     for (std::string line; std::getline(in, line);) {
@@ -99,6 +106,8 @@ void Cache::Store(std::string_view url, std::string_view storedAt,
 }
 
 void Cache::CleanUp(Prompter& prompter, char lang) {
+    // Without a list every cached file would look unneeded: nothing is deleted, nothing overwritten.
+    if (lines_.empty() || listUnreadable_) return;
     std::error_code error;
     fs::create_directories(dir_, error);
     while (lines_.size() > kMaxLines) {

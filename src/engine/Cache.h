@@ -23,7 +23,8 @@ public:
     std::filesystem::path FileOf(std::string_view name) const { return dir_ / std::string(name); }
     const std::vector<std::string>& Lines() const { return lines_; }
 
-    // Reads "files.lst"; a missing or unreadable list is an empty cache.
+    // Reads "files.lst"; a missing or unreadable list is an empty cache (and an unreadable one is never
+    // cleaned up or overwritten).
     void Load();
     // Writes "files.lst" (the directory is created when missing).
     void Save() const;
@@ -41,7 +42,7 @@ public:
                const std::function<bool(const std::filesystem::path&)>& write);
 
     // Trims the list to kMaxLines, drops lines whose file is gone, deletes files no line names (with a
-    // progress dialog) and saves the list.
+    // progress dialog) and saves the list. Does nothing while the list is empty or was unreadable.
     void CleanUp(Prompter& prompter, char lang);
 
 private:
@@ -50,6 +51,7 @@ private:
 
     std::filesystem::path dir_;
     std::vector<std::string> lines_;
+    bool listUnreadable_ = false;
 };
 
 }  // namespace tramel

@@ -1,7 +1,9 @@
 #pragma once
 // What happens to a transfer whose request has ended: finished, completed from the cache, retried
 // now, put back, deferred or given up. Pure decision; the scheduler carries it out.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tramel {
@@ -28,8 +30,10 @@ struct CompletionInput {
     int tries = 0;     // retries made so far
     int tryAgain = 1;  // the "TryAgain" setting
     bool hasCachedCopy = false;
-    bool failed = false;      // the server answered with an error status (400 and above)
+    bool failed = false;      // the document did not arrive whole (an error status, a broken answer...)
     bool busyOrHeld = false;  // connections in use exceed the limit, or the hold flag is set
+    std::optional<int64_t> retryAfter;  // seconds a busy server asked to wait
+    int64_t retryAfterMax = 300;        // the longest such wait a retry accepts
 };
 
 enum class Completion {
@@ -53,5 +57,16 @@ struct CompletionDecision {
 
 bool IsIncomplete(const CompletionInput& in);
 CompletionDecision DecideCompletion(const CompletionInput& in);
+// Whether a retry would have to wait longer than it accepts: the transfer is then given up.
+bool WaitsTooLong(const CompletionInput& in);
+
+// How long a retry waits before it starts: what a busy server asked for, else `first` doubled with each
+// retry already made, at most `longest`. The waiting transfer holds no connection meanwhile.
+struct RetryBackoff {
+    std::chrono::milliseconds first{1000};
+    std::chrono::milliseconds longest{60000};
+};
+std::chrono::milliseconds RetryWait(int tries, std::optional<int64_t> retryAfter,
+                                    const RetryBackoff& backoff);
 
 }  // namespace tramel

@@ -1,5 +1,6 @@
 #include "engine/Diagnostics.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 
@@ -31,13 +32,26 @@ void Diagnostics::errormessage(const std::string& text) {
     appendText(logFile_, ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n");
 }
 
+std::string LoggedAddress(std::string_view address) {
+    address = address.substr(LoginPrefixEnd(address));
+    address = address.substr(0, address.find("??"));
+    std::string shown(address);
+    size_t scheme = shown.find("://");
+    if (scheme == std::string::npos) return shown;
+    size_t host = scheme + 3;
+    size_t authorityEnd = std::min(shown.find_first_of("/?#", host), shown.size());
+    size_t login = shown.rfind('@', authorityEnd);
+    if (login != std::string::npos && login >= host) shown.erase(host, login + 1 - host);
+    return shown;
+}
+
 void Diagnostics::CheckLinkTable(const TLinkEntry& entry) {
     if (!testMode_ || !entry.linkTable) return;
     const EntryLinkTable& links = *entry.linkTable;
     size_t pages = links.pagelinks.size();
     if (links.savelinks.size() == pages && links.loadinglinks.size() == pages) return;
     TLinkEntry shown = entry;
-    shown.address = eintragsplit(entry);  // a password is never written out
+    shown.address = LoggedAddress(entry.address);  // a password is never written out
     appendText(todoDir_ / "fehler.txt", "eintrag:\r\n" + WriteLinkEntry(shown) + "\r\npage:\r\n" +
                                             CommaText(links.pagelinks) + "\r\nsave:\r\n" +
                                             CommaText(links.savelinks) + "\r\nloading:\r\n" +

@@ -3,6 +3,7 @@
 // nobody. They are kept in a log file only when one is given ("/testmode", or when asked).
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/LinkEntry.h"
 
@@ -17,8 +18,8 @@ public:
 
     void errormessage(const std::string& text);
     bool TestMode() const { return testMode_; }
-    // "/testmode": an entry whose three link lists differ in length is written to "fehler.txt" (without
-    // its login), and the lists to "page.txt", "save.txt" and "load.txt".
+    // "/testmode": an entry whose three link lists differ in length is written to "fehler.txt" (its
+    // address as LoggedAddress shows it), and the lists to "page.txt", "save.txt" and "load.txt".
     void CheckLinkTable(const TLinkEntry& entry);
 
 private:
@@ -26,5 +27,9 @@ private:
     bool testMode_;
     std::filesystem::path todoDir_;
 };
+
+// An address as the diagnostic log may show it: without a login (a prefix, or one inside the URL) and
+// without the form data of a POST ("??...").
+std::string LoggedAddress(std::string_view address);
 
 }  // namespace tramel

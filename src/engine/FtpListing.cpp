@@ -1,5 +1,6 @@
 #include "engine/FtpListing.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -35,6 +36,23 @@ std::string HtmlEscaped(std::string_view name) {
     return escaped;
 }
 
+// The link to a listed name: relative and percent-escaped behind "./", so that a name such as
+// "javascript:..." or "http://..." is only ever a file in this directory.
+std::string RelativeLink(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string link = "./";
+    for (unsigned char c : name) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            link += static_cast<char>(c);
+        } else {
+            link += '%';
+            link += kHex[c >> 4];
+            link += kHex[c & 15];
+        }
+    }
+    return link;
+}
+
 // Calls `line` for every line of `text`; LF or CR LF ends a line, a last line without an end counts.
 template <typename Each>
 void ForEachLine(std::string_view text, Each line) {
@@ -52,8 +70,8 @@ void ForEachLine(std::string_view text, Each line) {
 bool ftplistToHTML(const std::filesystem::path& listing, const std::filesystem::path& html) {
     std::string page = std::string("<HTML><HEAD></HEAD><BODY>").append(kCrLf);
     ForEachLine(ReadWholeFile(listing).value_or(""), [&page](std::string_view name) {
-        std::string shown = HtmlEscaped(name);
-        page.append("<A HREF=\"").append(shown).append("\">").append(shown).append("</A><BR>").append(kCrLf);
+        page.append("<A HREF=\"").append(RelativeLink(name)).append("\">").append(HtmlEscaped(name));
+        page.append("</A><BR>").append(kCrLf);
     });
     page.append("</BODY></HTML>").append(kCrLf);
     std::error_code error;

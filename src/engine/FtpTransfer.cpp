@@ -7,6 +7,7 @@
 #include "engine/FtpListing.h"
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
+#include "engine/NetLimits.h"
 #include "engine/text/UrlHtml.h"
 
 namespace tramel {
@@ -96,8 +97,9 @@ void FtpTransfer::Start(TDownload& record) {
     std::string home = record.target.ends_with('/') ? record.target : DirectoryOf(record.target);
     if (!IsInsideDirectory(local, home))
         return finishLater(Failure("refused to save outside " + home + ": " + local.string()));
-    if (!forcedirectoriesPLUS(local.parent_path().string(), context_.prompter, context_.lang))
-        return finishLater(Failure("cannot create " + local.parent_path().string()));
+    std::string failure;
+    if (!forcedirectoriesPLUS(local.parent_path().string(), context_.prompter, context_.lang, &failure))
+        return finishLater(Failure("cannot create " + local.parent_path().string() + ": " + failure));
     attempt();
 }
 
@@ -105,6 +107,9 @@ void FtpTransfer::attempt() {
     partial_ = PartialFileOf(plan_.request.localFile);
     FtpRequest request = plan_.request;
     request.localFile = partial_;
+    // A listing becomes a page held whole in memory: it is bounded like one.
+    request.limits =
+        request.action == FtpAction::List ? ListingLimits(context_.config) : DocumentLimits(context_.config);
     client_->onProgress = [this](int64_t received) {
         int64_t size = client_->ServerSize();
         events_.progress(received, size > 0 ? size : -1);

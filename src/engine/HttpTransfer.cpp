@@ -6,8 +6,10 @@
 
 #include "config/Configuration.h"
 #include "engine/Cache.h"
+#include "engine/Diagnostics.h"
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
+#include "engine/NetLimits.h"
 #include "engine/RedirectRules.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/text/StrDiv.h"
@@ -51,6 +53,18 @@ bool fileExists(const std::string& path) {
     return fs::is_regular_file(path, error);
 }
 
+// Only a server that says it is busy (429, 503) is asked how long to wait.
+std::optional<int64_t> retryAfterOf(const HttpResult& result) {
+    bool busy = result.statusCode == 429 || result.statusCode == 503;
+    return busy ? result.retryAfter : std::nullopt;
+}
+
+// A file that cannot be written stays so on a retry: the transfer is given up with the reason.
+void markUnwritable(TransferOutcome& outcome, std::string reason) {
+    outcome.failed = outcome.hopeless = true;
+    outcome.reason = std::move(reason);
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(TransferContext& context, TransferEvents events)
@@ -65,17 +79,21 @@ void HttpTransfer::Abort() {
 void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
-    redirectLoop_ = replaced_ = false;
+    redirectRefusal_.clear();
+    replaced_ = refetchWhole_ = false;
     fromEndBegin_.reset();
     fromEndCount_.reset();
+    // Only a partial file that is exactly what the entry says can be continued; anything else would
+    // leave a hole or a doubled piece in a file counted as complete.
+    if (record.resume && sizeOfFile(partialFile()) != record.saved) fetchWhole();
     if (record.remaining != 0 && record.fromEnd)
         startRangeFromEnd();
     else
         startRequest();
 }
 
-void HttpTransfer::startRequest() {
-    TDownload& record = *record_;
+HttpRequest HttpTransfer::requestFor() const {
+    const TDownload& record = *record_;
     const TConfiguration& config = context_.config;
     HttpRequest request;
     request.url = record.requestURL;
@@ -101,15 +119,20 @@ void HttpTransfer::startRequest() {
     }
     request.spillDir = directoryOf(record.target);
     request.caFile = context_.caFile;
+    request.limits = DocumentLimits(config);
+    return request;
+}
 
-    client_->onHeaders = nullptr;
-    if (record.freshness == "1")
-        client_->onHeaders = [this](int64_t announced) { checkHeaderForSize(announced); };
+void HttpTransfer::startRequest() {
+    client_->onHeaders = [this](int64_t announced) {
+        if (record_->resume) checkResumeAnswer();
+        if (record_->freshness == "1" && !refetchWhole_) checkHeaderForSize(announced);
+    };
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
     client_->onDone = [this](const HttpResult& result) {
         try {
-            reqdone(result.statusCode, result.reason, result.announced, result.documentName);
+            reqdone(result);
         } catch (const std::exception& error) {
             // The slot must still be freed: the transfer ends as a failure with what went wrong.
             TransferOutcome outcome;
@@ -118,42 +141,87 @@ void HttpTransfer::startRequest() {
             finish(std::move(outcome));
         }
     };
-    client_->Start(std::move(request));
+    client_->Start(requestFor());
 }
 
 // A range counted from the end needs the document's length first: a HEAD request, then the GET.
 void HttpTransfer::startRangeFromEnd() {
-    HttpRequest head;
-    head.url = record_->requestURL.substr(0, record_->requestURL.find("??"));
+    // Asked the way the GET will be (proxy, referer, login), for the whole document's length.
+    HttpRequest head = requestFor();
     head.method = HttpMethod::Head;
-    head.user = record_->user;
-    head.password = record_->password;
-    head.caFile = context_.caFile;
+    head.postData.clear();
+    head.range.reset();
+    head.ifModifiedSince.reset();
     client_->onHeaders = nullptr;
     client_->onData = nullptr;
     client_->onLocationChange = nullptr;
     client_->onDone = [this](const HttpResult& result) {
         const TDownload& record = *record_;
+        // Aborted ("&save", cancel) or failed: the transfer ends here, no GET follows.
+        if (!result.completed) {
+            TransferOutcome outcome;
+            outcome.failed = true;
+            outcome.reason = result.reason + " " + LoggedAddress(record.requestURL);
+            return finish(std::move(outcome));
+        }
         if (result.announced > 0) {
             int64_t x =
                 std::max<int64_t>(0, result.announced - std::abs(record.saved) - std::abs(record.remaining));
             int64_t y = x + record.remaining;
             fromEndBegin_ = std::min(x, y);
             fromEndCount_ = std::max(x, y) - *fromEndBegin_;
+        } else {
+            // Without the length no byte counts from the end: the whole document is fetched.
+            fetchWhole();
         }
         startRequest();
     };
     client_->Start(std::move(head));
 }
 
+std::string HttpTransfer::partialFile() const {
+    return SaveNameOfDocument(record_->target, DocumentNameOfUrl(record_->requestURL), true);
+}
+
+void HttpTransfer::fetchWhole() {
+    record_->resume = false;
+    record_->saved = record_->remaining = 0;
+    fromEndBegin_.reset();
+    fromEndCount_.reset();
+}
+
+// A resumed transfer appends only to the range it asked for. A whole document (200) replaces the
+// partial file; any other answer (a range starting elsewhere, a refused range) is not appended: the
+// partial file goes and the document is fetched whole.
+void HttpTransfer::checkResumeAnswer() {
+    TDownload& record = *record_;
+    const int status = client_->StatusCode();
+    if (status == 200) return fetchWhole();
+    if (status == 206 && client_->ContentRangeStart() == fromEndBegin_.value_or(record.saved)) return;
+    if (status != 206 && status != 416) return;  // redirects and errors take their own ways
+    events_.diagnostic("resume refused by the server (" + std::to_string(status) +
+                       "), fetching whole: " + record.requestURL);
+    refetchWhole_ = true;
+    client_->Abort();
+}
+
+std::string HttpTransfer::newestCopy() const {
+    std::string path = SaveNameOfDocument(record_->target, DocumentNameOfUrl(record_->requestURL), true);
+    if (!record_->overwrite)
+        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    return path;
+}
+
+bool HttpTransfer::unchangedOnDisk(const std::string& copy, int64_t length) const {
+    return context_.config.CheckModified && length >= 0 && sizeOfFile(copy) == length;
+}
+
 void HttpTransfer::checkHeaderForSize(int64_t announced) {
     TDownload& record = *record_;
     events_.headersArrived();
-    std::string path = SaveNameOfDocument(record.target, DocumentNameOfUrl(record.requestURL), true);
-    if (!record.overwrite)
-        while (fileExists(NextNumberedName(path))) path = NextNumberedName(path);
+    const std::string path = newestCopy();
     const TConfiguration& config = context_.config;
-    bool unchanged = config.CheckModified && announced >= 0 && sizeOfFile(path) == announced;
+    bool unchanged = unchangedOnDisk(path, announced);
     bool smallGif = !config.LittleGIFs && announced >= 0 && announced <= kSmallGifLimit &&
                     path.substr(path.rfind('/') + 1).find(".gif") != std::string::npos;
     if (unchanged || smallGif) {
@@ -164,40 +232,54 @@ void HttpTransfer::checkHeaderForSize(int64_t announced) {
 
 void HttpTransfer::LocChange(const std::string& location) {
     TDownload& record = *record_;
-    std::string next = RedirectTarget(record.requestURL, location);
-    MergedRedirect merge = MergeRedirectQuery(record.requestURL, next);
-    if (IsRedirectLoop(record.redirectChain, merge.url)) {
-        redirectLoop_ = true;
-    } else {
+    RedirectHop hop = NextRedirectHop(record.redirectChain, location);
+    if (hop.refusal.empty()) {
         replaced_ = record.redirected = true;
-        events_.redirect(merge.url, merge.merged);
+        events_.redirect(hop.url, hop.merged);
+    } else {
+        redirectRefusal_ = hop.refusal;
     }
     client_->Abort();
 }
 
-void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t length,
-                           const std::string& documentName) {
+void HttpTransfer::reqdone(const HttpResult& result) {
     TDownload& record = *record_;
+    if (std::exchange(refetchWhole_, false)) {
+        std::error_code error;
+        fs::remove(partialFile(), error);
+        fetchWhole();
+        return startRequest();
+    }
+    const std::string address = LoggedAddress(record.requestURL);
     TransferOutcome outcome;
-    outcome.length = length;
-    if (redirectLoop_) {
+    outcome.length = result.announced;
+    if (!redirectRefusal_.empty()) {
         outcome.failed = outcome.hopeless = true;
-        outcome.reason = "redirect loop at " + record.requestURL;
+        outcome.reason = redirectRefusal_;
         return finish(std::move(outcome));
     }
-    if (statusCode >= 400) {
+    if (result.statusCode >= 400) {
         outcome.failed = true;
-        outcome.reason = std::to_string(statusCode) + " " + reason + " " + record.requestURL;
+        outcome.reason = std::to_string(result.statusCode) + " " + result.reason + " " + address;
+        outcome.retryAfter = retryAfterOf(result);
         client_->TakeBody();
         return finish(std::move(outcome));
     }
-    if (!reason.empty() && statusCode == 0) outcome.reason = reason + " " + record.requestURL;
     int64_t size = client_->Received();
     outcome.size = size;
     if (replaced_) return finish(std::move(outcome));
+    // libcurl knows whether the answer arrived whole, whatever the lengths say. A skip at the headers
+    // ends the request on purpose.
+    if (!result.completed && record.state != kFinishedUnsaved) {
+        outcome.failed = true;
+        outcome.reason = result.reason + " " + address;
+        // Past the size limit, or no room to store it: a retry meets the same, and nothing is kept.
+        outcome.hopeless = result.tooLarge || result.unstorable;
+        if (outcome.hopeless) return finish(std::move(outcome));
+    }
 
-    std::string path = SaveNameOfDocument(record.target, documentName, true);
-    if (!record.compareFile.empty() && size > 0) {
+    std::string path = SaveNameOfDocument(record.target, result.documentName, true);
+    if (!record.compareFile.empty() && size > 0 && !outcome.failed) {
         std::optional<std::string> existing = ReadWholeFile(record.compareFile);
         if (existing && StreamsEqual(client_->Body().ReadAll(), *existing, true)) {
             client_->TakeBody();
@@ -207,7 +289,16 @@ void HttpTransfer::reqdone(int statusCode, const std::string& reason, int64_t le
     }
     // Skipped at the headers: whatever arrived before the abort took effect is not the document.
     if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
-    if (size > 0 || record.state == kRetryRequested) saveReceived(outcome, size, length, path);
+    // An encoded answer tells its (decoded) length only once it arrived whole: its size check is now.
+    if (record.freshness == "1" && client_->Announced() < 0 && !outcome.failed &&
+        unchangedOnDisk(newestCopy(), result.announced)) {
+        record.state = kFinishedUnsaved;
+        return finish(std::move(outcome));
+    }
+    // What arrived of a broken answer is kept only for "SaveBroken", to be completed later.
+    bool keepable = !outcome.failed || context_.config.SaveBroken;
+    if ((size > 0 || record.state == kRetryRequested) && keepable)
+        saveReceived(outcome, size, result.announced, path);
     finish(std::move(outcome));
 }
 
@@ -227,9 +318,11 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     bool keep = size == length || (size < length && config.SaveBroken && record.state != kFinishedUnsaved) ||
                 length == -1;
     if (!keep) return;
-    if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang)) return;
+    std::string failure;
+    if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure))
+        return markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);
     SpooledBuffer& body = client_->Body();
-    if (size == length && !record.resume && config.Cache)
+    if (size == length && !record.resume && config.Cache && !outcome.failed)
         context_.cache.Store(record.requestURL,
                              ShortDateText(std::time(nullptr)) + " " + ShortTimeText(std::time(nullptr)),
                              [&body](const fs::path& file) {
@@ -240,13 +333,20 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
                                      return false;
                                  }
                              });
+    bool page = LooksLikeHTML(body.Head(kSniffBytes)) || IsPageName(path);
+    // A broken page is not followed (it is completed later), nor one too large to process.
+    bool followable = !outcome.failed && body.Size() <= PageLimit(config);
     if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {
         if (size < kSmallGifSaved)
             record.state = kFinishedUnsaved;
         else
-            savedatei(length, path);
-    } else if (!LooksLikeHTML(body.Head(kSniffBytes)) && !IsPageName(path)) {
-        if (savedatei(length, path)) NoteSavedFile(context_.reports, path, context_.downloadDir);
+            savedatei(length, path, outcome);
+    } else if (!page || !followable) {
+        if (page && !outcome.failed)
+            events_.diagnostic("page of " + std::to_string(body.Size()) +
+                               " bytes is over the page limit of " + std::to_string(PageLimit(config)) +
+                               ": saved, links not followed " + LoggedAddress(record.requestURL));
+        if (savedatei(length, path, outcome)) NoteSavedFile(context_.reports, path, context_.downloadDir);
     } else {
         outcome.isPage = true;
         outcome.pageBytes = body.ReadAll();
@@ -254,13 +354,18 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     if (config.ShowDir) events_.savedIn(directoryOf(path));
 }
 
-bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
+bool HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOutcome& outcome) {
     TDownload& record = *record_;
     SpooledBuffer& body = client_->Body();
     int64_t total = record.saved + record.remaining;
     try {
-        if (record.resume && fileExists(path)) {
-            if (sizeOfFile(path) != record.saved) fs::resize_file(path, 0);
+        if (record.resume) {
+            // The file was checked at the start; one changed meanwhile is not patched blindly.
+            if (sizeOfFile(path) != record.saved) {
+                outcome.failed = true;
+                outcome.reason = "the partial file changed meanwhile: " + path;
+                return false;
+            }
             if (body.Size() > 0) body.AppendTo(path);
             record.saved = sizeOfFile(path);
             record.remaining = total - record.saved;
@@ -271,7 +376,7 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path) {
             record.remaining = length < 0 ? 0 : length - record.saved;
         }
     } catch (const fs::filesystem_error& error) {
-        events_.diagnostic(std::string("savedatei ") + error.what());
+        markUnwritable(outcome, "cannot save " + path + ": " + error.code().message());
         return false;
     }
     record.resume = record.remaining != 0;

@@ -15,6 +15,8 @@ namespace tramel {
 
 class CurlMulti;
 class HttpClient;
+struct HttpRequest;
+struct HttpResult;
 class Cache;
 class Prompter;
 struct TConfiguration;
@@ -40,12 +42,18 @@ public:
     void Abort() override;
 
 private:
+    HttpRequest requestFor() const;  // the request of the record as it stands
     void startRequest();
     void startRangeFromEnd();
+    std::string partialFile() const;
+    void fetchWhole();
+    void checkResumeAnswer();
+    std::string newestCopy() const;  // the newest existing local copy of the document
+    bool unchangedOnDisk(const std::string& copy, int64_t length) const;  // by "CheckModified"
     void checkHeaderForSize(int64_t announced);
     void LocChange(const std::string& location);
-    void reqdone(int statusCode, const std::string& reason, int64_t length, const std::string& documentName);
-    bool savedatei(int64_t length, const std::string& path);
+    void reqdone(const HttpResult& result);
+    bool savedatei(int64_t length, const std::string& path, TransferOutcome& outcome);
     void saveReceived(TransferOutcome& outcome, int64_t size, int64_t length, std::string path);
     void finish(TransferOutcome outcome);
 
@@ -53,8 +61,10 @@ private:
     TransferEvents events_;
     std::unique_ptr<HttpClient> client_;
     TDownload* record_ = nullptr;
-    bool redirectLoop_ = false;
-    bool replaced_ = false;  // a redirect's follow-up took over: nothing of this answer is kept
+    std::string redirectRefusal_;  // why the location of a redirect is not followed
+    bool replaced_ = false;
+    bool refetchWhole_ = false;  // the answer to a resume did not fit: the document comes again whole // a
+                                 // redirect's follow-up took over: nothing of this answer is kept
     std::optional<int64_t> fromEndBegin_, fromEndCount_;  // the range a HEAD request found
 };
 

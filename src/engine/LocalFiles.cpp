@@ -1,5 +1,7 @@
 #include "engine/LocalFiles.h"
 
+#include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "ui/Texts.h"
@@ -23,10 +25,18 @@ std::string Normalised(const fs::path& path) {
     return text;
 }
 
+// The checks below see the whole path, the system call only the bytes up to a NUL: "x/..<NUL>" would
+// be checked as one path and used as another. Names made here never hold control bytes, so a path that
+// does comes from crafted input.
+bool HoldsControlByte(std::string_view path) {
+    return std::any_of(path.begin(), path.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
 }  // namespace
 
 bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
-    if (dir.empty()) return false;
+    if (dir.empty() || HoldsControlByte(path.native()) || HoldsControlByte(dir.native())) return false;
     std::string base = Normalised(dir);
     std::string full = Normalised(dir / path);
     if (full == base) return true;
@@ -34,10 +44,11 @@ bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
     return full.starts_with(base);
 }
 
-bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang) {
-    std::error_code error;
+bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang, std::string* failure) {
+    std::error_code error, probe;
     fs::create_directories(dir, error);  // succeeds only with the directory in place, existing or made
-    if (!error || fs::is_directory(dir, error)) return true;
+    if (!error || fs::is_directory(dir, probe)) return true;
+    if (failure) *failure = error.message();
     std::string text(kDirectoryNotCreated.In(lang));
     text.replace(text.find("%s"), 2, dir);
     prompter.MessageDialog(text, MsgKind::Error, lang, mbOK);

@@ -10,13 +10,15 @@
 namespace tramel {
 
 // Whether `path` is `dir` itself or lies below it, after resolving "." and ".." and symbolic links of the
-// existing part of both paths. A relative `path` counts from `dir`. Every target that comes from outside
-// (a file, a page, a server) is checked with this before anything is written there.
+// existing part of both paths. A relative `path` counts from `dir`. A path holding a control byte is
+// never inside: the system call would see another path than the one checked. Every target that comes from
+// outside (a file, a page, a server) is checked with this before anything is written there.
 bool IsInsideDirectory(const std::filesystem::path& path, const std::filesystem::path& dir);
 
 // Creates `dir` with all missing parents. When it still does not exist the user is told and the result is
-// false; callers then stop what they were doing.
-bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang);
+// false (with the system's reason in `failure`, when given); callers then stop what they were doing.
+bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang,
+                          std::string* failure = nullptr);
 
 // A form of `path` in which two names of the same file are equal text (links and "." / ".." resolved);
 // used only to compare paths.

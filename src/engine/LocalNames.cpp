@@ -71,7 +71,8 @@ std::string DateDirTarget(std::string_view target, bool dateFlag, std::time_t no
 
 std::string SaveNameOfDocument(std::string_view target, std::string_view documentName, bool overwrite,
                                std::time_t now) {
-    std::string name(documentName.substr(0, documentName.find('?')));
+    // A control byte from the server (a NUL cuts the name short at the system call) becomes "-".
+    std::string name = ReplaceControlBytes(documentName.substr(0, documentName.find('?')));
     // "." and ".." name directories, never a document to write.
     if (name.empty() || name == "." || name == "..") name = kDefaultDocumentName;
     std::string path(target);

@@ -1,8 +1,11 @@
 #include "engine/NetLoader.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 
 #include "config/Configuration.h"
+#include "engine/NetLimits.h"
+#include "engine/RedirectRules.h"
 #include "engine/text/Ascii.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
@@ -31,6 +34,7 @@ struct NetLoader::Result {
     std::string reason;
     std::unique_ptr<SpooledBuffer> body;
     std::string shownAddress;  // without a login the address may carry
+    std::string ftpRedirect;   // an http address that redirected to this ftp address
 };
 
 std::string ShortLoadCaption(const std::string& caption) {
@@ -49,11 +53,8 @@ NetLoader::NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow&
 
 NetLoader::~NetLoader() = default;
 
-NetLoader::Result NetLoader::run(const std::string& url, const std::string& referer,
-                                 const std::string& caption, bool showWindow, const std::string& agent) {
-    HttpClient client(multi_);
-    QEventLoop loop;
-    Result result;
+HttpRequest NetLoader::firstRequest(const std::string& url, const std::string& referer,
+                                    const std::string& agent) const {
     HttpRequest request;
     request.url = url;
     size_t post = url.find("??");
@@ -64,25 +65,62 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     }
     request.referer = referer;
     request.agent = agent;
+    request.limits = DocumentLimits(config_);
     if (config_.Proxies) {
         request.proxyHost = config_.HTTPProxy;
         request.proxyPort = std::atoi(config_.HTTPProxyPort.c_str());
     }
-    if (showWindow) openWindow(caption, url, [&client] { client.Abort(); });
-    client.onData = [&](int64_t received) {
-        if (showWindow) showProgress(received, client.Announced());
-    };
-    client.onDone = [&](const HttpResult& done) {
-        result.ok = done.completed && done.statusCode < 400;
-        result.reason =
-            done.statusCode >= 400 ? std::to_string(done.statusCode) + " " + done.reason : done.reason;
-        result.body = client.TakeBody();
-        loop.quit();
-    };
+    return request;
+}
+
+// Redirects are followed as the scheduler follows them: a location of a server is fetched with GET
+// (never posted), only http, https and ftp are followed, and a chain that does not end is given up.
+// Only a complete answer with a 2xx status counts as loaded.
+NetLoader::Result NetLoader::run(const std::string& url, const std::string& referer,
+                                 const std::string& caption, bool showWindow, const std::string& agent) {
+    HttpClient client(multi_);
+    Result result;
     result.shownAddress = url;
-    client.Start(std::move(request));
-    if (client.Busy()) loop.exec();
-    return result;
+    abortRunning_ = [&client] { client.Abort(); };
+    const auto forget = qScopeGuard([this] { abortRunning_ = nullptr; });
+    if (showWindow) openWindow(caption, url, [this] { Cancel(); });
+    HttpRequest request = firstRequest(url, referer, agent);
+    std::vector<std::string> chain{url};
+    while (true) {
+        QEventLoop loop;
+        std::string location;
+        client.onData = [&](int64_t received) {
+            if (showWindow) showProgress(received, client.Announced());
+        };
+        client.onLocationChange = [&](const std::string& next) {
+            location = next;
+            client.Abort();
+        };
+        client.onDone = [&](const HttpResult& done) {
+            const bool success = done.statusCode >= 200 && done.statusCode < 300;
+            result.ok = done.completed && success;
+            result.reason = done.completed && !success ? std::to_string(done.statusCode) + " " + done.reason
+                                                       : done.reason;
+            result.body = client.TakeBody();
+            loop.quit();
+        };
+        client.Start(request);
+        if (client.Busy()) loop.exec();
+        if (location.empty()) return result;
+        RedirectHop hop = NextRedirectHop(chain, location);
+        if (!hop.refusal.empty()) {
+            result.reason = hop.refusal;
+            return result;
+        }
+        if (StartsWithNoCase(hop.url, "ftp://")) {
+            result.ftpRedirect = hop.url;
+            return result;
+        }
+        chain.push_back(hop.url);
+        request.url = hop.url;
+        request.method = HttpMethod::Get;
+        request.postData.clear();
+    }
 }
 
 // The file arrives under a temporary name beside `path` and takes its place only when complete, so a
@@ -98,8 +136,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     const FtpPlan plan = PlanFtpRequest(record, config_, ftpSettings_);
     FtpRequest request = plan.request;
     request.localFile = PartialFileOf(path);
+    request.limits = request.action == FtpAction::List ? ListingLimits(config_) : DocumentLimits(config_);
     result.shownAddress = plan.address;
-    openWindow(caption, plan.address, [&client] { client.Abort(); });
+    abortRunning_ = [&client] { client.Abort(); };
+    openWindow(caption, plan.address, [this] { Cancel(); });
     client.onProgress = [&](int64_t received) { showProgress(received, client.ServerSize()); };
     client.onDone = [&](const FtpResult& done) {
         result.ok = done.completed;
@@ -108,6 +148,7 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     };
     client.Start(request);
     if (client.Busy()) loop.exec();
+    abortRunning_ = nullptr;
     std::error_code error;
     if (result.ok) std::filesystem::rename(request.localFile, path, error);
     if (error) {
@@ -116,6 +157,10 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     }
     if (!result.ok) std::filesystem::remove(request.localFile, error);
     return result;
+}
+
+void NetLoader::Cancel() {
+    if (abortRunning_) abortRunning_();
 }
 
 void NetLoader::openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel) {
@@ -133,7 +178,8 @@ bool NetLoader::loadFileFromNet(const std::string& url, const std::string& refer
                                 const std::string& caption, const std::string& path) {
     const bool ftp = StartsWithNoCase(url, "ftp://");
     Result result = ftp ? receiveFtp(url, caption, path) : run(url, referer, caption, true, kDefaultAgent);
-    if (result.ok && !ftp) {
+    if (!result.ftpRedirect.empty()) result = receiveFtp(result.ftpRedirect, caption, path);
+    if (result.ok && result.body) {  // an ftp file is in place already
         window_.SetStatus("save file " + path);
         try {
             result.body->MoveTo(path);
@@ -155,6 +201,8 @@ std::optional<std::string> NetLoader::loadStreamFromNet(const std::string& url, 
     busy_ = true;
     bool showWindow = !caption.empty();
     Result result = run(url, referer, caption, showWindow, kStreamAgent);
+    if (!result.ftpRedirect.empty())
+        result.reason = "redirect to ftp, which is not loaded here: " + result.ftpRedirect;
     window_.Close();
     busy_ = false;
     if (result.ok) return result.body->ReadAll();

@@ -12,6 +12,7 @@ namespace tramel {
 
 class CurlMulti;
 class Prompter;
+struct HttpRequest;
 struct TConfiguration;
 
 // The load window (`TDownloadform2`): address and status labels, a progress bar and a cancel button.
@@ -44,9 +45,14 @@ public:
                                                  const std::string& caption);
     // While loadStreamFromNet runs (the online message does not start meanwhile).
     bool Busy() const { return busy_; }
+    // Ends the running download, as the load window's cancel button does; nothing is said to the user.
+    // Every download also ends by itself on the configured limits.
+    void Cancel();
 
 private:
     struct Result;
+    HttpRequest firstRequest(const std::string& url, const std::string& referer,
+                             const std::string& agent) const;
     Result run(const std::string& url, const std::string& referer, const std::string& caption,
                bool showWindow, const std::string& agent);
     Result receiveFtp(const std::string& url, const std::string& caption, const std::string& path);
@@ -60,6 +66,7 @@ private:
     char lang_;
     FtpSettings ftpSettings_;
     bool busy_ = false;
+    std::function<void()> abortRunning_;  // while a download runs
 };
 
 // A window caption cut to its first 27 and last 12 characters when longer than 42.

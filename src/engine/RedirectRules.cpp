@@ -2,14 +2,30 @@
 
 #include <algorithm>
 
+#include "engine/text/Ascii.h"
 #include "engine/text/UrlHtml.h"
-#include "platform/NoCase.h"
+#include "platform/net/UrlOrigin.h"
 
 namespace tramel {
 namespace {
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && SameTextNoCase(text.substr(0, prefix.size()), prefix);
+// The scheme a reference starts with ("http" of "http://h/"), empty when it has none (a relative one).
+std::string_view schemeOf(std::string_view reference) {
+    size_t colon = reference.find(':');
+    if (colon == std::string_view::npos || colon == 0) return {};
+    std::string_view scheme = reference.substr(0, colon);
+    auto isSchemeChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '-' || c == '.';
+    };
+    bool letterFirst = LowerAscii(scheme.front()) >= 'a' && LowerAscii(scheme.front()) <= 'z';
+    return letterFirst && std::all_of(scheme.begin(), scheme.end(), isSchemeChar) ? scheme
+                                                                                  : std::string_view();
+}
+
+bool isFetchedScheme(std::string_view scheme) {
+    std::string lower = LowerAscii(scheme);
+    return lower == "http" || lower == "https" || lower == "ftp";
 }
 
 std::vector<std::string_view> splitParameters(std::string_view query) {
@@ -30,8 +46,8 @@ std::string_view nameOf(std::string_view parameter) {
 }  // namespace
 
 std::string RedirectTarget(std::string_view oldUrl, std::string_view location) {
-    if (startsWithNoCase(location, "http://") || startsWithNoCase(location, "https://"))
-        return std::string(location);
+    std::string_view scheme = schemeOf(location);
+    if (!scheme.empty()) return isFetchedScheme(scheme) ? std::string(location) : std::string();
     if (!location.empty() && location.front() == '/') return ServerOfURL(oldUrl) + std::string(location);
     return DirOfURL(oldUrl) + std::string(location);
 }
@@ -59,6 +75,33 @@ MergedRedirect MergeRedirectQuery(std::string_view oldUrl, std::string_view newU
 
 bool IsRedirectLoop(const std::vector<std::string>& chain, std::string_view next) {
     return chain.size() > kMaxRedirects || std::find(chain.begin(), chain.end(), next) != chain.end();
+}
+
+std::string EscapeFormMark(std::string_view url) {
+    std::string escaped;
+    for (char c : url) {
+        if (c == '?' && !escaped.empty() && escaped.back() == '?')
+            escaped += "%3F";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+bool SameOrigin(std::string_view a, std::string_view b) {
+    std::string origin = OriginOfUrl(a);
+    return !origin.empty() && origin == OriginOfUrl(b);
+}
+
+RedirectHop NextRedirectHop(const std::vector<std::string>& chain, std::string_view location) {
+    const std::string& current = chain.back();
+    std::string target = RedirectTarget(current, location);
+    if (target.empty())
+        return {{}, false, "redirect to a scheme that is not fetched: " + std::string(location)};
+    MergedRedirect merge = MergeRedirectQuery(current, target);
+    std::string next = EscapeFormMark(merge.url);
+    if (IsRedirectLoop(chain, next)) return {{}, false, "redirect loop at " + current};
+    return {next, merge.merged, {}};
 }
 
 }  // namespace tramel

@@ -12,6 +12,8 @@
 #include "engine/FtpTransfer.h"
 #include "engine/HttpTransfer.h"
 #include "engine/LocalNames.h"
+#include "engine/NetLimits.h"
+#include "engine/RedirectRules.h"
 #include "engine/RunEndActions.h"
 #include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
@@ -38,7 +40,9 @@ Protocol protocolOf(std::string_view address) {
 struct Scheduler::Slot {
     std::unique_ptr<TDownload> record;
     std::array<std::unique_ptr<SlotTransfer>, 2> transfers;  // by protocol, made on first use
+    std::optional<TDownload> followUp;                       // a redirect waiting for this slot
     QElapsedTimer started;
+    bool cancelled = false;  // by the user: not retried
 
     SlotTransfer* running() { return record ? transfers[static_cast<int>(record->protocol)].get() : nullptr; }
 };
@@ -48,12 +52,10 @@ Scheduler::Scheduler(SchedulerContext context)
       transferContext_(new TransferContext{context_.multi, context_.config, context_.cache, context_.reports,
                                            context_.prompter, context_.lang, context_.downloadDir,
                                            context_.caFile}),
-      limit_(std::clamp(context_.config.Connections, 1, kSlots)) {
+      limit_(std::clamp(context_.config.Connections, 1, kSlots)),
+      retries_([this] { carryOn(); }) {
     pause_.setSingleShot(true);
-    pause_.callOnTimeout([this] {
-        loadlist();
-        if (inUse_ < 1) NullConnections();
-    });
+    pause_.callOnTimeout([this] { carryOn(); });
     factories_[static_cast<int>(Protocol::Http)] = [this](TransferEvents events) {
         return std::make_unique<HttpTransfer>(*transferContext_, std::move(events));
     };
@@ -62,7 +64,7 @@ Scheduler::Scheduler(SchedulerContext context)
     };
     autoclose_.setSingleShot(true);
     autoclose_.callOnTimeout([this] {
-        if (inUse_ < 1) context_.runEnd.CloseMainWindow();
+        if (idle()) context_.runEnd.CloseMainWindow();
     });
 }
 
@@ -74,6 +76,7 @@ const TDownload* Scheduler::Record(int slot) const {
 }
 
 void Scheduler::loadlist() {
+    startDueRetries();
     while (inUse_ < limit_ && !context_.lists.liste.empty() && !context_.lists.hold)
         if (newdownload() < 0 && inUse_ >= kSlots) break;
 }
@@ -88,9 +91,9 @@ int Scheduler::newdownload() {
     }
     if (entry->target.empty()) {
         // Nothing can be saved for it: it leaves the run instead of holding the total up for ever.
-        --lists.workCount;
+        lists.Drop();
         updatetitle();
-        context_.diagnostics.errormessage("entry without a target: " + eintragsplit(*entry));
+        context_.diagnostics.errormessage("entry without a target: " + LoggedAddress(entry->address));
         return -1;
     }
     TDownload seed = DownloadOfEntry(*entry);
@@ -114,6 +117,7 @@ int Scheduler::createdownload(TDownload seed) {
     seed.protocol = protocolOf(seed.requestURL.empty() ? seed.URL : seed.requestURL);
     if (!slots_[slot]) slots_[slot] = std::make_unique<Slot>();
     Slot& s = *slots_[slot];
+    s.cancelled = false;
     if (inUse_++ == 0) context_.view.RunStarted();
 
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
@@ -171,6 +175,7 @@ void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {
         context_.hooks.StartOnlineCheck();
     }
     Slot& s = *slots_[slot];
+    context_.view.BytesReceived(slot, received);
     context_.view.ProgressChanged(
         slot, HttpProgressTexts(received, announced, s.record->saved, s.started.elapsed()));
 }
@@ -181,10 +186,14 @@ void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
     seed.redirected = false;  // the follow-up is counted for the link, its query merged or not
     seed.cacheFile.clear();   // a cached copy belongs to the old address
     (void)merged;
-    if (createdownload(seed) < 0) {
-        seed.URL = url;
-        putBack(seed, true);
+    // A login belongs to the server it was given for; a redirect elsewhere never carries it along.
+    if (!SameOrigin(url, slots_[slot]->record->requestURL)) {
+        seed.user.clear();
+        seed.password.clear();
     }
+    // No free slot: the follow-up takes this one when it is freed, with its chain and link table, so a
+    // loop is still noticed however busy the slots are.
+    if (createdownload(seed) < 0) slots_[slot]->followUp = std::move(seed);
 }
 
 CompletionInput Scheduler::completionInput(const TDownload& record, const TransferOutcome& outcome) const {
@@ -195,10 +204,13 @@ CompletionInput Scheduler::completionInput(const TDownload& record, const Transf
     input.redirected = record.redirected;
     input.state = outcome.hopeless ? kRunning : record.state;
     input.tries = record.tries;
-    input.tryAgain = outcome.hopeless ? 0 : context_.config.TryAgain;
+    bool final = outcome.hopeless || slots_[record.slot]->cancelled;
+    input.tryAgain = final ? 0 : context_.config.TryAgain;
     input.hasCachedCopy = !record.cacheFile.empty();
     input.failed = outcome.failed;
     input.busyOrHeld = inUse_ > limit_ || context_.lists.hold;
+    input.retryAfter = outcome.retryAfter;
+    input.retryAfterMax = context_.config.RetryAfterMax;
     return input;
 }
 
@@ -206,27 +218,33 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     Slot& s = *slots_[slot];
     TDownload& record = *s.record;
     WorkLists& lists = context_.lists;
-    if (!outcome.reason.empty()) context_.diagnostics.errormessage(outcome.reason);
-
     const CompletionInput input = completionInput(record, outcome);
     // FTP transfers make their own retries; what ends here is complete or spent.
     CompletionDecision decision =
         record.protocol == Protocol::Ftp ? DecideFtpCompletion(input) : DecideCompletion(input);
+    bool retried = decision.statePicture == kPicRetried;
+    if (retried || decision.action == Completion::GivenUp || !outcome.reason.empty())
+        context_.diagnostics.errormessage(failureReason(record, outcome, input));
     if (decision.statePicture) context_.view.StatePictureChanged(slot, decision.statePicture);
 
     std::optional<TDownload> restartRecord;
     switch (decision.action) {
         case Completion::RestartNow:
-            restartRecord = record;
-            restartRecord->tries = record.state == kRetryRequested ? 0 : record.tries + 1;
+            // Asked for by the user: at once. Otherwise after a wait, without holding the connection.
+            if (record.state == kRetryRequested) {
+                restartRecord = record;
+                restartRecord->tries = 0;
+            } else {
+                TDownload later = record;
+                ++later.tries;
+                retries_.Add(std::move(later), RetryWait(record.tries, outcome.retryAfter, context_.backoff));
+            }
             break;
         case Completion::BackToListe:
             putBack(record, false);
             break;
         case Completion::BackToTodolist:
-            todolistadd(lists, PutBackEntry(record));
-            ++lists.todoCount;
-            --lists.workCount;
+            lists.DeferFromRun(PutBackEntry(record));
             break;
         case Completion::FromCache:
             completeFromCache(s);
@@ -234,7 +252,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
         default:
             break;
     }
-    if (decision.countsFinished) ++lists.finishedCount;
+    if (decision.countsFinished) lists.Finish();
 
     // The slot counts as busy until its page is handed over: the follower keeps the window alive while
     // it works, and a pause timer firing then must not take the run for ended.
@@ -243,7 +261,9 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
         context_.hooks.HandOverPage(record, outcome.pageBytes);
     }
     --inUse_;
+    std::optional<TDownload> followUp = std::exchange(s.followUp, std::nullopt);
     panelfree(slot);
+    if (followUp) startFollowUp(std::move(*followUp));
     if (restartRecord) restart(std::move(*restartRecord));
     updatetitle();
     scheduleNext();
@@ -254,20 +274,35 @@ void Scheduler::completeFromCache(Slot& s) {
     fs::path copy = context_.cache.FileOf(record.cacheFile);
     std::string path =
         SaveNameOfDocument(record.target, FileNameOfURL(record.requestURL, "document.htm"), true);
-    std::optional<std::string> bytes = ReadWholeFile(copy);
-    if (!bytes) return context_.diagnostics.errormessage("cache copy unreadable: " + copy.string());
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(copy, error);
+    const bool followable = !error && size <= PageLimit(context_.config);
+    std::optional<std::string> bytes = followable ? ReadWholeFile(copy) : std::nullopt;
+    if (error || (followable && !bytes))
+        return context_.diagnostics.errormessage("cache copy unreadable: " + copy.string());
     record.target = path;
     // A cached page is the document as the server sent it: the link follower rewrites and saves it,
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
-    if (LooksLikeHTML(*bytes) || IsPageName(path)) {
+    if (bytes && (LooksLikeHTML(*bytes) || IsPageName(path))) {
         context_.view.StatePictureChanged(record.slot, kPicPage);
         context_.hooks.HandOverPage(record, *bytes);
         return;
     }
-    std::error_code error;
+    if (!followable && IsPageName(path))
+        context_.diagnostics.errormessage("cached page of " + std::to_string(size) +
+                                          " bytes is over the page limit: copied, links not followed " +
+                                          LoggedAddress(record.requestURL));
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
     if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
+}
+
+void Scheduler::startFollowUp(TDownload record) {
+    if (context_.lists.hold) {
+        record.URL = record.requestURL;
+        return putBack(record, true);
+    }
+    createdownload(std::move(record));
 }
 
 void Scheduler::restart(TDownload record) {
@@ -277,6 +312,35 @@ void Scheduler::restart(TDownload record) {
     record.redirectChain.clear();
     TDownload copy = record;
     if (createdownload(std::move(record)) < 0) putBack(copy, true);
+}
+
+// Due retries go first, while connections are free; under the hold flag they return to the work list.
+void Scheduler::startDueRetries() {
+    while (context_.lists.hold || inUse_ < limit_) {
+        std::optional<TDownload> retry = retries_.TakeDue();
+        if (!retry) return;
+        if (context_.lists.hold)
+            putBack(*retry, false);
+        else
+            restart(std::move(*retry));
+    }
+}
+
+void Scheduler::carryOn() {
+    loadlist();
+    if (idle()) NullConnections();
+}
+
+std::string Scheduler::failureReason(const TDownload& record, const TransferOutcome& outcome,
+                                     const CompletionInput& input) const {
+    std::string reason = outcome.reason;
+    if (reason.empty())
+        reason = "incomplete: " + std::to_string(outcome.size) + " of " + std::to_string(outcome.length) +
+                 " bytes " + LoggedAddress(record.requestURL);
+    if (WaitsTooLong(input))
+        reason += "; the server asks to wait " + std::to_string(*input.retryAfter) + " s, longer than " +
+                  std::to_string(input.retryAfterMax) + " s";
+    return reason;
 }
 
 void Scheduler::putBack(const TDownload& record, bool atHead) {
@@ -312,13 +376,18 @@ void Scheduler::NullConnections() {
 
 void Scheduler::ConnectionsSpinEditChange(int limit) {
     limit_ = std::clamp(limit, 1, kSlots);
-    if (inUse_ < limit_ && !context_.lists.liste.empty()) loadlist();
+    if (inUse_ < limit_ && (!context_.lists.liste.empty() || !retries_.empty())) loadlist();
+}
+
+void Scheduler::SetLanguage(char lang) {
+    context_.lang = lang;
+    transferContext_->lang = lang;
 }
 
 void Scheduler::updatetitle() {
     const WorkLists& lists = context_.lists;
-    std::string status = std::to_string(lists.finishedCount) + "/" + std::to_string(lists.workCount);
-    if (lists.todoCount >= 1) status += " (" + std::to_string(lists.todoCount) + ")";
+    std::string status = std::to_string(lists.FinishedCount()) + "/" + std::to_string(lists.WorkCount());
+    if (lists.TodoCount() >= 1) status += " (" + std::to_string(lists.TodoCount()) + ")";
     context_.view.TitleChanged(status, status + " - " + context_.configFileName + " - Tramel");
 }
 
@@ -329,16 +398,26 @@ void Scheduler::RetrySlot(int slot) {
 }
 
 void Scheduler::CancelSlot(int slot) {
-    if (Record(slot)) slots_[slot]->running()->Abort();
+    if (!Record(slot)) return;
+    if (context_.config.SaveAborteds)
+        slots_[slot]->record->state = kAbortedToDefer;
+    else
+        slots_[slot]->cancelled = true;
+    slots_[slot]->running()->Abort();
 }
 
 void Scheduler::AbortAllToDefer() {
-    context_.lists.hold = true;
+    WorkLists& lists = context_.lists;
+    lists.hold = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!Record(slot)) continue;
         slots_[slot]->record->state = kAbortedToDefer;
         slots_[slot]->running()->Abort();
     }
+    if (retries_.empty()) return;
+    for (const TDownload& retry : retries_.TakeAll()) lists.DeferFromRun(PutBackEntry(retry));
+    updatetitle();
+    if (inUse_ < 1) scheduleNext();  // the run ends with them
 }
 
 }  // namespace tramel

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/CompletionPolicy.h"
 #include "engine/LinkEntry.h"
 #include "engine/SlotTransfer.h"
 #include "engine/TDownload.h"
+#include "engine/WaitingRetries.h"
 
 namespace tramel {
 
@@ -22,11 +24,10 @@ class Prompter;
 class RunEndActions;
 class SchedulerView;
 class TransferHooks;
-struct CompletionInput;
 struct ReportBookkeeping;
 struct TConfiguration;
 struct TransferContext;
-struct WorkLists;
+class WorkLists;
 
 struct SchedulerContext {
     const TConfiguration& config;
@@ -43,6 +44,7 @@ struct SchedulerContext {
     std::string downloadDir;     // with a trailing separator
     std::string configFileName;  // shown in the title
     std::string caFile{};        // certificates trusted instead of the system's (see HttpRequest)
+    RetryBackoff backoff{};      // how long a retry waits
 };
 
 class Scheduler {
@@ -62,20 +64,26 @@ public:
     // slot, or -1 when all are taken.
     int createdownload(TDownload seed);
     void ConnectionsSpinEditChange(int limit);
+    // The language of questions and texts chosen while the program runs.
+    void SetLanguage(char lang);
     // The transfers of a protocol other than HTTP (FTP plugs in here); entries of a protocol without
     // one are refused with a diagnostic.
     void SetTransferFactory(Protocol protocol, SlotTransferFactory factory);
     void updatetitle();
 
-    // The panel's buttons: retry (restarted whatever its count) and cancel.
+    // The panel's buttons: retry (restarted whatever its count) and cancel (deferred to the todo list
+    // with "SaveAborteds", else given up).
     void RetrySlot(int slot);
     void CancelSlot(int slot);
-    // Closing with "&save": nothing new starts, every running transfer is aborted and deferred.
+    // Closing with "&save": nothing new starts, every running transfer is aborted and deferred, and so
+    // is every retry still waiting.
     void AbortAllToDefer();
     // The permanent links' run shows the report again at its end.
     void ClearReportShown() { reportShown_ = false; }
 
     int ConnectionsInUse() const { return inUse_; }
+    // Retries waiting for their time; they hold no connection meanwhile.
+    int WaitingRetryCount() const { return retries_.size(); }
     int Limit() const { return limit_; }
     const TDownload* Record(int slot) const;
 
@@ -91,6 +99,15 @@ private:
     void completeFromCache(Slot& slot);
     void panelfree(int slot);
     void restart(TDownload record);
+    // A redirect's follow-up that waited for its slot to be freed.
+    void startFollowUp(TDownload record);
+    void startDueRetries();
+    // Starts what waits and ends the run when nothing is left.
+    void carryOn();
+    bool idle() const { return inUse_ < 1 && retries_.empty(); }
+    // Why a transfer that is retried or given up ended so, for the diagnostic log.
+    std::string failureReason(const TDownload& record, const TransferOutcome& outcome,
+                              const CompletionInput& input) const;
     void putBack(const TDownload& record, bool atHead);
     void scheduleNext();
     void NullConnections();
@@ -107,6 +124,7 @@ private:
     bool onlineCheckStarted_ = false;
     QTimer pause_;      // between a completion and the next start
     QTimer autoclose_;  // from the end of a run to closing the program
+    WaitingRetries retries_;
 };
 
 }  // namespace tramel

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/TDownload.h"
@@ -12,12 +13,14 @@ namespace tramel {
 
 // What a transfer's end means for the completion policy.
 struct TransferOutcome {
-    int64_t size = 0;       // bytes received (0 for a failed answer)
-    int64_t length = -1;    // announced length, -1 when none
-    bool failed = false;    // the server refused (an error status): nothing of the answer is kept
-    bool hopeless = false;  // never retried (a redirect loop, a target outside its directory)
-    std::string reason;     // for the diagnostic log
-    bool isPage = false;    // the content is an HTML page for the link follower
+    int64_t size = 0;     // bytes received (0 for a failed answer)
+    int64_t length = -1;  // announced length, -1 when none
+    // The document did not arrive whole: an error status, a broken or cut answer, a stall, a cancel.
+    bool failed = false;
+    bool hopeless = false;              // never retried (a redirect loop, a file that cannot be written)
+    std::string reason;                 // for the diagnostic log
+    std::optional<int64_t> retryAfter;  // seconds the server asked to wait before a retry
+    bool isPage = false;                // the content is an HTML page for the link follower
     std::string pageBytes;
 };
 

@@ -39,6 +39,13 @@ struct TDownload {
     // the old one), and the addresses of its redirect chain so far, to give up on a loop.
     std::string requestURL;
     std::vector<std::string> redirectChain;
+
+    // The address the received document came from (the end of its redirect chain), without form data:
+    // the base of the page's relative links and of its same-server rules.
+    std::string DocumentURL() const {
+        const std::string& address = requestURL.empty() ? URL : requestURL;
+        return address.substr(0, address.find("??"));
+    }
 };
 
 }  // namespace tramel

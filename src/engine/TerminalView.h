@@ -1,6 +1,9 @@
 #pragma once
-// The progress of the headless mode: one line on standard error, redrawn in place, with the status of
-// the run and the progress of every running slot.
+// The progress of a run without windows: one line with the files done of the run, the bytes received,
+// the rate and the open connections. On a terminal the line is redrawn in place; written into a file
+// or a pipe, one line follows every few seconds, so that a log of the run stays readable.
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -9,31 +12,41 @@
 
 namespace tramel {
 
+struct WorkLists;
+
 class TerminalView : public SchedulerView {
 public:
-    // `width`: the line is cut to this many characters so that it never wraps.
-    explicit TerminalView(std::ostream& out, size_t width = 79);
+    enum class Mode { InPlace, Periodic };
+    // Milliseconds from any fixed start; the view only measures intervals.
+    using Clock = std::function<std::int64_t()>;
+
+    TerminalView(std::ostream& out, const WorkLists& lists, Mode mode, Clock clock = SteadyMilliseconds);
 
     void SlotStarted(int slot, const std::string& label, const std::string& caption) override;
-    void SlotStatus(int slot, const std::string& text) override;
-    void ProgressChanged(int slot, const ProgressTexts& texts) override;
-    void StatePictureChanged(int, int) override {}
+    void BytesReceived(int slot, std::int64_t received) override;
     void SlotFreed(int slot) override;
     void TitleChanged(const std::string& status, const std::string& title) override;
-    void RunStarted() override {}
     void RunEnded() override;
 
-    // The line as it was last drawn.
+    // The line as it was last composed.
     const std::string& Line() const { return line_; }
 
+    static std::int64_t SteadyMilliseconds();
+
 private:
-    void redraw();
+    std::string compose(std::int64_t now) const;
+    void update(bool final = false);
 
     std::ostream& out_;
-    size_t width_;
-    std::string status_;
-    std::map<int, std::string> slots_;  // the progress text of each running slot
+    const WorkLists& lists_;
+    Mode mode_;
+    Clock clock_;
+    std::map<int, std::int64_t> running_;  // the bytes of each running slot so far
+    std::int64_t doneBytes_ = 0;           // the bytes of the transfers that have ended
+    std::int64_t startMs_ = -1;            // the first transfer's start
+    std::int64_t drawnMs_ = -1;            // when the line was last written
     std::string line_;
+    std::string drawn_;  // what stands on the terminal line now
 };
 
 }  // namespace tramel

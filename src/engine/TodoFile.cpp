@@ -9,6 +9,7 @@
 
 #include "engine/LinkEntry.h"
 #include "engine/LocalFiles.h"
+#include "engine/text/StrDiv.h"
 #include "platform/Paths.h"
 
 namespace tramel {
@@ -63,7 +64,7 @@ std::string TargetRefusal(const TLinkEntry& entry, const std::string& downloadDi
     const std::string& target = entry.target;
     if (target.empty()) return {};  // an entry without a target is dropped unstarted anyway
     if (target.front() == kPathSep && IsInsideDirectory(target, downloadDir)) return {};
-    return "Entry for " + eintragsplit(entry) + " refused: its target '" + target +
+    return "Entry for " + eintragsplit(entry) + " refused: its target '" + ReplaceControlBytes(target) +
            "' lies outside the download directory '" + downloadDir + "'";
 }
 
@@ -78,15 +79,14 @@ std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& downl
     std::vector<std::string> refused;
     LinkEntryReader reader;
     ForEachLine(TodoPath(downloadDir), [&](std::string_view line) {
-        --lists.todoCount;
         TLinkEntry entry = reader.Read(line);
         if (std::string why = TargetRefusal(entry, downloadDir); !why.empty()) {
+            lists.ForgetDeferred();
             refused.push_back(std::string(kTodoFileName) + ": " + why);
             return;
         }
         entry.address = RevealLogin(entry.address, secrets);
-        listeadd(lists, std::move(entry));
-        ++lists.workCount;
+        lists.Resume(std::move(entry));
     });
     lists.todoPending = false;
     return refused;

@@ -1,6 +1,7 @@
 #pragma once
 // Calls from a transfer into modules that sit above the engine: the link follower that takes a received
 // page, the folder window of "show directory", and the online message that starts once per program run.
+// Every call does nothing unless overridden: a received page is then left unsaved.
 #include <string>
 
 #include "engine/TDownload.h"
@@ -12,12 +13,12 @@ public:
     virtual ~TransferHooks() = default;
     // A received HTML page (or its cached copy) for the link follower, which saves it under
     // `download.target` and queues its links; `download.linkTable` is the table inherited with the entry.
-    virtual void HandOverPage(const TDownload& download, const std::string& bytes) = 0;
+    virtual void HandOverPage(const TDownload& /*download*/, const std::string& /*bytes*/) {}
     // "show directory": open the folder a file was saved in (the remembered-folders rule is the
     // implementer's, shared with the imports).
-    virtual void ShowDirectory(const std::string& dir) = 0;
+    virtual void ShowDirectory(const std::string& /*dir*/) {}
     // The first data of the program run arrived.
-    virtual void StartOnlineCheck() = 0;
+    virtual void StartOnlineCheck() {}
 };
 
 }  // namespace tramel

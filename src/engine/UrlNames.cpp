@@ -63,10 +63,14 @@ std::string getFullURL(std::string_view linkText, std::string_view baseText) {
     // A scheme-relative link ("//host/path") keeps the scheme of its page.
     if (link.starts_with("//")) return base.substr(0, base.find(':') + 1) + link;
     base = !link.empty() && link.front() == '/' ? ServerOfURL(base) : DirOfURL(base);
-    while (link.starts_with("../")) {
-        link.erase(0, 3);
-        if (!base.empty()) base.pop_back();
-        base = DirOfURL(base);
+    size_t climbs = 0;
+    while (link.compare(3 * climbs, 3, "../") == 0) ++climbs;
+    link.erase(0, 3 * climbs);
+    // Each step leaves the last directory of the base; once at the top a step changes nothing more.
+    for (; climbs > 0; --climbs) {
+        std::string up = DirOfURL(std::string_view(base).substr(0, base.size() - 1));
+        if (up == base) break;
+        base = std::move(up);
     }
     return base + link;
 }

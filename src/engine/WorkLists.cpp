@@ -9,7 +9,52 @@ void InsertAt(std::deque<TLinkEntry>& list, std::size_t index, TLinkEntry entry)
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(entry));
 }
 
+void AddTo(std::deque<TLinkEntry>& list, TLinkEntry entry, bool first) {
+    first ? list.push_front(std::move(entry)) : list.push_back(std::move(entry));
+}
+
 }  // namespace
+
+void WorkLists::Queue(TLinkEntry entry, bool first) {
+    AddTo(liste, std::move(entry), first);
+    ++workCount_;
+}
+
+void WorkLists::Defer(TLinkEntry entry, bool first) {
+    AddTo(todolist, std::move(entry), first);
+    ++todoCount_;
+}
+
+void WorkLists::Resume(TLinkEntry entry) {
+    Queue(std::move(entry));
+    --todoCount_;
+}
+
+void WorkLists::DeferFromRun(TLinkEntry entry) {
+    Defer(std::move(entry));
+    --workCount_;
+}
+
+void WorkLists::Finish() {
+    ++finishedCount_;
+}
+
+void WorkLists::Drop() {
+    --workCount_;
+}
+
+void WorkLists::AddFinished() {
+    ++workCount_;
+    ++finishedCount_;
+}
+
+void WorkLists::CountTodoFile(int lines) {
+    todoCount_ += lines;
+}
+
+void WorkLists::ForgetDeferred() {
+    --todoCount_;
+}
 
 void listeadd(WorkLists& lists, TLinkEntry entry) {
     lists.liste.push_back(std::move(entry));
@@ -31,17 +76,15 @@ std::optional<TLinkEntry> TakeEntry(WorkLists& lists) {
     TLinkEntry entry = std::move(lists.liste.front());
     lists.liste.pop_front();
     if (HasEntryScheme(entry.address)) return entry;
-    --lists.workCount;
+    lists.Drop();
     return std::nullopt;
 }
 
 int MoveTodolistToListe(WorkLists& lists) {
     int moved = 0;
     for (; !lists.todolist.empty(); ++moved) {
-        listeadd(lists, std::move(lists.todolist.front()));
+        lists.Resume(std::move(lists.todolist.front()));
         lists.todolist.pop_front();
-        ++lists.workCount;
-        --lists.todoCount;
     }
     lists.hold = false;
     return moved;
@@ -49,10 +92,8 @@ int MoveTodolistToListe(WorkLists& lists) {
 
 void DeferWaitingEntries(WorkLists& lists) {
     while (!lists.liste.empty()) {
-        todolistadd(lists, std::move(lists.liste.front()));
+        lists.DeferFromRun(std::move(lists.liste.front()));
         lists.liste.pop_front();
-        ++lists.todoCount;
-        --lists.workCount;
     }
     lists.hold = true;
 }

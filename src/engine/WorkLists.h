@@ -1,7 +1,8 @@
 #pragma once
 // The work list `liste` (entries waiting for a connection), the deferred list `todolist`, and the counters
-// and flags the title line shows. The counters are kept by the callers of the list operations. Entries are
-// held parsed: the children of a page share its link table instead of carrying it as text.
+// and flags the title line shows. The counters move only with the operations that move entries, so
+// that the title never drifts from what the lists hold. Entries are held parsed: the children of a page
+// share its link table instead of carrying it as text.
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -10,16 +11,47 @@
 
 namespace tramel {
 
-struct WorkLists {
+class WorkLists {
+public:
     std::deque<TLinkEntry> liste;     // the scheduler always takes the first entry
     std::deque<TLinkEntry> todolist;  // deferred to a later run
-    int workCount = 0;                // entries of this run: waiting, running or finished
-    int todoCount = 0;                // entries deferred: todolist plus the lines of an unloaded todo.lst
-    int finishedCount = 0;            // entries completed in this run
     bool hold = false;                // no new transfer starts; returning entries are appended to liste
     bool todoPending = false;         // todo.lst exists and was not loaded
+
+    // Entries of this run: waiting, running or finished.
+    int WorkCount() const { return workCount_; }
+    // Entries deferred: todolist plus the lines of an unloaded todo.lst.
+    int TodoCount() const { return todoCount_; }
+    // Entries completed in this run.
+    int FinishedCount() const { return finishedCount_; }
+
+    // A new entry joins the run, at the end of `liste` or first.
+    void Queue(TLinkEntry entry, bool first = false);
+    // A new entry is deferred, at the end of `todolist` or first.
+    void Defer(TLinkEntry entry, bool first = false);
+    // A deferred entry joins the run at the end of `liste`.
+    void Resume(TLinkEntry entry);
+    // An entry of the run goes to the end of `todolist`.
+    void DeferFromRun(TLinkEntry entry);
+    // An entry of the run is completed.
+    void Finish();
+    // An entry of the run leaves it unfinished (nothing can be done for it).
+    void Drop();
+    // An entry done the moment it is made (a placeholder page) joins the run.
+    void AddFinished();
+    // The `lines` of an unloaded todo.lst count as deferred.
+    void CountTodoFile(int lines);
+    // A counted line of todo.lst was refused: it is no longer deferred.
+    void ForgetDeferred();
+
+private:
+    int workCount_ = 0;
+    int todoCount_ = 0;
+    int finishedCount_ = 0;
 };
 
+// Plain list edits that leave the counters alone: for an entry already counted, such as a transfer
+// put back into `liste`.
 void listeadd(WorkLists& lists, TLinkEntry entry);
 // Inserts at `index` (0 puts the entry first; an index past the end appends).
 void listeinsert(WorkLists& lists, std::size_t index, TLinkEntry entry);
@@ -27,8 +59,7 @@ void todolistadd(WorkLists& lists, TLinkEntry entry);
 void todolistinsert(WorkLists& lists, std::size_t index, TLinkEntry entry);
 
 // Removes the first entry of `liste` (which must not be empty) and returns it when its address names
-// something fetchable; an entry without a known scheme is dropped with the work-list counter lowered, and
-// nothing is returned.
+// something fetchable; an entry without a known scheme is dropped from the run, and nothing is returned.
 std::optional<TLinkEntry> TakeEntry(WorkLists& lists);
 
 // Moves every entry of `todolist` to the end of `liste` and lifts the hold; returns the number moved.

@@ -42,16 +42,15 @@ std::vector<bool> TakeInlineFrameMarks(LinkTable& table) {
 void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem::path& pageDir,
                 const FollowSettings& settings, WorkLists& lists, char lang) {
     const std::vector<bool> inlineFrame = TakeInlineFrameMarks(table);
+    // Which "Z" items are link texts is known only while this page is processed: its children see none.
+    table.textsLikeNoText.clear();
     const SharedLinkTable shared = std::make_shared<const LinkTable>(std::move(table));
     for (size_t i = 0; i + 1 < shared->savelinks.size(); ++i) {
         const std::string& save = shared->savelinks[i];
         const std::string& loading = shared->loadinglinks[i];
         if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
         if (loading.starts_with('o')) {
-            if (savelocalHTML(pageDir, save, loading, shared.get(), lang)) {
-                ++lists.workCount;
-                ++lists.finishedCount;
-            }
+            if (savelocalHTML(pageDir, save, loading, shared.get(), lang)) lists.AddFinished();
             continue;
         }
         const auto target = LinkTarget(pageDir, save);
@@ -68,13 +67,10 @@ void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem
         entry.thumbnails = settings.thumbnails;
         const bool leadsFurther = entry.level >= 0 && (!settings.pageNamesOnly || LooksLikePageName(save));
         if (leadsFurther) entry.linkTable = shared;
-        if (settings.later) {
-            leadsFurther ? todolistinsert(lists, 0, std::move(entry)) : todolistadd(lists, std::move(entry));
-            ++lists.todoCount;
-        } else {
-            leadsFurther ? listeinsert(lists, 0, std::move(entry)) : listeadd(lists, std::move(entry));
-            ++lists.workCount;
-        }
+        if (settings.later)
+            lists.Defer(std::move(entry), leadsFurther);
+        else
+            lists.Queue(std::move(entry), leadsFurther);
     }
 }
 

@@ -13,6 +13,9 @@ namespace tramel {
 namespace {
 
 constexpr size_t kFramesetSearchItems = 500;
+// Framesets nested deeper than this are ignored: the panels could not be told apart anyway, and
+// reading, sizing and drawing them would take one stack frame per level.
+constexpr int kMaxFramesetDepth = 16;
 // Pixel sizes are written for a frameset of this size.
 constexpr int kPixelFrameWidth = 640;
 constexpr int kPixelFrameHeight = 480;
@@ -102,7 +105,21 @@ FrameSize ParseFrameSize(std::string_view part) {
     return {percent ? FrameSize::Unit::Percent : FrameSize::Unit::Pixels, value};
 }
 
-size_t ReadFrameset(const HtmlItems& items, size_t position, FramePanel& frameset) {
+namespace {
+
+// The position of the "/frameset" that closes the frameset at items[position], counting the nested
+// ones without descending into them; items.size() when there is none.
+size_t SkipFrameset(const HtmlItems& items, size_t position) {
+    size_t open = 1;
+    for (++position; position < items.size(); ++position) {
+        const std::string name = LowerAscii(TagName(items[position]));
+        if (name == "frameset") ++open;
+        if (name == "/frameset" && --open == 0) break;
+    }
+    return position;
+}
+
+size_t ReadFramesetAt(const HtmlItems& items, size_t position, FramePanel& frameset, int depth) {
     const std::string& tag = items[position];
     std::string spec = GetAttr(tag, "cols");
     frameset.isFrameset = true;
@@ -121,10 +138,13 @@ size_t ReadFrameset(const HtmlItems& items, size_t position, FramePanel& framese
             frame.src = GetAttr(items[position], "src");
             frame.size = sizes.Next();
             ++position;
+        } else if (name == "frameset" && depth >= kMaxFramesetDepth) {
+            // No page needs more; a deeper one is passed over whole, without a stack frame per level.
+            position = SkipFrameset(items, position) + 1;
         } else if (name == "frameset") {
             FramePanel inner;
             inner.size = sizes.Next();
-            position = ReadFrameset(items, position, inner) + 1;
+            position = ReadFramesetAt(items, position, inner, depth + 1) + 1;
             frameset.panels.push_back(std::move(inner));
         } else {
             ++position;
@@ -133,6 +153,12 @@ size_t ReadFrameset(const HtmlItems& items, size_t position, FramePanel& framese
     // Without a division the frameset shows nothing, but its content is still passed over as a whole.
     if (spec.empty()) frameset.panels.clear();
     return position;
+}
+
+}  // namespace
+
+size_t ReadFrameset(const HtmlItems& items, size_t position, FramePanel& frameset) {
+    return ReadFramesetAt(items, position, frameset, 1);
 }
 
 void SizeFramePanels(FramePanel& frameset, int width, int height) {

@@ -46,7 +46,8 @@ struct FramePanel {
 
 // Reads the frameset tag at items[position] and everything up to its "/frameset" into `frameset`;
 // returns the position of that "/frameset" item (items.size() when there is none). A frameset without
-// "cols" and "rows" gets no panels. Script items must have been removed.
+// "cols" and "rows" gets no panels. Script items must have been removed. Framesets nested more than 16
+// deep are passed over without panels.
 size_t ReadFrameset(const HtmlItems& items, size_t position, FramePanel& frameset);
 
 // Places the panels of `frameset`, and those of its inner framesets, in an area of width by height.

@@ -5,6 +5,7 @@
 #include "pages/AsciiText.h"
 #include "pages/LinkTableIndex.h"
 #include "pages/LocalName.h"
+#include "pages/NumberedNames.h"
 #include "pages/ScriptItems.h"
 
 namespace tramel {
@@ -58,7 +59,7 @@ class Extractor {
 public:
     Extractor(std::string_view pageURL, std::string_view fileName, std::string_view base,
               const LinkRules& rules, LinkTable& table)
-        : pageURL_(pageURL), fileName_(fileName), base_(base), rules_(rules), index_(table) {}
+        : pageURL_(pageURL), fileName_(fileName), base_(base), rules_(rules), index_(table), names_(index_) {}
 
     bool selected(Kind kind) const {
         if (IsInlineFile(kind) || kind == Kind::Area) return rules_.loadThumbnails;
@@ -135,12 +136,15 @@ private:
     // The settings that keep a link from being followed.
     void applyFilters(Kind kind, std::string& value) const {
         if (IsAnchor(kind) && !value.empty() && !rules_.selectedPatterns.empty() && rules_.level < 2 &&
-            !MatchTypes(TypeNameOf(value), rules_.selectedPatterns, ""))
-            value.clear();  // from level 2 on any type may lead to further pages
+            !MatchesAnyPattern(TypeNameOf(value), rules_.selectedPatterns))
+            value.clear();  // from level 2 on any type may lead to further pages; "*" keeps "sub/"
         if (rules_.avoidQueries && value.find('?') != std::string::npos) value.clear();
-        if (rules_.sameServerOnly && IsWebScheme(value) &&
-            LowerAscii(ServerOfURL(value)) != LowerAscii(ServerOfURL(pageURL_)))
-            value.clear();
+        if (rules_.sameServerOnly && !value.empty()) {
+            // A scheme-relative link ("//host/x") names its server as plainly as an absolute one.
+            const std::string address = value.starts_with("//") ? resolve(value) : value;
+            if (IsWebScheme(address) && LowerAscii(ServerOfURL(address)) != LowerAscii(ServerOfURL(pageURL_)))
+                value.clear();
+        }
     }
 
     void addEntry(Kind kind, const std::string& value, bool marked) {
@@ -155,13 +159,14 @@ private:
             return;
         }
         const LinkDir dir = (IsAnchor(kind) || IsFrameLike(kind)) ? LinkDir::Links : LinkDir::Img;
-        std::string local = UniqueLocalName(LocalNameOf(absolute, fileName_, dir, marked), index_);
+        std::string local = names_.unique(LocalNameOf(absolute, fileName_, dir, marked));
         index_.add(value, std::move(loading), std::move(local));
     }
 
     std::string_view pageURL_, fileName_, base_;
     const LinkRules& rules_;
     LinkTableIndex index_;
+    NumberedNames names_;
 };
 
 // Entries taken over from the parent stand for no text of this page, and their copies lie one
@@ -169,9 +174,19 @@ private:
 void Inherit(LinkTable& table) {
     for (std::string& page : table.pagelinks) page = std::string(kNoText);
     for (std::string& save : table.savelinks) save = "../" + save;
+    table.textsLikeNoText.clear();
 }
 
 }  // namespace
+
+bool MattersForLinks(std::string_view item) {
+    const std::string name = LowerAscii(TagName(item));
+    if (name == "base" || name == "/head" || name == "script" || name == "/script") return true;
+    // An attribute needs a blank and a "=": without them every attribute of the tag reads as empty.
+    const bool attributes =
+        item.find_first_of(" \t") != std::string_view::npos && item.find('=') != std::string_view::npos;
+    return attributes && KindOf(name) != Kind::None;
+}
 
 std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string_view fileName,
                           const LinkRules& rules, LinkTable& table, const KeepAlive& keepAlive) {

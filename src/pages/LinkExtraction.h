@@ -19,4 +19,9 @@ namespace tramel {
 std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string_view fileName,
                           const LinkRules& rules, LinkTable& table, const KeepAlive& keepAlive = {});
 
+// Whether generateLists can read anything from `item`: a tag that may carry a link (its name is one of
+// the link tags and it has an attribute), a base tag, or a tag that ends the head or starts or ends a
+// script. Leaving out the other items changes nothing of the table.
+bool MattersForLinks(std::string_view item);
+
 }  // namespace tramel

@@ -73,15 +73,15 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
 }
 
 void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
-    const fs::path localFile = LocalFileOf(entry.target, entry.URL);
+    const std::string url = entry.DocumentURL();
+    const fs::path localFile = LocalFileOf(entry.target, url);
     if (!LooksLikeHTML(document) && !IsPageName(localFile.string())) {
         save(localFile, document);
         NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
         return;
     }
     const int level = PageLevel(document, entry.level);
-    const fs::path dir =
-        savePage(document, entry.URL, localFile, level, entry.levelExtra, entry.thumbnails, table);
+    const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table);
     NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
 
     FollowSettings settings;
@@ -95,14 +95,14 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
         std::string prefix = entry.user + ":" + entry.password + "|";
         settings.login = [prefix] { return prefix; };
     }
-    QueueLinks(std::move(table), entry.URL, dir, settings, context_.lists, context_.lang);
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang);
     changed();
 }
 
 fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
                                 int level, const std::string& mustContain, bool thumbnails,
                                 LinkTable& table) {
-    HtmlItems items = TokenizeHTML(document);
+    HtmlItems items = TokenizeHTML(document, MattersForLinks);
     const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
     generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive);
     if (context_.keepAlive) context_.keepAlive();
@@ -122,8 +122,7 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
     entry.freshness = "0";
     entry.level = level;
     entry.thumbnails = context_.config.LoadThumbs;
-    listeinsert(context_.lists, 0, std::move(entry));
-    ++context_.lists.workCount;
+    context_.lists.Queue(std::move(entry), true);
     changed();
     if (context_.loadlist) context_.loadlist();
 }

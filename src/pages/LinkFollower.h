@@ -43,6 +43,9 @@ class LinkFollower {
 public:
     explicit LinkFollower(FollowerContext context) : context_(std::move(context)) {}
 
+    // The language of the placeholder pages chosen while the program runs.
+    void SetLanguage(char lang) { context_.lang = lang; }
+
     // Processes the start page of an import that already lies on disk at `sourceFile`: the page of
     // `url`, to be saved as `localName` (a directory when it ends with the separator) with `level`
     // link levels below it. False when the file cannot be read or the frame choice was cancelled.

@@ -17,23 +17,32 @@ bool IsCloser(char c) {
 }  // namespace
 
 LinkMatcher::LinkMatcher(const LinkTable& table) : texts_(table.pagelinks) {
-    size_t longest = 0;
     for (size_t i = 0; i < table.pagelinks.size(); ++i) {
         const std::string& text = table.pagelinks[i];
-        if (text.empty() || text == kNoText) continue;
+        if (text.empty() || StandsForNoText(table, i)) continue;
         texts_.add(i);
         if (text.size() >= lengthUsed_.size()) lengthUsed_.resize(text.size() + 1, false);
         lengthUsed_[text.size()] = true;
-        longest = std::max(longest, text.size());
     }
-    powers_.assign(longest + 1, 1);
-    for (size_t i = 1; i <= longest; ++i) powers_[i] = powers_[i - 1] * kBase;
+    for (size_t length = 0; length < lengthUsed_.size(); ++length)
+        if (lengthUsed_[length]) lengths_.push_back(length);
+    powers_.assign(longest() + 1, 1);
+    for (size_t i = 1; i < powers_.size(); ++i) powers_[i] = powers_[i - 1] * kBase;
 }
 
-std::vector<size_t> LinkMatcher::entriesIn(std::string_view piece, size_t from) {
-    std::vector<size_t> found;
+void LinkMatcher::addAt(std::string_view piece, size_t open, size_t close, size_t from,
+                        std::vector<LinkOccurrence>& found) const {
+    const size_t length = close - open - 1;
+    if (length >= lengthUsed_.size() || !lengthUsed_[length]) return;
+    const std::uint64_t hash = prefix_[close] - prefix_[open + 1] * powers_[length];
+    for (uint32_t entry = texts_.first(piece.substr(open + 1, length), hash); entry != TextChains::kEnd;
+         entry = texts_.next(entry))
+        if (entry >= from) found.push_back({entry, open, close});
+}
+
+std::vector<LinkOccurrence> LinkMatcher::occurrencesIn(std::string_view piece, size_t from) {
+    std::vector<LinkOccurrence> found;
     if (empty()) return found;
-    const size_t longest = lengthUsed_.size() - 1;
     prefix_.assign(piece.size() + 1, 0);
     closers_.clear();
     for (size_t i = 0; i < piece.size(); ++i) {
@@ -44,17 +53,20 @@ std::vector<size_t> LinkMatcher::entriesIn(std::string_view piece, size_t from) 
     for (size_t open = 0; open < piece.size(); ++open) {
         if (!IsOpener(piece[open])) continue;
         while (closer != closers_.end() && *closer <= open + 1) ++closer;  // texts are never empty
-        for (auto q = closer; q != closers_.end() && *q - open - 1 <= longest; ++q) {
-            const size_t length = *q - open - 1;
-            if (!lengthUsed_[length]) continue;
-            const std::uint64_t hash = prefix_[*q] - prefix_[open + 1] * powers_[length];
-            for (uint32_t entry = texts_.first(piece.substr(open + 1, length), hash);
-                 entry != TextChains::kEnd; entry = texts_.next(entry))
-                if (entry >= from) found.push_back(entry);
+        // Each opener tries whichever is fewer: the closers within reach, or the text lengths in use.
+        // Either alone costs the square of the piece when a tag is full of blanks and a text is long.
+        const auto reach = std::upper_bound(closer, closers_.end(), open + 1 + longest());
+        if (static_cast<size_t>(reach - closer) <= lengths_.size()) {
+            for (auto q = closer; q != reach; ++q) addAt(piece, open, *q, from, found);
+        } else {
+            for (size_t length : lengths_) {
+                const size_t close = open + 1 + length;
+                if (close >= piece.size()) break;
+                if (IsCloser(piece[close])) addAt(piece, open, close, from, found);
+            }
         }
     }
     std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 

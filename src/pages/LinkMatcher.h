@@ -11,22 +11,35 @@
 
 namespace tramel {
 
+// A text of an entry standing between two delimiters of a piece: where its opening and its closing
+// delimiter stand.
+struct LinkOccurrence {
+    size_t entry, open, close;
+    auto operator<=>(const LinkOccurrence&) const = default;
+};
+
 class LinkMatcher {
 public:
     // Knows the entries that stand for a text of the page (not "Z", not empty). The table must outlive
     // the matcher and keep those texts unchanged.
     explicit LinkMatcher(const LinkTable& table);
 
-    bool empty() const { return lengthUsed_.empty(); }
+    bool empty() const { return lengths_.empty(); }
+    size_t longest() const { return empty() ? 0 : lengths_.back(); }
 
-    // The entries at `from` or later whose text occurs in `piece` right after a quote, blank or "=" and
-    // right before a quote, blank, tab, "#" or ">", in table order. May name a few entries whose
-    // delimiters do not pair up as a rewriting form; never misses one that does.
-    std::vector<size_t> entriesIn(std::string_view piece, size_t from);
+    // The places in `piece` where the text of an entry at `from` or later stands right after a quote,
+    // blank or "=" and right before a quote, blank, tab, "#" or ">", ordered by entry and then by
+    // place. May name a few whose delimiters do not pair up as a rewriting form; never misses one that
+    // does.
+    std::vector<LinkOccurrence> occurrencesIn(std::string_view piece, size_t from);
 
 private:
+    void addAt(std::string_view piece, size_t open, size_t close, size_t from,
+               std::vector<LinkOccurrence>& found) const;
+
     TextChains texts_;              // entries by their text
     std::vector<bool> lengthUsed_;  // by text length
+    std::vector<size_t> lengths_;   // the lengths used, ascending
     std::vector<std::uint64_t> powers_;
     std::vector<std::uint64_t> prefix_;  // scratch: prefix hashes of the current piece
     std::vector<size_t> closers_;        // scratch: closing delimiter positions of the current piece

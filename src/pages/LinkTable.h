@@ -5,6 +5,7 @@
 //   pagelinks     the link as written in the page, without its fragment
 //   loadinglinks  the absolute URL, maybe behind a mark letter ("o": placeholder, "k": inline frame)
 //   savelinks     the local path relative to the page's directory, "/" separated
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ using LinkTable = EntryLinkTable;
 // In `pagelinks`: the entry stands for no text of this page (inherited entries, each page's own
 // entry). In `savelinks`: nothing is saved for the link, it is rewritten to its absolute address.
 inline constexpr std::string_view kNoText = "Z";
+
+// Whether entry `i` stands for no text of this page (and is not a link written "Z").
+inline bool StandsForNoText(const LinkTable& table, size_t i) {
+    return table.pagelinks[i] == kNoText &&
+           !std::binary_search(table.textsLikeNoText.begin(), table.textsLikeNoText.end(), i);
+}
 
 inline void AddLink(LinkTable& table, std::string page, std::string loading, std::string save) {
     table.pagelinks.push_back(std::move(page));

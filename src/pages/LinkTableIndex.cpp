@@ -10,8 +10,7 @@ LinkTableIndex::LinkTableIndex(LinkTable& table)
 }
 
 void LinkTableIndex::indexEntry(size_t i) {
-    if (table_.pagelinks[i] == kNoText) {
-        ++noTextCount_;
+    if (StandsForNoText(table_, i)) {
         noTextLoading_[table_.loadinglinks[i]].push_back(i);
     } else {
         pageTexts_.add(i);
@@ -20,7 +19,6 @@ void LinkTableIndex::indexEntry(size_t i) {
 }
 
 bool LinkTableIndex::hasPageText(std::string_view text) const {
-    if (text == kNoText) return noTextCount_ > 0;
     return pageTexts_.first(text) != TextChains::kEnd;
 }
 
@@ -41,15 +39,19 @@ std::optional<size_t> LinkTableIndex::firstSaveFrom(std::string_view text, size_
 }
 
 void LinkTableIndex::add(std::string page, std::string loading, std::string save) {
+    const size_t i = table_.pagelinks.size();
+    if (page == kNoText) table_.textsLikeNoText.push_back(i);  // the page's own link "Z"
     AddLink(table_, std::move(page), std::move(loading), std::move(save));
-    indexEntry(table_.pagelinks.size() - 1);
+    indexEntry(i);
 }
 
 void LinkTableIndex::setPageText(size_t i, std::string text) {
-    if (text == kNoText) return;  // nothing changes
     auto& waiting = noTextLoading_[table_.loadinglinks[i]];
     waiting.erase(std::find(waiting.begin(), waiting.end(), i));
-    --noTextCount_;
+    if (text == kNoText) {
+        auto& texts = table_.textsLikeNoText;
+        texts.insert(std::lower_bound(texts.begin(), texts.end(), i), i);
+    }
     table_.pagelinks[i] = std::move(text);
     pageTexts_.add(i);
 }

@@ -26,7 +26,7 @@ public:
     bool hasSave(std::string_view text) const { return saves_.first(text) != TextChains::kEnd; }
 
     void add(std::string page, std::string loading, std::string save);
-    // Gives entry `i`, which stands for no text yet, the page text `text`.
+    // Gives entry `i`, which stands for no text yet, the page text `text` (which may read "Z").
     void setPageText(size_t i, std::string text);
 
 private:
@@ -34,8 +34,7 @@ private:
 
     LinkTable& table_;
     TextChains pageTexts_;  // entries that stand for a text of the page
-    size_t noTextCount_ = 0;
-    // Entries that stand for no text, by loading link, in order. Only inherited entries are "Z", a few
+    // Entries that stand for no text, by loading link, in order. Only inherited entries are such, a few
     // hundred at most, so a plain map serves.
     std::unordered_map<std::string, std::deque<size_t>> noTextLoading_;
     TextChains saves_;

@@ -42,7 +42,8 @@ std::string LocalNameOf(std::string_view absolute, std::string_view fileName, Li
         if (placeholder) {
             const std::string path = SlashToBackslash(url);
             const std::string_view name = std::string_view(path).substr(path.rfind('\\') + 1);
-            if (!EndsWith(name, ".html") && !EndsWith(name, ".htm")) url += ".html";
+            // A directory link ("sub/") takes the default name below, never the hidden file ".html".
+            if (!name.empty() && !EndsWith(name, ".html") && !EndsWith(name, ".htm")) url += ".html";
         }
     }
     const std::string_view fallback = dir == LinkDir::Links ? "document.htm" : "image";
@@ -50,16 +51,6 @@ std::string LocalNameOf(std::string_view absolute, std::string_view fileName, Li
     // "." and ".." would name the directory itself or its parent.
     if (name == "." || name == "..") name = fallback;
     return std::string(fileName) + (dir == LinkDir::Links ? "-links/" : "-img/") + name;
-}
-
-std::string UniqueLocalName(std::string local, const LinkTableIndex& index) {
-    size_t from = 0;
-    while (auto hit = index.firstSaveFrom(local, from)) {
-        local = NextNumberedName(local);
-        from = *hit + 1;
-    }
-    while (index.hasSave(local)) local = NextNumberedName(local);
-    return local;
 }
 
 }  // namespace tramel

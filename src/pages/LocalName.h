@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "pages/LinkTableIndex.h"
-
 namespace tramel {
 
 // Pages and frames go to "<page>-links/", pictures and the other inline files to "<page>-img/".
@@ -13,11 +11,5 @@ enum class LinkDir { Links, Img };
 // The local path of a link before collisions: fileName + "-links/" or "-img/" + a safe file name made
 // from the absolute URL. `placeholder`: the link gets a placeholder page, so its name ends in ".html".
 std::string LocalNameOf(std::string_view absolute, std::string_view fileName, LinkDir dir, bool placeholder);
-
-// `local`, numbered on (pic.gif, pic-00001.gif, ...) until no entry of the table holds it. The first
-// numbers are those a walk through the table in order gives, comparing each name only with the entries
-// after its last match; the walk goes on past those, because the walk alone could hand two different
-// links the same file.
-std::string UniqueLocalName(std::string local, const LinkTableIndex& index);
 
 }  // namespace tramel

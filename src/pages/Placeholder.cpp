@@ -1,6 +1,7 @@
 #include "pages/Placeholder.h"
 
 #include "engine/text/UrlHtml.h"
+#include "pages/AttributeText.h"
 #include "pages/LinkTarget.h"
 #include "platform/FileSys.h"
 
@@ -34,8 +35,10 @@ void WriteQuietly(const std::filesystem::path& file, std::string_view data) {
 
 }  // namespace
 
-std::string PlaceholderPage(std::string_view url, std::string_view fileName, char lang) {
+std::string PlaceholderPage(std::string_view address, std::string_view fileName, char lang) {
     const PlaceholderTexts& texts = lang == 'g' ? kGerman : kEnglish;
+    // Read back byte for byte from the head, and never markup of its own in the page.
+    const std::string url = EscapeAttributeText(address);
     std::string page;
     auto line = [&page](std::initializer_list<std::string_view> parts) {
         for (std::string_view part : parts) page.append(part);

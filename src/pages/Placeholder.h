@@ -10,9 +10,10 @@
 
 namespace tramel {
 
-// The page's bytes for `url` (mark letter already removed). `fileName` is the placeholder's own file
-// name; `lang` 'g' gives the German texts, anything else the English ones.
-std::string PlaceholderPage(std::string_view url, std::string_view fileName, char lang);
+// The page's bytes for `address` (mark letter already removed), written as an attribute text (blanks,
+// quotes and brackets as character references) so that it reads back as it was. `fileName` is the
+// placeholder's own file name; `lang` 'g' gives the German texts, anything else the English ones.
+std::string PlaceholderPage(std::string_view address, std::string_view fileName, char lang);
 
 // The bytes of "Tramel.lst": one line per entry, the local path, "|", the address without mark letter.
 std::string LinkListFile(const LinkTable& table);

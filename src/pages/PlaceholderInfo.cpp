@@ -2,6 +2,7 @@
 
 #include "engine/text/Ascii.h"
 #include "engine/text/UrlHtml.h"
+#include "pages/AttributeText.h"
 #include "platform/FileSys.h"
 
 namespace tramel {
@@ -21,7 +22,7 @@ void ReadHead(std::string_view page, PlaceholderInfo& info) {
         if (name == "/head") break;
         if (name != "meta") continue;
         const std::string meta = GetAttr(item, "name");
-        if (meta == "TramelURL") info.realURL = GetAttr(item, "content");
+        if (meta == "TramelURL") info.realURL = UnescapeAttributeText(GetAttr(item, "content"));
         if (meta == "TramelInfo") AddListed(info.links, GetAttr(item, "content"));
     }
 }

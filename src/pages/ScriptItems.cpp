@@ -4,17 +4,19 @@
 
 namespace tramel {
 
+// In place: a second array of a large page's items would double what the page costs.
 void RemoveScriptItems(HtmlItems& items) {
-    HtmlItems kept;
-    kept.reserve(items.size());
     bool inScript = false;
-    for (std::string& item : items) {
-        const std::string name = LowerAscii(TagName(item));
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string name = LowerAscii(TagName(items[i]));
         if (name == "script") inScript = true;
         if (name == "/script") inScript = false;
-        if (!inScript) kept.push_back(std::move(item));
+        if (inScript) continue;
+        if (kept != i) items[kept] = std::move(items[i]);
+        ++kept;
     }
-    items = std::move(kept);
+    items.resize(kept);
 }
 
 }  // namespace tramel

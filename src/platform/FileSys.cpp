@@ -51,6 +51,8 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {
+    // The system call would see the path only up to a NUL: another file than the one asked for.
+    if (target.native().find('\0') != std::string::npos) Fail("cannot create file", target, EINVAL);
     fs::path temp;
     fs::path base = target;
     int fd = CreateUniqueFile(base += ".tmp", temp);
@@ -78,6 +80,19 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> ReadFileUpTo(const fs::path& file, std::size_t maxBytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string content;
+    char piece[65536];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        if (content.size() + static_cast<std::size_t>(in.gcount()) > maxBytes) return std::nullopt;
+        content.append(piece, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return content;
 }

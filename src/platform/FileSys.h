@@ -1,6 +1,7 @@
 #pragma once
 // File services the program relies on everywhere: whole-file writes that never leave a half-written file,
 // name lookup without regard to case (files written by other versions may differ in case), free space.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +31,9 @@ bool WriteAll(int fd, std::string_view data);
 
 // The whole content of a file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// The whole content of a file that holds at most `maxBytes`; nothing when it cannot be read or is larger,
+// so that a file from elsewhere can never make the program hold more than that.
+std::optional<std::string> ReadFileUpTo(const std::filesystem::path& file, std::size_t maxBytes);
 
 // The entry of `dir` named `name` compared without regard to ASCII case; the exact name wins when present.
 std::optional<std::filesystem::path> FindNoCase(const std::filesystem::path& dir, std::string_view name);

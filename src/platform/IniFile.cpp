@@ -60,7 +60,7 @@ IniFile IniFile::Parse(std::string_view text) {
         if (!current || eq == std::string_view::npos) continue;
         std::string_view key = Trim(line.substr(0, eq));
         if (key.empty()) continue;
-        current->entries.push_back({std::string(key), std::string(line.substr(eq + 1))});
+        current->Append(std::string(key), std::string(line.substr(eq + 1)));
     }
     return ini;
 }
@@ -84,23 +84,38 @@ void IniFile::Save(const std::filesystem::path& file) const {
     WriteFileAtomic(file, Text());
 }
 
+size_t IniFile::Section::Find(std::string_view key) const {
+    auto it = firstEntry.find(LowerCaseAscii(key));
+    return it == firstEntry.end() ? npos : it->second;
+}
+
+void IniFile::Section::Append(std::string key, std::string value) {
+    firstEntry.try_emplace(LowerCaseAscii(key), entries.size());
+    entries.push_back({std::move(key), std::move(value)});
+}
+
+void IniFile::Section::Reindex() {
+    firstEntry.clear();
+    for (size_t i = 0; i < entries.size(); ++i) firstEntry.try_emplace(LowerCaseAscii(entries[i].key), i);
+}
+
 size_t IniFile::IndexOf(std::string_view section) const {
-    for (size_t i = 0; i < sections_.size(); ++i)
-        if (SameTextNoCase(sections_[i].name, section)) return i;
-    return npos;
+    auto it = sectionIndex_.find(LowerCaseAscii(section));
+    return it == sectionIndex_.end() ? npos : it->second;
 }
 
 IniFile::Section& IniFile::FindOrAdd(std::string_view section) {
-    size_t i = IndexOf(section);
-    return i == npos ? sections_.emplace_back(Section{std::string(section), {}}) : sections_[i];
+    auto [it, added] = sectionIndex_.try_emplace(LowerCaseAscii(section), sections_.size());
+    if (added) sections_.push_back(Section{std::string(section), {}, {}});
+    return sections_[it->second];
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
     size_t i = IndexOf(section);
     if (i == npos) return std::nullopt;
-    for (const Entry& entry : sections_[i].entries)
-        if (SameTextNoCase(entry.key, key)) return entry.value;
-    return std::nullopt;
+    size_t entry = sections_[i].Find(key);
+    if (entry == npos) return std::nullopt;
+    return sections_[i].entries[entry].value;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
@@ -123,13 +138,11 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     std::replace_if(
         clean.begin(), clean.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     Section& s = FindOrAdd(section);
-    for (Entry& entry : s.entries) {
-        if (SameTextNoCase(entry.key, key)) {
-            entry.value = std::move(clean);
-            return;
-        }
-    }
-    s.entries.push_back({std::string(key), std::move(clean)});
+    size_t entry = s.Find(key);
+    if (entry == npos)
+        s.Append(std::string(key), std::move(clean));
+    else
+        s.entries[entry].value = std::move(clean);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -142,12 +155,17 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
     size_t i = IndexOf(section);
-    if (i != npos)
-        std::erase_if(sections_[i].entries, [&](const Entry& e) { return SameTextNoCase(e.key, key); });
+    if (i == npos || sections_[i].Find(key) == npos) return;
+    std::erase_if(sections_[i].entries, [&](const Entry& e) { return SameTextNoCase(e.key, key); });
+    sections_[i].Reindex();
 }
 
 void IniFile::EraseSection(std::string_view section) {
-    std::erase_if(sections_, [&](const Section& s) { return SameTextNoCase(s.name, section); });
+    size_t i = IndexOf(section);
+    if (i == npos) return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(i));
+    sectionIndex_.clear();
+    for (size_t k = 0; k < sections_.size(); ++k) sectionIndex_.emplace(LowerCaseAscii(sections_[k].name), k);
 }
 
 bool IniFile::HasSection(std::string_view section) const {

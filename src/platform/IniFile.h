@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tramel {
@@ -40,18 +41,27 @@ public:
     std::vector<std::string> Keys(std::string_view section) const;
 
 private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    // Names by their lower-case form, to the first position holding them: a file of thousands of
+    // permanent links is read and written key by key.
+    using NameIndex = std::unordered_map<std::string, size_t>;
     struct Entry {
         std::string key, value;
     };
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        NameIndex firstEntry;
+
+        size_t Find(std::string_view key) const;  // npos when missing
+        void Append(std::string key, std::string value);
+        void Reindex();
     };
-    static constexpr size_t npos = static_cast<size_t>(-1);
     size_t IndexOf(std::string_view section) const;  // npos when missing
     Section& FindOrAdd(std::string_view section);
 
     std::vector<Section> sections_;
+    NameIndex sectionIndex_;
 };
 
 // The integer rule of INI values on its own: optional blanks and sign, decimal digits or "0x" + hex digits.

@@ -1,6 +1,8 @@
 #include "startup/CommandLine.h"
 
-#include <string_view>
+#include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "platform/NoCase.h"
 
@@ -9,6 +11,9 @@ namespace tramel {
 namespace {
 
 constexpr size_t kSwitchPositions = 3;
+
+constexpr std::array<std::string_view, 9> kKnownSwitches = {
+    "/install", "/installger", "/uninstall", "/config", "/report", "/testmode", "/import", "--help", "-h"};
 
 std::string_view Param(const std::vector<std::string>& args, size_t index) {
     return index < args.size() ? std::string_view(args[index]) : std::string_view();
@@ -20,8 +25,38 @@ bool NamesConfiguration(std::string_view param) {
 
 bool HasSwitch(const std::vector<std::string>& args, std::string_view name) {
     for (size_t i = 0; i < kSwitchPositions; ++i)
-        if (Param(args, i) == name) return true;
+        if (Param(args, i) == name && (i == 0 || Param(args, i - 1) != "/import")) return true;
     return false;
+}
+
+// A parameter written like a switch: "-x", "--x", or "/" and letters only ("/home/a.trc" is a path).
+bool LooksLikeSwitch(std::string_view param) {
+    if (param.size() < 2) return false;
+    if (param.front() == '-') return true;
+    return param.front() == '/' &&
+           std::all_of(param.begin() + 1, param.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+bool IsKnownSwitch(std::string_view param) {
+    return std::find(kKnownSwitches.begin(), kKnownSwitches.end(), param) != kKnownSwitches.end();
+}
+
+// "/import" takes the next parameter as its address; the first unknown switch spoils the line.
+void ReadScriptSwitches(const std::vector<std::string>& args, CommandLine& line) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view param = args[i];
+        if (param == "--help" || param == "-h") line.help = true;
+        if (param == "/import") {
+            if (i + 1 >= args.size() || Param(args, i + 1).empty()) {
+                if (line.usageError.empty()) line.usageError = "/import needs an address";
+                continue;
+            }
+            line.importUrl = args[++i];
+            continue;
+        }
+        if (LooksLikeSwitch(param) && !IsKnownSwitch(param) && line.usageError.empty())
+            line.usageError = "unknown switch " + std::string(param);
+    }
 }
 
 }  // namespace
@@ -41,7 +76,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.configMode = HasSwitch(args, "/config");
     line.reportMode = HasSwitch(args, "/report");
     line.testMode = HasSwitch(args, "/testmode");
+    ReadScriptSwitches(args, line);
     return line;
+}
+
+std::string_view UsageText() {
+    return "Usage: Tramel [CONFIG.trc] [/config] [/report] [/testmode]\n"
+           "       Tramel [CONFIG.trc] /import URL\n"
+           "       Tramel --help\n"
+           "\n"
+           "  CONFIG.trc   the configuration to open (default: default.trc in the program's data folder)\n"
+           "  /config      show the configuration window docked under the main window\n"
+           "  /report      write the reports of the configuration, show them and quit\n"
+           "  /testmode    write the diagnostic files of the download engine\n"
+           "  /import URL  download URL with the configuration's settings, without a window, then quit;\n"
+           "               progress goes to standard error; exit status 0 when every file was saved,\n"
+           "               1 when some were given up, 2 on a usage or start-up error; Ctrl+C keeps the\n"
+           "               unfinished files in todo.lst for the next run\n"
+           "  /install, /installger, /uninstall   set the program up after installation, or remove it\n"
+           "  --help, -h   print this text\n";
 }
 
 }  // namespace tramel

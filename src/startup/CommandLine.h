@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: switches compared exactly (case matters) and a configuration path.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tramel {
@@ -13,11 +14,23 @@ struct CommandLine {
     bool configMode = false;                // "/config" among the first three parameters
     bool reportMode = false;                // "/report" among the first three parameters
     bool testMode = false;                  // "/testmode" among the first three parameters
+    // For scripts: "/import URL" anywhere imports URL without a window; "--help" or "-h" anywhere asks
+    // for the usage text.
+    std::string importUrl;
+    bool help = false;
+    // What makes the line unusable: a switch this program does not know, or "/import" without an
+    // address. Empty when the line is fine.
+    std::string usageError;
     bool operator==(const CommandLine&) const = default;
+
+    bool Headless() const { return !importUrl.empty(); }
 };
 
 // `args` are the parameters without the program's own path. The configuration path is the first
 // parameter, or the second when the first is empty.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The usage text printed for "--help" and for a line that cannot be used.
+std::string_view UsageText();
 
 }  // namespace tramel

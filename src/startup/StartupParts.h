@@ -11,6 +11,9 @@ struct StartupParts {
     // the start-up fails with the reason.
     std::function<void(bool german)> runSetup;
     std::function<void()> runRemoval;
+    // Builds the download engine over the session, once its download directory and cache list are
+    // settled and before any work can start. The two engine calls below are valid from then on.
+    std::function<void()> buildEngine;
     // The main window's "process permanent todo-list" command. Unset, the daily run is skipped.
     std::function<void()> processPermanentLinks;
     // The scheduler's title update and start of loading. Unset, no todo question is asked and todo.lst

@@ -44,11 +44,14 @@ StartupOutcome StartupSequence::Run() {
         return StartupOutcome::Ended;
     }
     WarnOnLowSpace();
+    // The engine looks up every entry it starts in the cache list, so the list is loaded before any
+    // work (the permanent links, a resumed todo list) can start.
+    LoadCache();
+    if (parts_.buildEngine) parts_.buildEngine();
     s_.permanent = ReadPermanentSection(IniFile::Load(s_.configFileName));
     s_.timeZoneBias = TimeZoneBias();
     RunPermanentLinksOncePerDay();
     OfferTodoResume();
-    LoadCache();
 
     if (s_.commandLine.reportMode) {
         if (parts_.generateReports && parts_.generateReports() && parts_.showInBrowser)
@@ -117,10 +120,14 @@ bool StartupSequence::SettleDownloadDirectory() {
         options.extraAction = [this, &chosen] {
             if (std::string folder = view_.ChooseDirectory(); !folder.empty()) chosen = std::move(folder);
         };
+        // Unattended, the program's own results folder for the configuration: it is made for this.
+        options.unattended = mrOk;
         const int answer = prompter_.MessageDialog(NoDirectoryQuestion(s_.ConfigName(), s_.language),
                                                    MsgKind::Confirmation, s_.language, mbOK, options);
         dir = answer == mrOk ? ResultsDirectory() : chosen;
-        s_.configMode = true;
+        // The configuration window stays open for the user to check the choice; a run from a script
+        // has none to show.
+        if (!s_.commandLine.Headless()) s_.configMode = true;
     }
     dir = WithSeparator(dir);
     view_.SetDirectoryField(dir);
@@ -154,11 +161,14 @@ void StartupSequence::OfferTodoResume() {
     WorkLists& lists = s_.lists;
     lists.todoPending = true;
     const int count = CountTodoLines(s_.downloadDir);
-    lists.todoCount += count;
+    lists.CountTodoFile(count);
     if (parts_.updatetitle) parts_.updatetitle();
     if (s_.configMode || !parts_.loadlist) return;
+    DialogOptions options;
+    // Unattended, the deferred work is loaded: a later run from a script is how it gets done.
+    options.unattended = mrYes;
     const int answer = prompter_.MessageDialog(TodoQuestion(count, s_.ConfigName(), s_.language),
-                                               MsgKind::Confirmation, s_.language, mbYes | mbNo);
+                                               MsgKind::Confirmation, s_.language, mbYes | mbNo, options);
     if (answer != mrYes) return;
     LoadTodoFile(lists, s_.downloadDir, s_.secrets);
     todoLoaded_ = true;

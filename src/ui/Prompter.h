@@ -2,6 +2,7 @@
 // The one seam through which the logic asks the user anything. The message dialog implements it for
 // the desktop, the headless mode answers on its own, and tests script the answers.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct DialogOptions {
     bool askAgain = false;  // show the "ask next time again" box; read the answer with AskAgainResult()
     std::string askAgainCaption;
     int defaultButton = -1;  // result value whose button gets the focus
+    // The answer given when nobody is there to ask (a run from a script): the one that lets the work
+    // go on without harm. Unset for a question without such an answer: the unattended run then ends.
+    std::optional<int> unattended;
 };
 
 class Prompter {

@@ -25,7 +25,9 @@ TEST(Configuration, DefaultsAreWrittenInTableOrder) {
         "ColALink=#FFCC33\r\nColVlink=#CCCCCC\r\nGroup=\r\nSlideShowInterval=5\r\nSlideShow=0\r\n"
         "SlideShowThumbs=0\r\nSlideShowNewWindow=0\r\nReportFontSize=-2\r\nCache=1\r\nRemoveScript=0\r\n"
         "SavePos=0\r\nListStandardColor=0\r\nStayOnTop=0\r\ntypes=\r\nAviodCgiBin=1\r\nProxies=0\r\n"
-        "HTTPProxy=\r\nHTTPProxyPort=\r\nFTPProxy=\r\nFTPProxyPort=\r\nTransferPause=500\r\n");
+        "HTTPProxy=\r\nHTTPProxyPort=\r\nFTPProxy=\r\nFTPProxyPort=\r\nTransferPause=500\r\n"
+        "ConnectTimeout=30\r\nLowSpeedLimit=1\r\nLowSpeedTime=60\r\nFTPResponseTimeout=60\r\n"
+        "MaxDocumentKB=2097152\r\nMaxPageKB=65536\r\nRetryAfterMax=300\r\n");
 }
 
 TEST(Configuration, LoadingQuirks) {
@@ -159,6 +161,13 @@ TEST(Configuration, SaveAndLoadRoundTrip) {
     c.HTTPProxy = "proxy";
     c.HTTPProxyPort = "3128";
     c.TransferPause = 250;
+    c.ConnectTimeout = 2;
+    c.LowSpeedLimit = 100;
+    c.LowSpeedTime = 3;
+    c.FTPResponseTimeout = 4;
+    c.MaxDocumentKB = 1024;
+    c.MaxPageKB = 16;
+    c.RetryAfterMax = 5;
 
     IniFile ini;
     WriteConfiguration(c, ini);

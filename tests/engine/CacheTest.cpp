@@ -92,5 +92,22 @@ TEST_F(CacheTest, CleanUpKeepsAHundredNewestAndDeletesUnnamedFiles) {
     EXPECT_EQ(reloaded.Lines(), cache.Lines());
 }
 
+// Without a list every cached file would look unneeded: an empty or unreadable list deletes nothing.
+TEST_F(CacheTest, CleanUpWithoutAListDeletesNothing) {
+    for (bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "unreadable list" : "empty list");
+        test::TempDir dir;
+        dir.Write("cache/page.htm", "kept");
+        if (unreadable) fs::create_directories(dir.path() / "cache/files.lst");  // cannot be read as a file
+        Cache loaded(dir.path());
+        loaded.Load();
+        if (unreadable) loaded.Store("http://h/new.txt", "d", writing("new"));
+        test::ScriptedPrompter prompter;
+        loaded.CleanUp(prompter, 'e');
+        EXPECT_EQ(dir.Read("cache/page.htm"), "kept");
+        EXPECT_TRUE(prompter.progressTexts.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tramel

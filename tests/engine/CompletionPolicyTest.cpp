@@ -72,6 +72,38 @@ TEST(CompletionPolicy, Table) {
          Completion::GivenUp, kPicGivenUp, false},
         {"redirected", with(input(0, -1, 0, 1), [](auto& in) { in.redirected = true; }),
          Completion::Redirected, 0, false},
+        {"broken answer retried though its length was never announced",
+         with(input(400, -1, 0, 1), [](auto& in) { in.failed = true; }), Completion::RestartNow, kPicRetried,
+         false},
+        {"broken answer with a cached copy is retried, not taken from the cache",
+         with(input(0, -1, 0, 1),
+              [](auto& in) {
+                  in.failed = true;
+                  in.hasCachedCopy = true;
+              }),
+         Completion::RestartNow, kPicRetried, false},
+        {"busy server asks for a wait within the limit",
+         with(input(0, -1, 0, 1),
+              [](auto& in) {
+                  in.failed = true;
+                  in.retryAfter = 300;
+              }),
+         Completion::RestartNow, kPicRetried, false},
+        {"busy server asks for a wait over the limit",
+         with(input(0, -1, 0, 1),
+              [](auto& in) {
+                  in.failed = true;
+                  in.retryAfter = 301;
+              }),
+         Completion::GivenUp, kPicGivenUp, false},
+        {"a user retry does not ask the server",
+         with(input(0, -1, 0, 1),
+              [](auto& in) {
+                  in.failed = true;
+                  in.retryAfter = 9999;
+                  in.state = kRetryRequested;
+              }),
+         Completion::RestartNow, kPicRetried, false},
     };
     for (const Case& c : cases) {
         CompletionDecision d = DecideCompletion(c.in);
@@ -79,6 +111,25 @@ TEST(CompletionPolicy, Table) {
         EXPECT_EQ(d.statePicture, c.picture) << c.name;
         EXPECT_EQ(d.countsFinished, c.finished) << c.name;
     }
+}
+
+TEST(CompletionPolicy, RetriesWaitLongerEachTimeOrAsTheServerAsked) {
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const RetryBackoff backoff;  // the program's: 1 s doubling up to 60 s
+    struct Case {
+        int tries;
+        std::optional<int64_t> retryAfter;
+        milliseconds wait;
+    } cases[] = {
+        {0, std::nullopt, seconds(1)},  {1, std::nullopt, seconds(2)},
+        {2, std::nullopt, seconds(4)},  {5, std::nullopt, seconds(32)},
+        {6, std::nullopt, seconds(60)}, {40, std::nullopt, seconds(60)},
+        {0, 120, seconds(120)},         {3, 0, seconds(0)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RetryWait(c.tries, c.retryAfter, backoff), c.wait)
+            << c.tries << " " << c.retryAfter.value_or(-1);
 }
 
 TEST(CompletionPolicy, Incompleteness) {

@@ -6,7 +6,7 @@
 #include "engine/FtpCompletion.h"
 #include "engine/FtpPeer.h"
 #include "engine/SchedulerTestFixture.h"
-#include "platform/net/EventLoop.h"
+#include "support/EventLoop.h"
 
 namespace tramel {
 namespace {
@@ -226,7 +226,7 @@ TEST_F(FtpServerTest, DirectoryListingBecomesAPageOfLinks) {
     std::string page = downloads.Read("document.htm");
     EXPECT_THAT(page, StartsWith("<HTML><HEAD></HEAD><BODY>\r\n"));
     for (const char* name : {"data.bin", "readme.txt", "sub"})
-        EXPECT_THAT(page, HasSubstr(std::string("<A HREF=\"") + name + "\">" + name + "</A><BR>\r\n"));
+        EXPECT_THAT(page, HasSubstr(std::string("<A HREF=\"./") + name + "\">" + name + "</A><BR>\r\n"));
     EXPECT_THAT(Files(), ElementsAre("document.htm"));
 }
 

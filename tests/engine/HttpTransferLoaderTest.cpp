@@ -3,6 +3,7 @@
 #include "SchedulerTestFixture.h"
 #include "engine/FtpPeer.h"
 #include "engine/NetLoader.h"
+#include "support/ScriptedServer.h"
 
 namespace tramel::test {
 namespace {
@@ -86,6 +87,105 @@ TEST_F(NetLoaderTest, StreamPostsWithItsAgentAndStaysHiddenWithoutCaption) {
     EXPECT_TRUE(prompter.asked.empty());
 }
 
+// Redirects are followed like the scheduler's; only a complete 2xx answer is a loaded file.
+TEST_F(NetLoaderTest, FollowsRedirectsAndCountsOnlyACompleteSuccess) {
+    server.Get("/skin.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("zzz", "application/zip");
+    });
+    server.Get("/moved",
+               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/skin.zip"); });
+    server.Get("/nowhere", [](const httplib::Request&, httplib::Response& res) { res.status = 302; });
+    server.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    server.Get("/script", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 302;
+        res.set_header("Location", "javascript:alert(1)");
+    });
+    struct Case {
+        std::string path;
+        bool loaded;
+        std::string reason;  // in the message
+    } cases[] = {
+        {"/moved", true, ""},
+        {"/nowhere", false, "( 302 Found )"},
+        {"/loop", false, "redirect loop"},
+        {"/script", false, "not fetched: javascript:alert(1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::filesystem::path path = tmp.path() / ("got-" + c.path.substr(1));
+        prompter.asked.clear();
+        if (!c.loaded) prompter.answers.push_back(mrOk);
+        EXPECT_EQ(loader.loadFileFromNet(Url(c.path), "", "file", path.string()), c.loaded);
+        EXPECT_EQ(std::filesystem::exists(path), c.loaded);
+        ASSERT_EQ(prompter.asked.size(), c.loaded ? 0u : 1u);
+        if (c.loaded) {
+            EXPECT_EQ(tmp.Read("got-" + c.path.substr(1)), "zzz");
+        } else {
+            EXPECT_THAT(prompter.asked[0].text, testing::HasSubstr(c.reason));
+        }
+    }
+}
+
+TEST_F(NetLoaderTest, AServersLocationIsNeverPosted) {
+    int posts = 0;
+    std::string target;
+    server.Post("/msg", [&](const httplib::Request&, httplib::Response& res) {
+        ++posts;
+        res.status = 303;
+        res.set_header("Location", "/answer??x=1");
+    });
+    server.Get("/answer", [&](const httplib::Request& req, httplib::Response& res) {
+        target = req.target;
+        res.set_content("hello", "text/plain");
+    });
+    server.Post("/answer", [&](const httplib::Request&, httplib::Response& res) {
+        ++posts;
+        res.set_content("posted", "text/plain");
+    });
+    EXPECT_EQ(loader.loadStreamFromNet(Url("/msg??lang=e"), "", ""), std::optional<std::string>("hello"));
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(target, "/answer?%3Fx=1");
+}
+
+// Every wait of the loader ends: on the configured limits by itself, or at once when cancelled (also
+// without a window to click in).
+TEST_F(NetLoaderTest, AStalledServerEndsTheDownloadWithItsReason) {
+    config.LowSpeedLimit = 100;
+    config.LowSpeedTime = 1;
+    config.FTPResponseTimeout = 1;
+    ScriptedServer http({ScriptedServer::Read(),
+                         ScriptedServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n"),
+                         ScriptedServer::Stall()});
+    FtpPeer ftp("ftp_scripted_peer.py", {"0", "stall-reply"});
+    struct Case {
+        std::string url, reason;
+    } cases[] = {
+        {http.Url("/skin.zip"), "too slow"},
+        {"ftp://127.0.0.1:" + std::to_string(ftp.port()) + "/skin.zip", "server response timeout"},
+    };
+    for (const Case& c : cases) {
+        prompter.asked.clear();
+        prompter.answers.push_back(mrOk);
+        const std::string path = (tmp.path() / "skin.zip").string();
+        EXPECT_FALSE(loader.loadFileFromNet(c.url, "", "skin", path)) << c.url;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.url;
+        ASSERT_EQ(prompter.asked.size(), 1u) << c.url;
+        EXPECT_THAT(prompter.asked[0].text, testing::HasSubstr(c.reason)) << c.url;
+        EXPECT_FALSE(window.open) << c.url;
+    }
+}
+
+TEST_F(NetLoaderTest, AHiddenDownloadCanBeCancelled) {
+    ScriptedServer silent({ScriptedServer::Stall()});
+    QTimer::singleShot(100, [this] { loader.Cancel(); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(loader.loadStreamFromNet(silent.Url("/msg"), "", ""));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(loader.Busy());
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
 class NetLoaderFtpTest : public NetLoaderTest {
 protected:
     static void SetUpTestSuite() {
@@ -126,6 +226,15 @@ TEST_F(NetLoaderFtpTest, LoadsAFileAnonymouslyShowingTheServersSize) {
     EXPECT_FALSE(window.open);
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_EQ(FilesIn(target.path()), std::vector<std::string>{"skin.zip"});
+}
+
+TEST_F(NetLoaderFtpTest, AnHttpAddressRedirectedToFtpLoadsOverFtp) {
+    const std::string ftpUrl = FtpUrl("/pub/b.txt");
+    SchedulerTest::server.Get(
+        "/b", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(ftpUrl); });
+    TempDir target;
+    EXPECT_TRUE(loader.loadFileFromNet(Url("/b"), "", "b", (target.path() / "b.txt").string()));
+    EXPECT_EQ(target.Read("b.txt"), "b");
 }
 
 TEST_F(NetLoaderFtpTest, ADirectoryAddressGivesItsListing) {

@@ -14,6 +14,11 @@ TEST(RedirectRules, Target) {
         {"https://h/a/b.htm", "/c?d=1", "https://h/c?d=1"},
         {"http://h:81/a/b.htm", "/c", "http://h:81/c"},
         {"http://h:81/a/b.htm", "c.htm", "http://h:81/a/c.htm"},
+        {"http://h:81/a/b.htm", "FTP://f/x.zip", "FTP://f/x.zip"},
+        // Other schemes are never followed, nor glued onto the old address.
+        {"http://h:81/a/b.htm", "file:///etc/passwd", ""},
+        {"http://h:81/a/b.htm", "javascript:alert(1)", ""},
+        {"http://h:81/a/b.htm", "data:text/html,x", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(RedirectTarget(c.old, c.location), c.result) << c.location;
 }

@@ -58,11 +58,11 @@ TEST_F(SchedulerRunEndTest, LoweringTheLimitStopsNothingAndStartsNoneInTheirPlac
     EXPECT_EQ(scheduler->ConnectionsInUse(), 3);
     scheduler->ConnectionsSpinEditChange(1);
     // The three running end normally; none starts in place of the first two while the third runs.
-    ASSERT_TRUE(RunUntil([&] { return lists.finishedCount >= 2; }, 5000));
+    ASSERT_TRUE(RunUntil([&] { return lists.FinishedCount() >= 2; }, 5000));
     EXPECT_EQ(view.started.size(), 3u);
     EXPECT_EQ(scheduler->ConnectionsInUse(), 1);
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(lists.finishedCount, 5);
+    EXPECT_EQ(lists.FinishedCount(), 5);
     EXPECT_EQ(view.started, (std::vector<int>{1, 2, 3, 1, 1}));
 }
 

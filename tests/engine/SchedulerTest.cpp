@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 
 #include "SchedulerTestFixture.h"
@@ -17,7 +18,7 @@ TEST_F(SchedulerTest, DownloadsAFileAndCountsItFinished) {
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/a.bin"), Bytes(3000));
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.title, "1/1 - site.trc - Tramel");
     EXPECT_EQ(view.pictures[1], std::vector<int>{kPicSaved});
     EXPECT_EQ(runEnd.beeps, 1);
@@ -51,7 +52,7 @@ TEST_F(SchedulerTest, TryAgainCountsRetriesAfterTheFirstAttempt) {
         Start().loadlist();
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(Hits("/cut.bin"), tryAgain + 1);
-        EXPECT_EQ(lists.finishedCount, 0);
+        EXPECT_EQ(lists.FinishedCount(), 0);
         EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
         EXPECT_EQ(std::count(view.allPictures.begin(), view.allPictures.end(), kPicRetried), tryAgain);
     }
@@ -70,7 +71,7 @@ TEST_F(SchedulerTest, ResumesAPartialFileWithARange) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(range, "bytes=1000-2999");
     EXPECT_EQ(tmp.Read("site/big.bin"), whole);
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 TEST_F(SchedulerTest, AResumedTransferCutAgainContinuesWhereItStopped) {
@@ -91,7 +92,7 @@ TEST_F(SchedulerTest, AResumedTransferCutAgainContinuesWhereItStopped) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(Hits("/part.bin"), 2);
     EXPECT_EQ(tmp.Read("site/part.bin"), whole);
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 TEST_F(SchedulerTest, NotModifiedIsCompletedFromTheCache) {
@@ -116,7 +117,7 @@ TEST_F(SchedulerTest, NotModifiedIsCompletedFromTheCache) {
     ASSERT_TRUE(RunToEnd(2));
     EXPECT_FALSE(condition.empty());
     EXPECT_EQ(tmp.Read("site/pic.png"), Bytes(700, 'p'));
-    EXPECT_EQ(lists.finishedCount, 2);
+    EXPECT_EQ(lists.FinishedCount(), 2);
     EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
 }
 
@@ -152,7 +153,7 @@ TEST_F(SchedulerTest, RedirectKeepsTheQueryParametersTheServerDropped) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(seen, "/p?a=1&b=9&c=3");
     EXPECT_EQ(tmp.Read("site/p"), "done");
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 // Two children of one page: one reaches its page through a redirect, the other on its second attempt.
@@ -185,13 +186,41 @@ TEST_F(SchedulerTest, APageKeepsTheTableOfItsEntryThroughRedirectAndRetry) {
     EXPECT_EQ(hooks.tables, (std::vector<SharedLinkTable>{table, table}));
 }
 
+// With every slot busy, a redirect waits for the slot of the transfer it replaces: the page it leads to
+// still comes with the table of its entry.
+TEST_F(SchedulerTest, ARedirectWaitingForItsSlotKeepsTheTableOfItsEntry) {
+    std::atomic<bool> release = false;
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/a.htm"); });
+    server.Get("/a.htm", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><body>p</body></html>", "text/html");
+    });
+    server.Get(R"(/busy(\d+))", [&](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 1000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        res.set_content("b", "text/plain");
+    });
+    config.Connections = Scheduler::kSlots;
+    for (int i = 1; i < Scheduler::kSlots; ++i) Queue(Entry("/busy" + std::to_string(i)));
+    const auto table =
+        std::make_shared<const EntryLinkTable>(EntryLinkTable{{"a.htm"}, {"Z"}, {"http://h/"}, {}});
+    TLinkEntry moved = ParseLinkEntry(Entry("/moved"));
+    moved.linkTable = table;
+    Queue(moved);
+    Start().loadlist();
+    ASSERT_TRUE(RunUntil([&] { return !hooks.pages.empty(); }, 5000));
+    EXPECT_FALSE(release) << "the page arrived while every other slot was still busy";
+    release = true;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(hooks.tables, std::vector<SharedLinkTable>{table});
+    EXPECT_EQ(lists.FinishedCount(), Scheduler::kSlots);
+}
+
 TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
     server.Get("/one", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/two"); });
     server.Get("/two", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/one"); });
     Queue(Entry("/one"));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.started.size(), 2u);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("redirect loop"), std::string::npos);
@@ -211,7 +240,7 @@ TEST_F(SchedulerTest, AnErrorAnswerIsNeitherSavedNorCounted) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/missing.gif"));
     EXPECT_TRUE(hooks.pages.empty());
     EXPECT_TRUE(cache.Lines().empty());
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("404"), std::string::npos);
 }
@@ -230,7 +259,7 @@ TEST_F(SchedulerTest, SmallGifsAreAvoided) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/g5119.gif"));
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/g5120.gif"));
     EXPECT_EQ(tmp.Read("site/g5121.gif").size(), 5121u);
-    EXPECT_EQ(lists.finishedCount, 3);
+    EXPECT_EQ(lists.FinishedCount(), 3);
 }
 
 TEST_F(SchedulerTest, AFileWithTheAnnouncedSizeIsNotLoadedAgain) {
@@ -245,7 +274,7 @@ TEST_F(SchedulerTest, AFileWithTheAnnouncedSizeIsNotLoadedAgain) {
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/same.bin"), Bytes(2000, 'o'));
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
 }
 
@@ -261,7 +290,7 @@ TEST_F(SchedulerTest, FiveConnectionsForEightEntriesReuseTheFreedSlot) {
     ASSERT_TRUE(RunToEnd());
     ASSERT_EQ(view.started.size(), 8u);
     EXPECT_EQ(view.started[5], 2);
-    EXPECT_EQ(lists.finishedCount, 8);
+    EXPECT_EQ(lists.FinishedCount(), 8);
 }
 
 TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
@@ -276,15 +305,15 @@ TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
     Queue(Entry("/r99"));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(lists.finishedCount, Scheduler::kSlots + 1);
+    EXPECT_EQ(lists.FinishedCount(), Scheduler::kSlots + 1);
     EXPECT_EQ(tmp.Read("site/r1"), "r");
     EXPECT_EQ(tmp.Read("site/r99"), "r");
 }
 
 TEST_F(SchedulerTest, TitleShowsDeferredEntries) {
-    lists.finishedCount = 3;
-    lists.workCount = 10;
-    lists.todoCount = 2;
+    for (int i = 0; i < 10; ++i) lists.Queue(ParseLinkEntry("entry"));
+    for (int i = 0; i < 3; ++i) lists.Finish();
+    for (int i = 0; i < 2; ++i) lists.Defer(ParseLinkEntry("later"));
     Start().updatetitle();
     EXPECT_EQ(view.title, "3/10 (2) - site.trc - Tramel");
 }
@@ -301,8 +330,8 @@ TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
     scheduler->AbortAllToDefer();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(lists.todolist.size(), 2u);
-    EXPECT_EQ(lists.todoCount, 2);
-    EXPECT_EQ(lists.workCount, 0);
+    EXPECT_EQ(lists.TodoCount(), 2);
+    EXPECT_EQ(lists.WorkCount(), 0);
     EXPECT_NE(lists.todolist.front().address.find("/wait"), std::string::npos);
 }
 
@@ -345,7 +374,7 @@ protected:
 TEST_F(SchedulerTlsTest, AnUntrustedCertificateIsRefused) {
     ASSERT_TRUE(FetchOverTls());
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/s.bin"));
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("Certificate verification failed"), std::string::npos)
         << tmp.Read("diagnostics.log");
@@ -355,7 +384,7 @@ TEST_F(SchedulerTlsTest, TheSameServerIsAcceptedWhenItsCertificateIsTrusted) {
     caFile = LocalTlsServer::Fixture("tls-cert.pem");
     ASSERT_TRUE(FetchOverTls());
     EXPECT_EQ(tmp.Read("site/s.bin"), "secret");
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.back(), kPicSaved);
 }
 
@@ -369,8 +398,8 @@ TEST_F(SchedulerTest, AnFtpEntryRunsInItsSlotAndAFailureIsGivenUpBeforeTheNextSt
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/after.bin"), "a");
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site" / "x.bin"));
-    EXPECT_EQ(lists.workCount, 2);
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.WorkCount(), 2);
+    EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.allPictures.front(), kPicGivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("x.bin"), std::string::npos);
 }
@@ -388,7 +417,7 @@ TEST_F(SchedulerTest, ARetryAskedByTheUserStartsAgain) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(view.started.size(), 2u);
     EXPECT_EQ(tmp.Read("site/user.bin"), "u");
-    EXPECT_EQ(lists.finishedCount, 1);
+    EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
 // A transfer of another protocol plugged in: it gets the slot's events and its end is judged by the
@@ -420,7 +449,7 @@ TEST_F(SchedulerTest, APluggedInProtocolRunsInTheSlotsWithItsOwnPolicy) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(started, std::vector<std::string>{"ftp://127.0.0.1/gone.txt user=anna"});
     EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
-    EXPECT_EQ(lists.finishedCount, 0);
+    EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_NE(tmp.Read("diagnostics.log").find("550 No such file"), std::string::npos);
 }
 

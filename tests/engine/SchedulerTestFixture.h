@@ -3,10 +3,6 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,57 +15,17 @@
 #include "engine/Diagnostics.h"
 #include "engine/PageHandOver.h"
 #include "engine/ReportBookkeeping.h"
-#include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
 #include "platform/net/CurlMulti.h"
+#include "support/EventLoop.h"
+#include "support/SchedulerDoubles.h"
 #include "support/ScriptedPrompter.h"
 #include "support/ServerThread.h"
 #include "support/TempDir.h"
 
 namespace tramel::test {
-
-inline void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_engine";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
-
-struct RecordingView : SchedulerView {
-    std::vector<int> started;  // slots in start order
-    std::vector<std::string> labels;
-    std::map<int, std::vector<int>> pictures;  // by slot, in order
-    std::vector<int> allPictures;
-    int freed = 0, runsStarted = 0, runsEnded = 0;
-    std::string title;
-    void SlotStarted(int slot, const std::string& label, const std::string&) override {
-        started.push_back(slot);
-        labels.push_back(label);
-    }
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int slot, int picture) override {
-        pictures[slot].push_back(picture);
-        allPictures.push_back(picture);
-    }
-    void SlotFreed(int) override { ++freed; }
-    void TitleChanged(const std::string&, const std::string& text) override { title = text; }
-    void RunStarted() override { ++runsStarted; }
-    void RunEnded() override { ++runsEnded; }
-};
-
-struct RecordingRunEnd : RunEndActions {
-    int beeps = 0, cleanUps = 0, reports = 0, closes = 0;
-    bool autoClose = false;
-    void Beep() override { ++beeps; }
-    void CleanUp() override { ++cleanUps; }
-    void ShowReport() override { ++reports; }
-    bool AutoCloseChecked() const override { return autoClose; }
-    void CloseMainWindow() override { ++closes; }
-};
 
 struct RecordingHooks : TransferHooks {
     std::vector<std::pair<std::string, std::string>> pages;  // target, bytes
@@ -80,7 +36,6 @@ struct RecordingHooks : TransferHooks {
         tables.push_back(download.linkTable);
         SavePageAsArrived(download, bytes);
     }
-    void ShowDirectory(const std::string&) override {}
     void StartOnlineCheck() override { ++onlineChecks; }
 };
 
@@ -105,7 +60,7 @@ protected:
     Scheduler& Start() {
         scheduler = std::make_unique<Scheduler>(SchedulerContext{config, lists, cache, reports, *multi, view,
                                                                  runEnd, hooks, diagnostics, prompter, 'e',
-                                                                 tmp.dir(), "site.trc", caFile});
+                                                                 tmp.dir(), "site.trc", caFile, backoff});
         return *scheduler;
     }
 
@@ -117,22 +72,8 @@ protected:
                       const std::string& range = "") {
         return "\"" + Url(path) + "\";;;\"" + tmp.dir() + "site/\";0;1;" + freshness + ";" + range + ";0;0";
     }
-    void Queue(TLinkEntry entry) {
-        listeadd(lists, std::move(entry));
-        ++lists.workCount;
-    }
+    void Queue(TLinkEntry entry) { lists.Queue(std::move(entry)); }
     void Queue(const std::string& line) { Queue(ParseLinkEntry(line)); }
-    // Runs the event loop until `done` holds or `ms` passed; says whether it holds.
-    static bool RunUntil(const std::function<bool()>& done, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        QEventLoop loop;
-        QTimer tick;  // wakes the loop to look again
-        tick.callOnTimeout(&loop, &QEventLoop::quit);
-        tick.start(5);
-        while (!done() && clock.elapsed() < ms) loop.exec();
-        return done();
-    }
     // Runs the event loop until `runs` runs have ended.
     bool RunToEnd(int runs = 1, int ms = 15000) {
         return RunUntil([&] { return view.runsEnded >= runs; }, ms);
@@ -159,6 +100,8 @@ protected:
     ScriptedPrompter prompter;
     std::unique_ptr<Scheduler> scheduler;
     std::string caFile;  // the system's certificates when empty
+    // Retries wait a little, as they do in the program, but not whole seconds.
+    RetryBackoff backoff{std::chrono::milliseconds(10), std::chrono::milliseconds(100)};
 
     httplib::Server server;
     std::optional<ServerThread> running;

@@ -43,8 +43,19 @@ TEST(UrlNamesTest, FullUrlOfLinks) {
         {"x.htm", "", "x.htm"},
         {"", "http://h/d/p.htm", "http://h/d/"},
         {"//cdn.example/lib.js", "https://h/d/p.htm", "https://cdn.example/lib.js"},
+        {"../../x", "d/p.htm", "d/p.htm/x"},  // a base without a scheme has no directory to leave
+        {"../.././x", "http://h/a/b/c/", "http://h/a/./x"},
+        {"..//x", "http://h/a/b/", "http://h/a//x"},
     };
     for (const auto& c : cases) EXPECT_EQ(getFullURL(c.in, c.in2), c.out) << c.in << " on " << c.in2;
+}
+
+TEST(UrlNamesTest, FullUrlOfLinkWithManyParentSteps) {
+    std::string climb;
+    for (int i = 0; i < 20'000; ++i) climb += "../";
+    EXPECT_EQ(getFullURL(climb + "x.gif", "http://h/a/b/c.htm"), "http://h/x.gif");
+    EXPECT_EQ(getFullURL(climb + "../x", "https://h/"), "https://h/x");
+    EXPECT_EQ(getFullURL(climb + "..x", "http://h/a/"), "http://h/..x");
 }
 
 TEST(UrlNamesTest, LocalNamesOfFileUrlsAndPaths) {
@@ -180,6 +191,13 @@ TEST(UrlNamesTest, InsideDirectoryAfterNormalisation) {
         {"/etc/passwd", false},
         {"../x", false},
         {"x/y.htm", true},  // relative paths count from the directory
+        // The system call sees a path only up to a NUL: checked whole, these would pass and lead out.
+        {dl + std::string("../outside\0/../dl/x.html", 24), false},
+        {std::string("a/..\0", 5), false},
+        {dl + std::string("a\0.gif", 6), false},
+        {dl + "a\x01"
+              "b/x.htm",
+         false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsInsideDirectory(c.path, dl), c.inside) << c.path;
 }

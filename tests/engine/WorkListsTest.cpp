@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,37 +43,72 @@ TEST(WorkListsTest, AddAndInsert) {
     EXPECT_EQ(Addresses(lists.todolist), (Lines{"x", "y"}));
 }
 
+// Each operation from lists holding "w" waiting (one entry of the run) and "d" deferred (one entry).
+TEST(WorkListsTest, EachOperationMovesItsEntryAndItsCounters) {
+    struct Case {
+        const char* name;
+        std::function<void(WorkLists&)> operation;
+        Lines liste, todolist;
+        int work, todo, finished;
+    } cases[] = {
+        {"queue", [](WorkLists& l) { l.Queue(At("n")); }, {"w", "n"}, {"d"}, 2, 1, 0},
+        {"queue first", [](WorkLists& l) { l.Queue(At("n"), true); }, {"n", "w"}, {"d"}, 2, 1, 0},
+        {"defer", [](WorkLists& l) { l.Defer(At("n")); }, {"w"}, {"d", "n"}, 1, 2, 0},
+        {"defer first", [](WorkLists& l) { l.Defer(At("n"), true); }, {"w"}, {"n", "d"}, 1, 2, 0},
+        {"resume", [](WorkLists& l) { l.Resume(At("n")); }, {"w", "n"}, {"d"}, 2, 0, 0},
+        {"defer from run", [](WorkLists& l) { l.DeferFromRun(At("n")); }, {"w"}, {"d", "n"}, 0, 2, 0},
+        {"finish", [](WorkLists& l) { l.Finish(); }, {"w"}, {"d"}, 1, 1, 1},
+        {"drop", [](WorkLists& l) { l.Drop(); }, {"w"}, {"d"}, 0, 1, 0},
+        {"add finished", [](WorkLists& l) { l.AddFinished(); }, {"w"}, {"d"}, 2, 1, 1},
+        {"count todo file", [](WorkLists& l) { l.CountTodoFile(3); }, {"w"}, {"d"}, 1, 4, 0},
+        {"forget deferred", [](WorkLists& l) { l.ForgetDeferred(); }, {"w"}, {"d"}, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkLists lists;
+        lists.Queue(At("w"));
+        lists.Defer(At("d"));
+        c.operation(lists);
+        EXPECT_EQ(Addresses(lists.liste), c.liste);
+        EXPECT_EQ(Addresses(lists.todolist), c.todolist);
+        EXPECT_EQ(lists.WorkCount(), c.work);
+        EXPECT_EQ(lists.TodoCount(), c.todo);
+        EXPECT_EQ(lists.FinishedCount(), c.finished);
+    }
+}
+
 TEST(WorkListsTest, TakingDropsEntriesWithoutAKnownSchemeInTheirAddress) {
     WorkLists lists;
-    lists.workCount = 4;
-    listeadd(lists, ParseLinkEntry("mailto:a@b"));
-    listeadd(lists, ParseLinkEntry("\"h/x.htm\";\"http://h/\";;\"/dl/\""));  // only the referer has one
-    listeadd(lists, ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
+    lists.Queue(ParseLinkEntry("mailto:a@b"));
+    lists.Queue(ParseLinkEntry("\"h/x.htm\";\"http://h/\";;\"/dl/\""));  // only the referer has one
+    lists.Queue(ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
     EXPECT_EQ(TakeEntry(lists), std::nullopt);
     EXPECT_EQ(TakeEntry(lists), std::nullopt);
-    EXPECT_EQ(lists.workCount, 2);
+    EXPECT_EQ(lists.WorkCount(), 1);
     EXPECT_EQ(TakeEntry(lists), ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
-    EXPECT_EQ(lists.workCount, 2);
+    EXPECT_EQ(lists.WorkCount(), 1);
     EXPECT_TRUE(lists.liste.empty());
 }
 
 TEST(WorkListsTest, DeferringAndResumingMoveEntriesWithTheirCounters) {
     WorkLists lists;
-    lists.workCount = 5;
-    listeadd(lists, At("a"));
-    listeadd(lists, At("b"));
+    for (int i = 0; i < 3; ++i) lists.Finish();
+    lists.Queue(At("a"));
+    lists.Queue(At("b"));
+    EXPECT_EQ(lists.WorkCount(), 2);
     DeferWaitingEntries(lists);
     EXPECT_TRUE(lists.liste.empty());
     EXPECT_EQ(Addresses(lists.todolist), (Lines{"a", "b"}));
-    EXPECT_EQ(lists.workCount, 3);
-    EXPECT_EQ(lists.todoCount, 2);
+    EXPECT_EQ(lists.WorkCount(), 0);
+    EXPECT_EQ(lists.TodoCount(), 2);
     EXPECT_TRUE(lists.hold);
 
-    listeadd(lists, At("c"));
+    lists.Queue(At("c"));
     EXPECT_EQ(MoveTodolistToListe(lists), 2);
     EXPECT_EQ(Addresses(lists.liste), (Lines{"c", "a", "b"}));
-    EXPECT_EQ(lists.workCount, 5);
-    EXPECT_EQ(lists.todoCount, 0);
+    EXPECT_EQ(lists.WorkCount(), 3);
+    EXPECT_EQ(lists.FinishedCount(), 3);
+    EXPECT_EQ(lists.TodoCount(), 0);
     EXPECT_FALSE(lists.hold);
 }
 
@@ -121,8 +157,7 @@ TEST_F(TodoFileTest, EntriesComeBackAsTheyWentAndChildrenOfAPageShareOneTable) {
     resumed.range = {true, false, 10, 20};
     resumed.freshness = "12/13/00 10:11:12";
     deferred.push_back(resumed);
-    lists.todolist = deferred;
-    lists.todoCount = 3;
+    for (const TLinkEntry& entry : deferred) lists.Defer(entry);
     ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
     EXPECT_TRUE(ResumeDeferredWork(lists, dl, secrets).empty());
     EXPECT_EQ(lists.liste, deferred);
@@ -137,9 +172,8 @@ TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
 
 TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
     TLinkEntry withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
-    todolistadd(lists, withLogin);
-    todolistadd(lists, Entry("http://h/open", dl));
-    lists.todoCount = 2;
+    lists.Defer(withLogin);
+    lists.Defer(Entry("http://h/open", dl));
     ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
     std::string text = TodoText();
     EXPECT_EQ(text.find("s3cr"), std::string::npos);
@@ -149,8 +183,8 @@ TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
     EXPECT_TRUE(refused.empty());
     EXPECT_EQ(lists.liste, (std::deque<TLinkEntry>{withLogin, Entry("http://h/open", dl)}));
     EXPECT_EQ(lists.liste[0].address, "joe:s3cr;et|http://h/private/");
-    EXPECT_EQ(lists.workCount, 2);
-    EXPECT_EQ(lists.todoCount, 0);
+    EXPECT_EQ(lists.WorkCount(), 2);
+    EXPECT_EQ(lists.TodoCount(), 0);
     EXPECT_FALSE(fs::exists(dl + "todo.lst"));
 }
 
@@ -158,7 +192,7 @@ TEST_F(TodoFileTest, PlainLoginsOfOlderFilesAreStillRead) {
     TLinkEntry plain = Entry("joe:pw|http://h/x", dl);
     home.Write("dl/todo.lst", WriteLinkEntry(plain) + "\r\n");
     lists.todoPending = true;
-    lists.todoCount = 1;
+    lists.CountTodoFile(1);
     EXPECT_EQ(CountTodoLines(dl), 1);
     EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
     EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{plain});
@@ -179,16 +213,20 @@ TEST_F(TodoFileTest, TargetsOutsideTheDownloadDirectoryAreRefused) {
     TLinkEntry good = Entry("http://h/ok", dl + "imp/");
     home.Write("dl/todo.lst", Line("http://h/up", dl + "../evil.htm") + "\r\n" + WriteLinkEntry(good) +
                                   "\r\n\r\n" + Line("http://h/abs", "/etc/cron.d/x") + "\r\n" +
-                                  Line("http://h/rel", "imp/x.htm") + "\r\n");
-    lists.todoCount = 4;
+                                  Line("http://h/rel", "imp/x.htm") + "\r\n" +
+                                  // checked whole it stays inside; the system call would see "dl/../outside"
+                                  Line("http://h/nul", dl + std::string("../outside\0/../dl/x.html", 24)) +
+                                  "\r\n");
+    lists.CountTodoFile(5);
     auto refused = ResumeDeferredWork(lists, dl, secrets);
-    ASSERT_EQ(refused.size(), 3u);
+    ASSERT_EQ(refused.size(), 4u);
+    EXPECT_NE(refused[3].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[0].find("../evil.htm"), std::string::npos);
     EXPECT_NE(refused[0].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[1].find("/etc/cron.d/x"), std::string::npos);
     EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{good});
-    EXPECT_EQ(lists.workCount, 1);
-    EXPECT_EQ(lists.todoCount, 0);
+    EXPECT_EQ(lists.WorkCount(), 1);
+    EXPECT_EQ(lists.TodoCount(), 0);
 }
 
 TEST_F(TodoFileTest, ResumingPrefersTheListInMemory) {

@@ -162,6 +162,29 @@ TEST(FrameLayout, InnerFramesetWithoutDivisionIsPassedOverWhole) {
     EXPECT_EQ(root.panels[2].rect, (PanelRect{50, 0, 50, 10}));
 }
 
+TEST(FrameLayout, DeeplyNestedFramesetsAreCutAtASaneDepth) {
+    // 7,000 levels once took a stack frame each and crashed; what lies deeper than 16 is ignored, and
+    // the reading goes on after it.
+    constexpr int kLevels = 7000;
+    std::string page;
+    for (int i = 0; i < kLevels; ++i) page += "<frameset cols=\"50%,*\">";
+    page += "<frame src=deep>";
+    for (int i = 1; i < kLevels; ++i) page += "</frameset>";
+    page += "<frame src=last></frameset>";
+    FramePanel root = ReadFrameLayout(TextAndTags(page));
+    SizeFramePanels(root, 640, 480);
+    ASSERT_EQ(root.panels.size(), 2u);
+    EXPECT_EQ(root.panels[1].src, "last");
+    EXPECT_EQ(root.panels[1].rect, (PanelRect{320, 0, 320, 480}));
+    int depth = 1;
+    for (const FramePanel* level = &root.panels[0]; level; ++depth) {
+        EXPECT_TRUE(level->isFrameset);
+        EXPECT_NE(level->src, "deep");
+        level = level->panels.empty() ? nullptr : &level->panels[0];
+    }
+    EXPECT_EQ(depth, 16);
+}
+
 // Records what it was shown and gives a fixed answer.
 class ScriptedChooser : public FrameChooser {
 public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesTestSupport.h"
+#include "pages/PageRewriter.h"
 
 namespace tramel::test {
 namespace {
@@ -105,6 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
              {{"x-00001.html", "http://h/dir/x-00001.html", "index.html-links/x-00001.html"},
               {"x.html", "http://h/dir/x.html", "index.html-links/x.html"},
               {"./x.html", "http://h/dir/./x.html", "index.html-links/x-00002.html"}}},
+        // Links whose names are the same before numbering, among a link that names a number itself.
+        Case{
+            "SharedNamesNumbered",
+            "<a href=\"/post/1/\"><a href=\"viewtopic.php?t=1\"><a href=\"/post/2/\">"
+            "<a href=\"document-00001.htm\"><img src=\"pic.gif?2\"><a href=\"viewtopic.php?t=2\">"
+            "<a href=\"/post/3/\"><img src=\"pic.gif?1\">",
+            {.level = 2, .loadThumbnails = true},
+            {{"pic.gif?1", "http://h/dir/pic.gif?1", "index.html-img/pic.gif"},
+             {"/post/3/", "http://h/post/3/", "index.html-links/document.htm"},
+             {"viewtopic.php?t=2", "http://h/dir/viewtopic.php?t=2", "index.html-links/viewtopic.php"},
+             {"pic.gif?2", "http://h/dir/pic.gif?2", "index.html-img/pic-00001.gif"},
+             {"document-00001.htm", "http://h/dir/document-00001.htm", "index.html-links/document-00001.htm"},
+             {"/post/2/", "http://h/post/2/", "index.html-links/document-00002.htm"},
+             {"viewtopic.php?t=1", "http://h/dir/viewtopic.php?t=1", "index.html-links/viewtopic-00001.php"},
+             {"/post/1/", "http://h/post/1/", "index.html-links/document-00003.htm"}}},
         Case{"QueryNotInName",
              "<a href=\"search.cgi?q=1\">",
              kFollow,
@@ -125,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
              "<a href=\"http://h/d.html\">",
              LinkRules{.level = 1, .sameServerOnly = true},
              {{"http://h/d.html", "http://h/d.html", "index.html-links/d.html"}}},
+        Case{"SchemeRelativeOtherServerDropped",
+             "<a href=\"//other/x.html\"><a href=\"//h/y.html\">",
+             LinkRules{.level = 1, .sameServerOnly = true},
+             {{"//h/y.html", "http://h/y.html", "index.html-links/y.html"},
+              {"//other/x.html", "http://other/x.html", "Z"}}},
         Case{"OtherServerPlaceholder",
              "<frame src=\"http://other/f.html\">",
              LinkRules{.level = 1, .sameServerOnly = true, .placeholders = true},
@@ -149,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Y.HTML", "http://h/dir/Y.HTML", "index.html-links/Y.HTML"},
               {"sub/", "http://h/dir/sub/", "Z"},
               {"x.zip", "http://h/dir/x.zip", "Z"}}},
+        Case{"DirectoryLinkKeptByStar",
+             "<a href=\"sub/\"><a href=\"x.zip\">",
+             LinkRules{.level = 1, .selectedPatterns = "*"},
+             {{"x.zip", "http://h/dir/x.zip", "index.html-links/x.zip"},
+              {"sub/", "http://h/dir/sub/", "index.html-links/document.htm"}}},
+        Case{"DirectoryLinkPlaceholderTakesTheDefaultName",
+             "<a href=\"sub/\">",
+             kLevel0Placeholders,
+             {{"sub/", "ohttp://h/dir/sub/", "index.html-links/document.htm"}}},
+        // "%00" decoded must neither hide the real type nor cut the saved name short.
+        Case{"ControlBytesInAName",
+             "<a href=\"evil.html%00.gif\"><a href=\"a%01b.gif\">",
+             LinkRules{.level = 1, .selectedPatterns = "*.gif"},
+             {{"a%01b.gif", "http://h/dir/a%01b.gif", "index.html-links/a-b.gif"},
+              {"evil.html%00.gif", "http://h/dir/evil.html%00.gif", "index.html-links/evil.html-.gif"}}},
         Case{"AnyTypeFromLevel2",
              "<a href=\"x.zip\">",
              LinkRules{.level = 2, .selectedPatterns = "*.html"},
@@ -191,6 +227,38 @@ TEST(LinkExtraction, MarkedLinkMergesWithUnmarkedAncestorCopy) {
     EXPECT_EQ(child.pagelinks, (std::vector<std::string>{"b.html", "Z", "Z"}));
     EXPECT_EQ(child.savelinks,
               (std::vector<std::string>{"../index.html-links/b.html", "../index.html", "a.html"}));
+}
+
+// "Z" marks the entries that stand for no text; a link written "Z" is still a link of the page, even
+// on a page whose inherited table is full of such marks.
+TEST(LinkExtraction, ALinkWrittenLikeTheNoTextMarkIsRewrittenLikeAnyOther) {
+    const LinkTable parent = TableOf({{"x.html", "http://h/dir/x.html", "index.html-links/x.html"},
+                                      {"b.html", "http://h/dir/Z", "index.html-links/Z"},
+                                      kOwnEntry});
+    struct Case {
+        const char* name;
+        LinkRules rules;
+        std::string pageURL;
+        std::string page;
+    } cases[] = {
+        {"followed", kFollow, "http://h/other/a.html", "<a href=\"a.html-links/Z\">"},
+        {"not followed", kLevel0, "http://h/other/a.html", "<a href=\"http://h/other/Z\">"},
+        {"saved by an ancestor", kFollow, "http://h/dir/a.html", "<a href=\"../index.html-links/Z\">"},
+    };
+    for (const Case& c : cases) {
+        LinkTable table = Extract("<a href=\"Z\">", c.rules, parent, c.pageURL, "a.html");
+        EXPECT_EQ(newlocalizeLinks("<a href=\"Z\">", table, false), c.page) << c.name;
+    }
+    // Removing the rewrite-only entry before it keeps the link's entry a text of the page.
+    LinkTable table =
+        Extract("<a href=\"Z\"><a href=\"q.html?x\">", LinkRules{.level = 1, .avoidQueries = true}, parent,
+                "http://h/other/a.html", "a.html");
+    EXPECT_EQ(newlocalizeLinks("<a href=\"Z\"><a href=\"q.html?x\">", table, false),
+              "<a href=\"a.html-links/Z\"><a href=\"http://h/other/q.html?x\">");
+    ASSERT_EQ(table.pagelinks.size(), 5u);
+    EXPECT_EQ(table.pagelinks[3], "Z");
+    EXPECT_FALSE(StandsForNoText(table, 3));
+    EXPECT_TRUE(StandsForNoText(table, 4));
 }
 
 TEST(LinkExtraction, LinksOnlyModeForSlideshows) {

@@ -137,7 +137,7 @@ TEST(FollowQueue, LevelAndPlaceOfEachQueuedLink) {
         EXPECT_EQ(entry.address, "http://h/x");
         EXPECT_EQ(entry.level, c.entryLevel);
         EXPECT_EQ(entry.linkTable != nullptr, c.atHead);
-        EXPECT_EQ(lists.workCount, 1);
+        EXPECT_EQ(lists.WorkCount(), 1);
     }
 }
 
@@ -164,8 +164,8 @@ TEST_F(LinkFollowerTest, LevelZeroLoadsInlineFilesAndWritesPlaceholdersForLinks)
     // The picture leads nowhere: at the end, without the table. The whole line pins the format.
     EXPECT_EQ(WriteLinkEntry(lists.liste[1]), "\"http://h/site/pic.gif\";\"http://h/site/index.html\";;\"" +
                                                   Site("index.html-img/pic.gif") + "\";0;1;0;;-1;1");
-    EXPECT_EQ(lists.workCount, 3) << "two entries and the placeholder";
-    EXPECT_EQ(lists.finishedCount, 1) << "the placeholder is done already";
+    EXPECT_EQ(lists.WorkCount(), 3) << "two entries and the placeholder";
+    EXPECT_EQ(lists.FinishedCount(), 1) << "the placeholder is done already";
     EXPECT_GE(titles, 1);
 }
 
@@ -179,6 +179,19 @@ TEST_F(LinkFollowerTest, EveryChildThatMayLeadFurtherHoldsThePagesOneTable) {
     ASSERT_TRUE(queued[0].linkTable);
     EXPECT_EQ(queued[0].linkTable->savelinks.size(), 32u) << "30 pages, the picture, the page itself";
     for (const TLinkEntry& child : queued) EXPECT_EQ(child.linkTable, queued[0].linkTable) << child.address;
+}
+
+// Which "Z" items were link texts of a page is known only while the page is processed: the table its
+// children share leaves that out, as the table a child reads back from todo.lst does.
+TEST_F(LinkFollowerTest, TheSharedTableKnowsNoLinkTextsOfThePage) {
+    Follower().checkfollowinglinks("<html><a href=\"Z\">z</a><a href=\"p.html\">p</a></html>",
+                                   Received("index.html", 2), {});
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    ASSERT_TRUE(queued[0].linkTable);
+    EXPECT_EQ(queued[0].linkTable->pagelinks, (std::vector<std::string>{"p.html", "Z", "Z"}));
+    EXPECT_TRUE(queued[0].linkTable->textsLikeNoText.empty());
+    EXPECT_EQ(ParseLinkEntry(WriteLinkEntry(queued[0])), queued[0]);
 }
 
 TEST_F(LinkFollowerTest, TypeRuleHoldsBelowLevelTwoOnly) {
@@ -343,7 +356,7 @@ TEST_F(LinkFollowerTest, StartPageQueuesPagesAtTheHeadAndAsksTheLoginOnce) {
     EXPECT_FALSE(queued[3].linkTable);
     EXPECT_EQ(queued[0].freshness, "0");
     EXPECT_EQ(asker.servers, std::vector<std::string>{"http://h"});
-    EXPECT_EQ(lists.workCount, 4);
+    EXPECT_EQ(lists.WorkCount(), 4);
     EXPECT_EQ(loads, 1);
 }
 
@@ -355,8 +368,8 @@ TEST_F(LinkFollowerTest, StartPageLaterBoxDefersTheLinks) {
     ASSERT_EQ(lists.todolist.size(), 2u);
     EXPECT_EQ(lists.todolist[0].address, "http://h/site/one.html");
     EXPECT_EQ(lists.todolist[1].address, "http://h/site/p.gif");
-    EXPECT_EQ(lists.todoCount, 2);
-    EXPECT_EQ(lists.workCount, 0);
+    EXPECT_EQ(lists.TodoCount(), 2);
+    EXPECT_EQ(lists.WorkCount(), 0);
     EXPECT_TRUE(asker.servers.empty());
 }
 
@@ -381,7 +394,7 @@ TEST_F(LinkFollowerTest, StartPageFramesetFollowsTheChosenFrameOrStops) {
         EXPECT_EQ(frame.target, Site("fs.htm")) << "the frame takes the frameset's place";
         EXPECT_EQ(frame.level, c.frameLevel) << "start level " << c.level;
         EXPECT_FALSE(frame.linkTable);
-        EXPECT_EQ(lists.workCount, 1);
+        EXPECT_EQ(lists.WorkCount(), 1);
     }
     lists = {};
     chooser.answer = std::string(kFrameAborted);

@@ -162,5 +162,51 @@ TEST(PageRewriter, SameBytesAsThePlainRule) {
     EXPECT_GT(rewritten, 500);  // the cases do reach the replacing paths
 }
 
+// Thousands of link texts in one tag, one text repeated in the last form, a long text among blanks.
+TEST(PageRewriter, LargeTags) {
+    LinkTable table;
+    std::string many = "<meta content=\"", manyExpected = many;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string link = "p" + std::to_string(i) + ".html";
+        AddLink(table, link, "http://h/dir/" + link, "index.html-links/" + link);
+        many += " " + link;
+        manyExpected += " index.html-links/" + link;
+    }
+    const std::string longLink(500, 'x');
+    AddLink(table, longLink, "http://h/dir/" + longLink, "Z");
+    std::string late = "<p", lateExpected = late;
+    for (int i = 0; i < 1000; ++i) {
+        late += " a=p7.html\t";
+        lateExpected += " a=index.html-links/p7.html\t";
+    }
+    const std::string blanks = "<p" + std::string(2000, ' ') + longLink + " >";
+    const std::string blanksExpected = "<p" + std::string(2000, ' ') + "http://h/dir/" + longLink + " >";
+    EXPECT_EQ(newlocalizeLinks(many + " \">" + late + ">" + blanks, table, false),
+              manyExpected + " \">" + lateExpected + ">" + blanksExpected);
+}
+
+// Long tags naming many entries, whose replacements bring up and spoil places of one another.
+TEST(PageRewriter, SameBytesAsThePlainRuleInLongTags) {
+    std::mt19937 random(23);
+    const std::vector<std::string> words = {"a",  "b", "ab", "a b", "ba", "=", " ",
+                                            "\"", "'", "#",  "\t",  ">",  "a="};
+    auto pick = [&](size_t n) { return random() % n; };
+    for (int round = 0; round < 400; ++round) {
+        LinkTable table;
+        for (size_t i = pick(12) + 1; i > 0; --i) {
+            std::string link = words[pick(5)] + (pick(2) ? words[pick(5)] : "");
+            std::string save;
+            for (size_t n = pick(4); n > 0; --n) save += words[pick(words.size())];
+            AddLink(table, link, "U" + link, pick(4) ? save : "Z");
+        }
+        std::string source = "<p";
+        for (size_t n = pick(400); n > 0; --n) source += words[pick(words.size())];
+        if (pick(2)) source += ">";
+        const std::string expected = PlainRewrite(source, table);
+        LinkTable copy = table;
+        ASSERT_EQ(newlocalizeLinks(source, copy, false), expected) << "source: " << source;
+    }
+}
+
 }  // namespace
 }  // namespace tramel::test

@@ -72,8 +72,9 @@ TEST(LinkTarget, StaysInsideThePageDirectory) {
     TempDir dir;
     const fs::path page = dir.path() / "site";
     EXPECT_EQ(LinkTarget(page, "index.html-links/a.html"), page / "index.html-links/a.html");
-    for (std::string_view crafted :
-         {"", "../a.html", "../../etc/passwd", "/etc/passwd", "a/../../b.html", ".", "a/.."})
+    for (std::string_view crafted : std::initializer_list<std::string_view>{
+             "", "../a.html", "../../etc/passwd", "/etc/passwd", "a/../../b.html", ".", "a/..",
+             std::string_view("a/..\0", 5), std::string_view("../x\0/../site/a.html", 20), "a\x1b.html"})
         EXPECT_EQ(LinkTarget(page, crafted), std::nullopt) << crafted;
 }
 
@@ -105,6 +106,19 @@ TEST(PlaceholderInfo, ReadsBackWhatWasWritten) {
     EXPECT_EQ(info.realURL, "http://h/x.php");
     EXPECT_EQ(Rows(info.links), (std::vector<Row>{{"Z", "http://h/x.php", "index.html-links/x.php.html"},
                                                   {"Z", "http://h/dir/index.html", "index.html"}}));
+}
+
+TEST(PlaceholderInfo, ReadsBackTheAddressByteForByte) {
+    for (std::string_view url : {"http://h/a  b.html", "http://h/x?a=1&b=2&amp;c", "http://h/q\"'<>\t=&#38;x",
+                                 " http://h/edge ", "http://h/%20%2525"}) {
+        TempDir dir;
+        savelocalHTML(dir.path(), "p.html", url, nullptr, 'e');
+        EXPECT_EQ(ReadPlaceholderInfo(dir.path() / "p.html").realURL, url);
+        // The page shows the address as text: nothing of it becomes markup.
+        EXPECT_EQ(TokenizeHTML(dir.Read("p.html")).size(),
+                  TokenizeHTML(PlaceholderPage("u", "p.html", 'e')).size())
+            << url;
+    }
 }
 
 TEST(PlaceholderInfo, HeadEntriesComeFirstThenTheListLines) {

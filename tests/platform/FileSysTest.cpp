@@ -37,9 +37,27 @@ TEST(FileSys, AtomicWriteFailureLeavesTargetUntouched) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
+TEST(FileSys, AtomicWriteRefusesAPathWithANulByte) {
+    test::TempDir dir;
+    // The system call would see only "page.html": the file checked and the file written would differ.
+    const fs::path target = dir.path() / std::string("page.html\0.gif", 14);
+    EXPECT_THROW(WriteFileAtomic(target, "x"), fs::filesystem_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 0);
+}
+
 TEST(FileSys, ReadWholeFileOfMissingFileIsNothing) {
     test::TempDir dir;
     EXPECT_FALSE(ReadWholeFile(dir.path() / "missing"));
+}
+
+TEST(FileSys, ReadFileUpToRefusesWhatIsLarger) {
+    test::TempDir dir;
+    const std::string big(70000, 'x');  // more than one read piece
+    const fs::path file = dir.Write("big", big);
+    EXPECT_EQ(ReadFileUpTo(file, big.size()), big);
+    EXPECT_FALSE(ReadFileUpTo(file, big.size() - 1));
+    EXPECT_EQ(ReadFileUpTo(dir.Write("empty", ""), 0), "");
+    EXPECT_FALSE(ReadFileUpTo(dir.path() / "missing", 10));
 }
 
 TEST(FileSys, FindNoCase) {

@@ -78,6 +78,39 @@ TEST(IniFile, DeleteKey) {
     EXPECT_EQ(ini.ReadString("s", "b"), "2");
 }
 
+// Repeated names: a section named twice is one section, of a key named twice the first counts.
+TEST(IniFile, RepeatedNames) {
+    IniFile ini = IniFile::Parse("[s]\nk=1\nK=2\n[S]\nk=3\nx=4\n[t]\na=b\n");
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"s", "t"}));
+    EXPECT_EQ(ini.Keys("s"), (std::vector<std::string>{"k", "K", "k", "x"}));
+    EXPECT_EQ(ini.ReadString("s", "K"), "1");
+    ini.WriteString("S", "k", "5");
+    EXPECT_EQ(ini.Text(), "[s]\r\nk=5\r\nK=2\r\nk=3\r\nx=4\r\n\r\n[t]\r\na=b\r\n");
+    ini.DeleteKey("s", "K");  // every spelling goes
+    EXPECT_EQ(ini.Keys("s"), std::vector<std::string>{"x"});
+    EXPECT_FALSE(ini.Value("s", "k"));
+    ini.WriteString("s", "k", "6");
+    EXPECT_EQ(ini.Keys("s"), (std::vector<std::string>{"x", "k"}));
+    ini.EraseSection("S");
+    ini.WriteString("T", "A", "c");
+    ini.WriteString("s", "n", "1");
+    EXPECT_EQ(ini.Text(), "[t]\r\na=c\r\n\r\n[s]\r\nn=1\r\n");
+}
+
+TEST(IniFile, ManySectionsAndKeys) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "[s" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\n";
+    IniFile ini = IniFile::Parse(text);
+    for (int i = 0; i < 3000; ++i) ini.WriteString("S" + std::to_string(i % 7), "n" + std::to_string(i), "v");
+    EXPECT_EQ(ini.ReadString("S2999", "K"), "2999");
+    EXPECT_EQ(ini.Keys("s6").size(), 1u + 3000 / 7);
+    EXPECT_EQ(ini.ReadString("s6", "N2995"), "v");
+    ini.EraseSection("s0");
+    EXPECT_EQ(ini.ReadString("s1", "k"), "1");  // the sections after an erased one are still found
+    EXPECT_EQ(ini.ReadString("s2999", "k"), "2999");
+    EXPECT_FALSE(ini.HasSection("s0"));
+}
+
 TEST(IniFile, SaveReplacesWholeFileAndLoadOfMissingFileIsEmpty) {
     test::TempDir dir;
     auto file = dir.path() / "x.trc";

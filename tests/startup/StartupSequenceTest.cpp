@@ -139,11 +139,21 @@ TEST_F(StartupTest, YesLoadsTheTodoLinesStartsLoadingAndDeletesTheFile) {
     prompter.answers = {mrYes};
     Start(session);
     EXPECT_EQ(session.lists.liste.size(), 2u);
-    EXPECT_EQ(session.lists.workCount, 2);
-    EXPECT_EQ(session.lists.todoCount, 0);
+    EXPECT_EQ(session.lists.WorkCount(), 2);
+    EXPECT_EQ(session.lists.TodoCount(), 0);
     EXPECT_FALSE(session.lists.todoPending);
     EXPECT_EQ(loads, 1);
     EXPECT_FALSE(fs::exists(DownloadDirectory() + "todo.lst"));
+}
+
+TEST_F(StartupTest, TheEngineIsBuiltOnceWithTheCacheLoadedBeforeTheTodoListStarts) {
+    Session session(ParseCommandLine({ConfigWithTodo(1)}));
+    std::vector<std::string> calls;
+    parts.buildEngine = [&] { calls.push_back(session.cache ? "build, cache loaded" : "build, no cache"); };
+    parts.loadlist = [&] { calls.push_back("loadlist"); };
+    prompter.answers = {mrYes};
+    Start(session);
+    EXPECT_EQ(calls, (std::vector<std::string>{"build, cache loaded", "loadlist"}));
 }
 
 TEST_F(StartupTest, ConfigSwitchDocksTheWindowAndAsksNoTodoQuestion) {
@@ -152,7 +162,7 @@ TEST_F(StartupTest, ConfigSwitchDocksTheWindowAndAsksNoTodoQuestion) {
     EXPECT_TRUE(prompter.asked.empty());
     EXPECT_TRUE(view.Called("dock"));
     EXPECT_TRUE(session.lists.todoPending);
-    EXPECT_EQ(session.lists.todoCount, 2);
+    EXPECT_EQ(session.lists.TodoCount(), 2);
     EXPECT_TRUE(fs::exists(DownloadDirectory() + "todo.lst"));
 }
 

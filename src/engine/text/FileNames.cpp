@@ -1,5 +1,4 @@
 // Names for local files: validity, numbered variants and names made from titles.
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/text/StrDiv.h"
@@ -70,17 +69,36 @@ std::string NextNumberedName(std::string_view path) {
     return std::string(stem) + suffix + std::string(ext);
 }
 
-// A title or name from a page made into one safe path component: no separators, no line breaks,
-// never "." or "..", at most 57 characters.
+std::string ReplaceControlBytes(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '-';
+    return out;
+}
+
+size_t Utf8CutPoint(std::string_view text, size_t limit) {
+    if (text.size() <= limit) return text.size();
+    // Walk back over continuation bytes to the lead byte of the character that crosses the limit.
+    size_t lead = limit;
+    while (lead > 0 && limit - lead < 3 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    const unsigned char first = static_cast<unsigned char>(text[lead]);
+    const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    // Only a lead byte whose character would not fit moves the cut; other bytes (Latin-1 text) stay.
+    return lead < limit && first >= 0xC0 && lead + length > limit ? lead : limit;
+}
+
+// A title or name from a page made into one safe path component: no separators, no line breaks or
+// other control bytes, never "." or "..", at most 57 bytes and never half a UTF-8 character.
 std::string ValidDirName(std::string_view text) {
     std::string name = ReplaceAll(text, "#", "-");
     name = ReplaceAll(name, "%20", " ");
     name = ReplaceAll(name, "\n", "  ");
     name = ReplaceAll(name, "\r", "  ");
     name = ReplaceAll(name, "  ", " ");
+    name = ReplaceControlBytes(name);
     for (char& c : name)
         if (std::string_view("?><|:/\\*\"").find(c) != std::string_view::npos) c = '-';
-    name.resize(std::min<size_t>(name.size(), 57));
+    name.resize(Utf8CutPoint(name, 57));
     if (name == "." || name == "..") name = "-";
     return name;
 }

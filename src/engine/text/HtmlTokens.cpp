@@ -5,8 +5,11 @@
 
 namespace tramel {
 
-HtmlItems TokenizeHTML(std::string_view bytes) {
-    HtmlItems items;
+namespace {
+
+// Hands every item of `bytes` to `take`, in order.
+template <typename Take>
+void ForEachItem(std::string_view bytes, Take take) {
     std::string item;
     for (const char c : bytes) {
         if (c == '\r' || c == '\n') {
@@ -14,17 +17,36 @@ HtmlItems TokenizeHTML(std::string_view bytes) {
             if (!item.empty() && item.back() == ' ') item.pop_back();
             item.push_back(' ');
         } else if (c == '<') {
-            if (!item.empty()) items.push_back(std::move(item));
+            if (!item.empty()) take(std::move(item));
             item.assign(1, '<');
         } else {
             item.push_back(c);
             if (c == '>') {
-                items.push_back(std::move(item));
+                take(std::move(item));
                 item.clear();
             }
         }
     }
-    return items;  // text after the last tag is not an item
+    // text after the last tag is not an item
+}
+
+}  // namespace
+
+HtmlItems TokenizeHTML(std::string_view bytes) {
+    HtmlItems items;
+    ForEachItem(bytes, [&items](std::string&& item) { items.push_back(std::move(item)); });
+    return items;
+}
+
+HtmlItems TokenizeHTML(std::string_view bytes, bool (*keep)(std::string_view item)) {
+    size_t count = 0;
+    ForEachItem(bytes, [&count, keep](std::string&& item) { count += keep(item) ? 1 : 0; });
+    HtmlItems items;
+    items.reserve(count);
+    ForEachItem(bytes, [&items, keep](std::string&& item) {
+        if (keep(item)) items.push_back(std::move(item));
+    });
+    return items;
 }
 
 namespace {

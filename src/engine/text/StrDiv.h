@@ -47,6 +47,11 @@ std::string_view FileExtension(std::string_view path);
 bool IsValidName(std::string_view text);
 std::string NextNumberedName(std::string_view path);
 std::string ValidDirName(std::string_view text);
+// `text` with every control byte (below the blank, and DEL) replaced by "-": a name that reaches the
+// file system must hold the bytes the system call sees, and a NUL would cut it short there.
+std::string ReplaceControlBytes(std::string_view text);
+// Where to cut `text` to at most `limit` bytes without splitting a UTF-8 character at the end.
+size_t Utf8CutPoint(std::string_view text, size_t limit);
 // A shorter form of a URL for display (the label-fitting loop lives with the windows).
 std::string ShortenForDisplay(std::string_view text);
 

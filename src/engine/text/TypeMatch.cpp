@@ -35,14 +35,18 @@ bool WildcardMatch(std::string_view text, std::string_view pattern, bool ignoreC
     return MatchStars(LowerAscii(text), LowerAscii(pattern));
 }
 
-bool MatchTypes(std::string_view name, std::string_view patterns, std::string_view exclude) {
-    if (name.empty()) return false;
-    if (patterns.empty()) return exclude.empty() || name.find(exclude) == std::string_view::npos;
-    if (!exclude.empty() && ContainsNoCase(name, exclude)) return false;
+bool MatchesAnyPattern(std::string_view name, std::string_view patterns) {
     FieldReader reader(patterns, ";", "\"");
     for (std::string pattern; reader.Next(&pattern);)
         if (WildcardMatch(name, pattern, true)) return true;
     return false;
+}
+
+bool MatchTypes(std::string_view name, std::string_view patterns, std::string_view exclude) {
+    if (name.empty()) return false;
+    if (patterns.empty()) return exclude.empty() || name.find(exclude) == std::string_view::npos;
+    if (!exclude.empty() && ContainsNoCase(name, exclude)) return false;
+    return MatchesAnyPattern(name, patterns);
 }
 
 bool MatchPictureTypes(std::string_view name, std::string_view patterns) {

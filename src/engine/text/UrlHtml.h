@@ -1,6 +1,7 @@
 #pragma once
 // URL and HTML text rules: URL splitting, names and servers of URLs, the tag tokenizer, attribute
 // reading, type patterns and content sniffing. Pure functions over byte strings; positions 1-based.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ UrlParts SplitURL(std::string_view url);
 std::string FileNameOfURL(std::string_view url, std::string_view defaultName = "document.htm");
 std::string DirOfURL(std::string_view url);
 std::string ServerOfURL(std::string_view url);
-std::string FileURLToPath(std::string_view url);
+// The local path of a "file:" URL; nothing when `url` is not one (empty, no "file:", no path).
+std::optional<std::string> FileURLToPath(std::string_view url);
 std::string SlashToBackslash(std::string_view text);
 std::string BackslashToSlash(std::string_view text);
 std::string UnescapeURL(std::string_view text);
@@ -29,6 +31,9 @@ std::string AmpToChar(std::string_view text);
 std::string LineBreaksToSpaces(std::string_view text);
 
 HtmlItems TokenizeHTML(std::string_view bytes);
+// Only the items `keep` accepts, held in an array of exactly their number: a page of many small items
+// that nobody reads costs no memory for them.
+HtmlItems TokenizeHTML(std::string_view bytes, bool (*keep)(std::string_view item));
 HtmlItems TextAndTags(std::string_view bytes);
 std::string TagName(std::string_view item);
 std::string GetAttr(std::string_view item, std::string_view name);
@@ -40,6 +45,9 @@ bool LooksLikeHTML(std::string_view bytes);
 bool IsFrameset(std::string_view bytes);
 
 bool WildcardMatch(std::string_view text, std::string_view pattern, bool ignoreCase);
+// Whether `name` matches one of the ";"-separated `patterns`, ignoring case; an empty name (a
+// directory's) is matched like any other, so "*" accepts it.
+bool MatchesAnyPattern(std::string_view name, std::string_view patterns);
 bool MatchTypes(std::string_view name, std::string_view patterns, std::string_view exclude);
 bool MatchPictureTypes(std::string_view name, std::string_view patterns);
 bool StreamsEqual(std::string_view received, std::string_view existing, bool ignoreTags);

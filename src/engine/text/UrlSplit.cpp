@@ -1,5 +1,6 @@
 // Splitting URLs and taking their parts: scheme and authority, server, directory and file name.
 #include <algorithm>
+#include <optional>
 
 #include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
@@ -139,9 +140,11 @@ std::string ServerOfURL(std::string_view url) {
 }
 
 // Local paths use "/": a file URL keeps exactly one leading "/", and an old Windows-style drive
-// ("C|") still gets its colon.
-std::string FileURLToPath(std::string_view url) {
-    if (StartsWithNoCase(url, "file:")) url.remove_prefix(5);
+// ("C|") still gets its colon. A text that is no file address names no file: taken as one, it would
+// name the root directory.
+std::optional<std::string> FileURLToPath(std::string_view url) {
+    if (!StartsWithNoCase(url, "file:") || url.size() == 5) return std::nullopt;
+    url.remove_prefix(5);
     url = From(url, url.find_first_not_of("/\\"));
     std::string path(1, '/');
     path.append(url);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
@@ -67,7 +68,7 @@ TFrameForm::TFrameForm(QWidget* parent) : QDialog(parent) {
     column->addWidget(ButtonPanel);
 
     connect(Button1, &QPushButton::clicked, this, &TFrameForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TFrameForm::reject);
+    connect(Button2, &QPushButton::clicked, this, &TFrameForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TFrameForm::Button3Click);
     SetLanguage('e');
     resize(306, 286);
@@ -135,9 +136,14 @@ void TFrameForm::Button3Click() {
     accept();
 }
 
-void TFrameForm::reject() {
+void TFrameForm::Button2Click() {
     result_ = kFrameAborted;
     QDialog::reject();
+}
+
+void TFrameForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return Button2Click();
+    QDialog::keyPressEvent(event);
 }
 
 void TFrameForm::FitUrlLabel() {

@@ -31,17 +31,18 @@ public:
     // What the dialog answers when it closes now.
     const std::string& ResultText() const { return result_; }
 
-    // Escape and closing the window stop the import, as "cancel" does.
-    void reject() override;
-
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape stops the import, as "cancel" does. Closing the window in any other way answers the
+    // choice as it stands: the last clicked frame, or "load all" when none was clicked.
+    void keyPressEvent(QKeyEvent* event) override;
     // Fits the base address again whenever its label changes size.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void panelclick(FramePanelView* clicked);
     void Button1Click();
+    void Button2Click();
     void Button3Click();
     void FreePanels();
     // Shows the base address, shortened until it fits the label.

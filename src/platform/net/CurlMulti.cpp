@@ -2,10 +2,13 @@
 
 #include <QSocketNotifier>
 #include <algorithm>
+#include <vector>
 
 #include "platform/net/CurlTransfer.h"
 
 namespace tramel {
+
+constexpr int kNudgeMs = 1000;
 
 // The notifiers of one socket. They may be dropped while one of them is emitting (libcurl closes a
 // socket while acting on it), hence deleteLater.
@@ -39,6 +42,8 @@ CurlMulti::CurlMulti() {
     curl_multi_setopt(multi_, CURLMOPT_PIPELINING, long{CURLPIPE_MULTIPLEX});
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+    nudge_.setInterval(kNudgeMs);
+    QObject::connect(&nudge_, &QTimer::timeout, &nudge_, [this] { Nudge(); });
 }
 
 CurlMulti::~CurlMulti() {
@@ -85,12 +90,24 @@ int CurlMulti::OnTimer(CURLM*, long timeoutMs, void* self) {
 void CurlMulti::WatchSocket(curl_socket_t socket, int what) {
     if (what == CURL_POLL_REMOVE) {
         watches_.erase(socket);
+        if (watches_.empty()) nudge_.stop();
         return;
     }
     auto& watch = watches_[socket];
     if (!watch) watch = std::make_unique<Watch>(*this, socket);
     watch->read->setEnabled((what & CURL_POLL_IN) != 0);
     watch->write->setEnabled((what & CURL_POLL_OUT) != 0);
+    if (!nudge_.isActive()) nudge_.start();
+}
+
+void CurlMulti::Nudge() {
+    std::vector<curl_socket_t> sockets;
+    for (const auto& [socket, watch] : watches_) sockets.push_back(socket);
+    int running = 0;
+    // Flags 0: libcurl looks at the socket itself, and checks the transfer's limits on the way.
+    for (curl_socket_t socket : sockets) curl_multi_socket_action(multi_, socket, 0, &running);
+    CollectFinished();
+    DeliverQueued();
 }
 
 void CurlMulti::Act(curl_socket_t socket, int flags) {

@@ -6,6 +6,10 @@
 //
 // The events of the transfers are delivered after libcurl has returned, never from inside a libcurl
 // callback, so an event handler may abort any transfer, start new ones or run a nested event loop.
+//
+// libcurl looks at some of its limits only while it runs a transfer and sets no timer for them (the
+// reply time of an FTP server is one), so every watched socket is also run once a second: a transfer
+// waiting on a silent server then ends on its limit too.
 #include <curl/curl.h>
 
 #include <QTimer>
@@ -40,11 +44,13 @@ private:
     static int OnTimer(CURLM* multi, long timeoutMs, void* self);
     void WatchSocket(curl_socket_t socket, int what);
     void Act(curl_socket_t socket, int flags);
+    void Nudge();
     void CollectFinished();
     void DeliverQueued();
 
     CURLM* multi_;
     QTimer timer_;
+    QTimer nudge_;  // runs while sockets are watched
     std::unordered_map<curl_socket_t, std::unique_ptr<Watch>> watches_;
     std::deque<CurlTransfer*> queued_;
 };

@@ -8,8 +8,11 @@
 #include <curl/curl.h>
 
 #include <QTimer>
+#include <cstddef>
 #include <memory>
 #include <string>
+
+#include "platform/net/TransferLimits.h"
 
 namespace tramel {
 
@@ -32,15 +35,20 @@ protected:
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
-    // A handle reset to libcurl's defaults, with the options every request needs already set.
-    // Throws std::logic_error while a request runs.
-    CURL* Prepare();
+    // A handle reset to libcurl's defaults, with the options every request needs already set, `limits`
+    // among them. Throws std::logic_error while a request runs.
+    CURL* Prepare(const TransferLimits& limits);
     // Hands the prepared handle to libcurl; a failure becomes the done event with its reason.
     void Launch();
     // Ends the request now (before Launch, e.g. on a bad setting): the done event follows with `reason`.
     void FailEarly(std::string reason);
     // From a libcurl callback: there are events to deliver.
     void RequestDelivery();
+    // From a write callback, before `held` received bytes grow by `more`: false when that would pass the
+    // byte limit, and the callback must then refuse the data (the request ends with the limit as reason).
+    bool Admit(std::uint64_t held, std::size_t more);
+    // The request ended because the answer passed the byte limit.
+    bool TooLarge() const { return tooLarge_; }
 
     // Fires the progress events recorded so far (headers, data...). Between handler calls check Still().
     virtual void DeliverProgress() = 0;
@@ -85,7 +93,9 @@ private:
     bool queued_ = false;
     bool finished_ = false;
     CURLcode result_ = CURLE_OK;
-    QTimer lateDone_;  // delivers the done event of an aborted or early-failed request
+    std::uint64_t maxBytes_ = 0;
+    bool tooLarge_ = false;  // the answer passed the byte limit
+    QTimer lateDone_;        // delivers the done event of an aborted or early-failed request
     CURLcode lateCode_ = CURLE_OK;
     std::string lateReason_;
 };

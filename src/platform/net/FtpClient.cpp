@@ -51,7 +51,7 @@ FtpClient::FtpClient(CurlMulti& multi) : CurlTransfer(multi), received_(std::mak
 FtpClient::~FtpClient() = default;
 
 void FtpClient::Start(FtpRequest request) {
-    CURL* easy = Prepare();
+    CURL* easy = Prepare(request.limits);
     request_ = std::move(request);
     received_ = std::make_unique<SpooledBuffer>(request_.localFile.parent_path(), 0);
     lastReply_.clear();
@@ -83,6 +83,7 @@ void FtpClient::Configure(CURL* easy, const std::string& url) {
 
 size_t FtpClient::OnData(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<FtpClient*>(self);
+    if (!client->Admit(client->received_->Size(), size * count)) return 0;
     if (!client->received_->Append(std::string_view(data, size * count))) return 0;
     client->RequestDelivery();
     return size * count;

@@ -10,6 +10,7 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/SpooledBuffer.h"
+#include "platform/net/TransferLimits.h"
 
 namespace tramel {
 
@@ -26,6 +27,7 @@ struct FtpRequest {
     std::string directory;  // on the host, e.g. "/pub/"; the root when empty
     std::string fileName;   // on the host; not used for a listing
     std::filesystem::path localFile;
+    TransferLimits limits;  // a listing's byte limit bounds the names it may hold
 };
 
 struct FtpResult {

@@ -1,6 +1,9 @@
 #include "platform/net/HttpClient.h"
 
 #include <strings.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -35,6 +38,18 @@ bool IsField(std::string_view line, std::string_view name) {
            strncasecmp(line.data(), name.data(), name.size()) == 0;
 }
 
+// The first byte of a Content-Range value ("bytes 100-199/200"); none when it names no range.
+std::optional<std::int64_t> RangeStart(std::string_view value) {
+    constexpr std::string_view kUnit = "bytes ";
+    if (value.size() <= kUnit.size() || strncasecmp(value.data(), kUnit.data(), kUnit.size()) != 0) return {};
+    value.remove_prefix(kUnit.size());
+    std::int64_t start = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), start);
+    if (error != std::errc() || end == value.data() || end == value.data() + value.size() || *end != '-')
+        return {};
+    return start;
+}
+
 // `reference` (absolute, or relative to `base`) as an absolute URL, the way a browser reads a Location;
 // empty when it cannot be one.
 std::string ResolvedUrl(const std::string& base, const std::string& reference) {
@@ -53,6 +68,16 @@ std::string ResolvedUrl(const std::string& base, const std::string& reference) {
 
 }  // namespace
 
+std::optional<std::int64_t> RetryAfterSeconds(std::string_view value, std::time_t now) {
+    constexpr std::int64_t kLongest = 366LL * 24 * 3600;  // longer means never; kept small for the sums
+    bool digits = !value.empty() && value.size() <= 12 &&
+                  value.find_first_not_of("0123456789") == std::string_view::npos;
+    if (digits) return std::min<std::int64_t>(std::stoll(std::string(value)), kLongest);
+    std::time_t date = curl_getdate(std::string(value).c_str(), nullptr);
+    if (date < 0) return std::nullopt;
+    return std::clamp<std::int64_t>(static_cast<std::int64_t>(date) - now, 0, kLongest);
+}
+
 std::string DocumentNameOfUrl(std::string_view url) {
     std::size_t scheme = url.find("://");
     std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
@@ -70,14 +95,16 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Start(HttpRequest request) {
-    CURL* easy = Prepare();
+    CURL* easy = Prepare(request.limits);
     request_ = std::move(request);
     body_ = std::make_unique<SpooledBuffer>(request_.spillDir);
     status_ = 0;
     reasonPhrase_.clear();
-    encoded_ = false;
+    encoded_ = framed_ = chunked_ = false;
     announced_ = -1;
     location_.clear();
+    rangeStart_.reset();
+    retryAfter_.reset();
     headersDue_ = locationDue_ = bodyFailed_ = false;
     reported_ = 0;
     Configure(easy);
@@ -129,6 +156,7 @@ void HttpClient::Configure(CURL* easy) {
 
 size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<HttpClient*>(self);
+    if (!client->Admit(client->body_->Size(), size * count)) return 0;
     if (!client->body_->Append(std::string_view(data, size * count))) {
         client->bodyFailed_ = true;
         return 0;  // libcurl ends the request with a write error
@@ -148,8 +176,16 @@ void HttpClient::HeaderLine(std::string_view line) {
         status_ = code == line.npos ? 0 : std::atoi(std::string(line.substr(code + 1, 3)).c_str());
         std::size_t phrase = code == line.npos ? line.npos : line.find(' ', code + 1);
         reasonPhrase_ = phrase == line.npos ? "" : std::string(Trimmed(line.substr(phrase + 1)));
-        encoded_ = false;
+        encoded_ = chunked_ = false;
         location_.clear();
+        rangeStart_.reset();
+    } else if (IsField(line, "Transfer-Encoding")) {
+        chunked_ = strcasestr(std::string(line).c_str(), "chunked") != nullptr;
+    } else if (IsField(line, "Content-Range")) {
+        rangeStart_ = RangeStart(Trimmed(line.substr(line.find(':') + 1)));
+        retryAfter_.reset();
+    } else if (IsField(line, "Retry-After")) {
+        retryAfter_ = RetryAfterSeconds(Trimmed(line.substr(line.find(':') + 1)), std::time(nullptr));
     } else if (IsField(line, "Location")) {
         location_ = Trimmed(line.substr(line.find(':') + 1));
     } else if (IsField(line, "Content-Encoding")) {
@@ -164,6 +200,10 @@ void HttpClient::HeadersEnded() {
     curl_off_t length = -1;
     curl_easy_getinfo(Easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     announced_ = encoded_ ? -1 : length;  // the length of an encoded body says nothing of the decoded one
+    long version = 0;
+    curl_easy_getinfo(Easy(), CURLINFO_HTTP_VERSION, &version);
+    // libcurl fails a body that ends before its length, its last chunk or its HTTP/2 stream end.
+    framed_ = length >= 0 || chunked_ || version >= CURL_HTTP_VERSION_2_0;
     if (announced_ > 0) body_->Reserve(static_cast<std::uint64_t>(announced_));
     if (status_ >= 300 && status_ < 400 && !location_.empty()) {
         std::string resolved = ResolvedUrl(request_.url, location_);
@@ -220,10 +260,15 @@ void HttpClient::DeliverDone(CURLcode code, const std::string& reason) {
     }
     result.received = Received();
     result.announced = announced_;
+    // An encoded body that arrived whole is the complete document: its decoded size is its length.
+    if (result.completed && encoded_ && framed_) result.announced = result.received;
     char* url = nullptr;
     curl_easy_getinfo(Easy(), CURLINFO_EFFECTIVE_URL, &url);
     result.finalUrl = url ? url : request_.url;
     result.documentName = DocumentNameOfUrl(result.finalUrl);
+    result.retryAfter = retryAfter_;
+    result.tooLarge = TooLarge();
+    result.unstorable = code == CURLE_WRITE_ERROR && bodyFailed_;
     Fire(onDone, result);
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/SpooledBuffer.h"
+#include "platform/net/TransferLimits.h"
 
 namespace tramel {
 
@@ -45,6 +46,7 @@ struct HttpRequest {
     // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;
     // the system's when empty.
     std::string caFile;
+    TransferLimits limits;
 };
 
 struct HttpResult {
@@ -52,9 +54,14 @@ struct HttpResult {
     int statusCode = 0;      // 0 when no answer came
     std::string reason;      // the answer's reason phrase, or why the request failed
     std::int64_t received = 0;
-    std::int64_t announced = -1;  // the announced length of the (decoded) body, -1 when none
+    // The length of the (decoded) body: as announced, or for an encoded body that arrived whole its
+    // decoded size; -1 when none is known.
+    std::int64_t announced = -1;
     std::string finalUrl;
     std::string documentName;  // the last segment of the final URL's path, "document.htm" when empty
+    std::optional<std::int64_t> retryAfter;  // seconds the server asked to wait (Retry-After), if it did
+    bool tooLarge = false;                   // ended for passing the byte limit of the request
+    bool unstorable = false;                 // ended because the received data could not be stored
 };
 
 class HttpClient : private CurlTransfer {
@@ -75,6 +82,10 @@ public:
     const HttpRequest& Request() const { return request_; }
     std::string HostName() const;
     std::int64_t Announced() const { return announced_; }
+    // Of the answer whose headers have arrived: its status code, and the first byte its Content-Range
+    // names (none when it has no such header).
+    int StatusCode() const { return status_; }
+    std::optional<std::int64_t> ContentRangeStart() const { return rangeStart_; }
     std::int64_t Received() const { return static_cast<std::int64_t>(body_->Size()); }
     // The body received so far; TakeBody hands it over (the client then has an empty one).
     SpooledBuffer& Body() { return *body_; }
@@ -96,13 +107,21 @@ private:
     int status_ = 0;
     std::string reasonPhrase_;
     bool encoded_ = false;
+    bool chunked_ = false;
+    bool framed_ = false;  // the end of the body is known (length, chunks, HTTP/2), not a closed connection
     std::int64_t announced_ = -1;
     std::string location_;
+    std::optional<std::int64_t> rangeStart_;
+    std::optional<std::int64_t> retryAfter_;
     bool headersDue_ = false;
     bool locationDue_ = false;
     std::int64_t reported_ = 0;  // the received count of the last data event
     bool bodyFailed_ = false;
 };
+
+// The wait a Retry-After value asks for, in seconds from `now`: a number of seconds, or an HTTP date
+// (a date in the past asks for none). Nothing for a value that is neither.
+std::optional<std::int64_t> RetryAfterSeconds(std::string_view value, std::time_t now);
 
 // The document name of a URL: the last segment of its path (query and fragment excluded),
 // "document.htm" when that is empty.

@@ -194,6 +194,17 @@ TEST(StrDiv, ValidDirName) {
         {"", ""},
         {std::string(100, 'x'), std::string(57, 'x')},
         {"%2520", "%2520"},
+        {std::string("evil.html\0.gif", 14), "evil.html-.gif"},  // a NUL would cut the name short
+        {"a\tb\x01"
+         "c\x1f\x7f",
+         "a-b-c--"},
+        // Cut at 57 bytes, but never inside a UTF-8 character: 56 ASCII bytes and a two-byte "ü".
+        {std::string(56, 'x') + "\xC3\xBC", std::string(56, 'x')},
+        {std::string(55, 'x') + "\xC3\xBC" + "y", std::string(55, 'x') + "\xC3\xBC"},
+        {std::string(55, 'x') + "\xE2\x82\xAC", std::string(55, 'x')},  // a three-byte "€"
+        {std::string(54, 'x') + "\xF0\x9F\x98\x80", std::string(54, 'x')},
+        // Latin-1 bytes are not UTF-8: only the limit cuts them.
+        {std::string(56, 'x') + "\xFC\xFC", std::string(56, 'x') + "\xFC"},
     };
     for (const auto& c : cases) EXPECT_EQ(ValidDirName(c.text), c.name) << c.text;
 }

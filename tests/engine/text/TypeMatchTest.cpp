@@ -55,6 +55,22 @@ TEST(TypeMatch, MatchTypes) {
         EXPECT_EQ(MatchTypes(c.name, c.patterns, c.exclude), c.match) << c.name << " ~ " << c.patterns;
 }
 
+TEST(TypeMatch, MatchesAnyPatternTakesAnEmptyNameLikeAnyOther) {
+    struct Case {
+        const char* name;
+        const char* patterns;
+        bool match;
+    } cases[] = {
+        {"", "*", true},  // a directory link's name
+        {"", "*.html;*", true},
+        {"", "*.html", false},
+        {"X.HTML", "*.gif;*.html", true},
+        {"x.zip", "*.gif;*.html", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesAnyPattern(c.name, c.patterns), c.match) << c.name << " ~ " << c.patterns;
+}
+
 TEST(TypeMatch, MatchPictureTypes) {
     EXPECT_TRUE(MatchPictureTypes("x.jpeg", ""));
     EXPECT_TRUE(MatchPictureTypes("X.GIF", ""));

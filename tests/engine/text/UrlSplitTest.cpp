@@ -126,10 +126,14 @@ TEST(UrlSplit, FileURLToPath) {
         {"file:///home/u/x.htm", "/home/u/x.htm"},
         {"FILE://///tmp/a", "/tmp/a"},
         {"file:///C|/web/x.htm", "/C:/web/x.htm"},  // drive letters of old data keep the root
-        {"/tmp/a", "/tmp/a"},
-        {"file:", "/"},
+        {"file:///", "/"},
     };
     for (const auto& c : cases) EXPECT_EQ(FileURLToPath(c.url), c.path) << c.url;
+}
+
+TEST(UrlSplit, FileURLToPathOfATextThatIsNoFileAddressIsAnError) {
+    for (const char* text : {"", "/tmp/a", "file", "file:", "http://h/x", "x/file:///a"})
+        EXPECT_EQ(FileURLToPath(text), std::nullopt) << text;
 }
 
 TEST(UrlSplit, Escapes) {

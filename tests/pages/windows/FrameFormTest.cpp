@@ -134,12 +134,14 @@ TEST(TFrameForm, LoadAllCancelEscapeAndClosing) {
                          QCoreApplication::sendEvent(&form, &escape);
                      }),
               kFrameAborted);
+    // The window's close button answers the choice as it stands; only Escape and cancel abort.
     EXPECT_EQ(Choose(form,
                      [&] {
                          Click(PanelOf(form, "menu.htm"));
                          form.close();
                      }),
-              kFrameAborted);
+              "menu.htm");
+    EXPECT_EQ(Choose(form, [&] { form.close(); }), "");
 }
 
 TEST(TFrameForm, AFramesetWithoutFramesLeavesLoadAllAndCancel) {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "platform/net/CurlMulti.h"
-#include "platform/net/EventLoop.h"
+#include "support/EventLoop.h"
 #include "support/TempDir.h"
 
 namespace tramel {

@@ -1,4 +1,5 @@
 #include "platform/net/HttpClient.h"
+#include "support/CompressedBodies.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <thread>
 
 #include "platform/net/CurlMulti.h"
-#include "platform/net/EventLoop.h"
+#include "support/EventLoop.h"
 #include "support/ServerThread.h"
 #include "support/TempDir.h"
 
@@ -22,15 +23,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
-
-constexpr unsigned char kGzipped[] = {
-    0x1f, 0x8b, 0x08, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x03, 0xf3, 0x48, 0xcd, 0xc9, 0xc9, 0xd7, 0x51,
-    0x48, 0xce, 0xcf, 0x2d, 0x28, 0x4a, 0x2d, 0x2e, 0x4e, 0x4d, 0x51, 0x28, 0xcf, 0x2f, 0xca, 0x49, 0x51,
-    0x54, 0xf0, 0x18, 0x95, 0x18, 0xae, 0x12, 0x00, 0x17, 0x76, 0x85, 0x52, 0xf4, 0x01, 0x00, 0x00};
-// The same text compressed with brotli.
-constexpr unsigned char kBrotli[] = {0x1b, 0xf3, 0x01, 0x20, 0x8c, 0x54, 0xb5, 0xbf, 0x06, 0x19,
-                                     0x6b, 0x7b, 0x13, 0x21, 0x39, 0x48, 0x27, 0x94, 0xa5, 0x85,
-                                     0xc4, 0xb2, 0xb4, 0x9a, 0xd7, 0x52, 0xe0, 0x4a, 0x0c};
 
 std::string Pattern(std::size_t size) {
     std::string bytes(size, '\0');
@@ -293,13 +285,16 @@ TEST_F(HttpClientTest, HeadReportsTheLengthWithoutData) {
     EXPECT_EQ(http.dataEvents, 0);
 }
 
-TEST_F(HttpClientTest, EncodedBodiesAreDecodedAndHaveNoAnnouncedLength) {
+TEST_F(HttpClientTest, EncodedBodiesAreDecodedAndWholeOfTheirDecodedSize) {
     for (const char* path : {"/gzip", "/br"}) {
         SCOPED_TRACE(path);
         http.doneCount = 0;
         ASSERT_TRUE(http.Run(Get(path)));
         EXPECT_EQ(http.body, Repeat("Hello, compressed world! ", 20));
-        EXPECT_EQ(http.result.announced, -1);
+        // Nothing at the headers tells the decoded length; once the body arrived whole, its decoded size is
+        // the document's length.
+        EXPECT_EQ(http.client.Announced(), -1);
+        EXPECT_EQ(http.result.announced, 500);
         EXPECT_EQ(http.result.received, 500);
     }
 }

@@ -4,97 +4,63 @@
 #include <httplib.h>
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
+
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <set>
 
-#include "config/Configuration.h"
-#include "engine/Cache.h"
-#include "engine/Diagnostics.h"
-#include "engine/Logins.h"
-#include "engine/ReportBookkeeping.h"
-#include "engine/RunEndActions.h"
-#include "engine/Scheduler.h"
-#include "engine/SchedulerView.h"
-#include "engine/WorkLists.h"
-#include "pages/FollowingHooks.h"
-#include "pages/FrameSelection.h"
-#include "pages/LinkFollower.h"
+#include "engine/LinkEntry.h"
+#include "engine/text/StrDiv.h"
 #include "platform/FileSys.h"
-#include "platform/net/CurlMulti.h"
-#include "support/ScriptedPrompter.h"
+#include "startup/EngineOnTempDir.h"
 #include "support/ServerThread.h"
-#include "support/TempDir.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "test_pages";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
-}
+const fs::path kSite = fs::path(TRAMEL_STARTUP_FIXTURES) / "site";
 
-const fs::path kSite = fs::path(TRAMEL_PAGES_FIXTURES) / "site";
-
-struct RunView : SchedulerView {
-    std::string status;
-    int runsEnded = 0;
-    void SlotStarted(int, const std::string&, const std::string&) override {}
-    void SlotStatus(int, const std::string&) override {}
-    void ProgressChanged(int, const ProgressTexts&) override {}
-    void StatePictureChanged(int, int) override {}
-    void SlotFreed(int) override {}
-    void TitleChanged(const std::string& text, const std::string&) override { status = text; }
-    void RunStarted() override {}
-    void RunEnded() override { ++runsEnded; }
-};
-
-struct QuietRunEnd : RunEndActions {
-    void Beep() override {}
-    void CleanUp() override {}
-    void ShowReport() override {}
-    bool AutoCloseChecked() const override { return false; }
-    void CloseMainWindow() override {}
-};
-
-struct NoFrames : FrameChooser {
-    std::string ChooseFrame(const FramePanel&, const std::string&) override { return {}; }
-};
-struct NoLogins : LoginAsker {
-    std::optional<Login> AskLogin(const std::string&, const Login&) override { return std::nullopt; }
-};
-
-// Serves the fixture site and counts the requests per path.
+// Serves the fixture site, and any pages a test adds, and counts the requests per path.
 class SiteServer {
 public:
     SiteServer() {
-        server_.Get(
-            R"(/([a-z]+\.[a-z]+))", [this](const httplib::Request& request, httplib::Response& response) {
-                {
-                    std::lock_guard lock(mutex_);
-                    ++hits_[request.path];
-                }
-                const std::optional<std::string> body = ReadWholeFile(kSite / request.matches[1].str());
-                if (!body) {
-                    response.status = 404;
-                    return;
-                }
-                const bool page = request.path.ends_with(".html");
-                response.set_content(*body, page ? "text/html" : "application/octet-stream");
-            });
+        // "/dir" redirects to "/dir/", which serves the site again below it.
+        server_.Get("/dir", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+            }
+            response.set_redirect("/dir/", 301);
+        });
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::optional<std::string> body;
+            {
+                std::lock_guard lock(mutex_);
+                ++hits_[request.path];
+                if (const auto page = added_.find(request.path); page != added_.end()) body = page->second;
+            }
+            if (!body) body = ReadWholeFile(kSite / FixtureName(request.path));
+            if (!body) {
+                response.status = 404;
+                return;
+            }
+            const bool html = request.path.ends_with(".html");
+            response.set_content(*body, html ? "text/html" : "application/octet-stream");
+        });
         running_.emplace(server_);
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
+    }
+    // Serves `body` at `path` from now on.
+    void Add(const std::string& path, std::string body) {
+        std::lock_guard lock(mutex_);
+        added_[path] = std::move(body);
     }
     std::map<std::string, int> Hits() {
         std::lock_guard lock(mutex_);
@@ -102,42 +68,35 @@ public:
     }
 
 private:
+    // The fixture file a plain name ("/a.html") asks for; nothing for any other path.
+    static std::string FixtureName(const std::string& path) {
+        if (path == "/dir/") return "index.html";
+        static const std::regex kPlainName(R"((?:/dir)?/([a-z]+\.[a-z]+))");
+        std::smatch match;
+        return std::regex_match(path, match, kPlainName) ? match[1].str() : "missing";
+    }
+
     httplib::Server server_;
     std::mutex mutex_;
+    std::map<std::string, std::string> added_;
     std::map<std::string, int> hits_;
     std::optional<test::ServerThread> running_;  // last: stops serving before the counts go
 };
 
-// One download directory, engine and link follower, as the program wires them.
-class Download {
+// One download directory and the engine the composition root builds over it.
+class Download : public test::EngineOnTempDir {
 public:
     explicit Download(SiteServer& server) : server_(server) {
-        EnsureApplication();
-        config.TransferPause = 0;
-        config.ShowDir = false;
-        config.Cache = false;
-        config.ZeroLevelHTMLs = true;
-        config.LoadThumbs = true;
-        scheduler_ = std::make_unique<Scheduler>(SchedulerContext{config, lists, cache_, reports_, *multi_,
-                                                                  view, runEnd_, hooks_, diagnostics_,
-                                                                  prompter_, 'e', tmp.dir(), "site.trc"});
-    }
-    ~Download() {
-        scheduler_.reset();
-        multi_.reset();
+        session.config.Cache = false;
+        session.config.ZeroLevelHTMLs = true;
+        session.config.LoadThumbs = true;
     }
 
     // Queues the start entry of the site with `level` and runs the engine until the run has ended.
-    bool Run(int level) {
-        listeadd(lists, ParseLinkEntry("\"" + server_.Url("/index.html") + "\";;;\"" + tmp.dir() +
-                                       "site/\";0;1;0;;" + std::to_string(level) + ";1"));
-        ++lists.workCount;
-        scheduler_->loadlist();
-        QElapsedTimer clock;
-        clock.start();
-        while (view.runsEnded < 1 && clock.elapsed() < 20000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        return view.runsEnded >= 1;
+    bool Run(int level, const std::string& start = "/index.html") {
+        Engine().Queue(ParseLinkEntry("\"" + server_.Url(start) + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
+                                      std::to_string(level) + ";1"));
+        return RunToEnd();
     }
 
     // Every file saved below the import directory, relative to it.
@@ -150,35 +109,8 @@ public:
     }
     std::string Saved(const std::string& path) const { return tmp.Read("site/" + path); }
 
-    test::TempDir tmp;
-    TConfiguration config;
-    WorkLists lists;
-    RunView view;
-
 private:
     SiteServer& server_;
-    ReportBookkeeping reports_;
-    Cache cache_{tmp.path()};
-    std::optional<CurlMulti> multi_{std::in_place};
-    QuietRunEnd runEnd_;
-    Diagnostics diagnostics_{tmp.path() / "diagnostics.log"};
-    test::ScriptedPrompter prompter_;
-    NoFrames frames_;
-    NoLogins asker_;
-    Logins logins_{asker_};
-    std::unique_ptr<Scheduler> scheduler_;
-    LinkFollower follower_{FollowerContext{config,
-                                           lists,
-                                           reports_,
-                                           tmp.dir(),
-                                           'e',
-                                           frames_,
-                                           logins_,
-                                           [] { QCoreApplication::processEvents(); },
-                                           [this] { scheduler_->updatetitle(); },
-                                           {},
-                                           {}}};
-    FollowingHooks hooks_{follower_};
 };
 
 struct LevelCase {
@@ -268,7 +200,7 @@ TEST(EndToEnd, SiteOfThreeLevelsAtEveryStartLevel) {
         EXPECT_EQ(hits, c.hits);
         EXPECT_EQ(download.SavedTree(), c.tree);
         EXPECT_EQ(download.view.status, c.status);
-        EXPECT_TRUE(download.lists.liste.empty());
+        EXPECT_TRUE(download.session.lists.liste.empty());
 
         for (const std::string& file : c.tree) {
             const std::string name = fs::path(file).filename().string();
@@ -284,6 +216,69 @@ TEST(EndToEnd, SiteOfThreeLevelsAtEveryStartLevel) {
                 EXPECT_EQ(saved, ReadWholeFile(kSite / name).value_or("?")) << file;
         }
     }
+}
+
+// Links crafted to slip past the filters: each is followed only as far as the settings allow, and
+// whatever is saved lands under the name the filter saw.
+TEST(EndToEnd, HostileLinksStayWithinTheFilters) {
+    const std::string gif = ReadWholeFile(kSite / "logo.gif").value_or("?");
+    struct Case {
+        const char* name;
+        std::string page;
+        std::string patterns;
+        bool sameServer;
+        std::map<std::string, int> hits;
+        std::set<std::string> tree;
+        std::string picture;  // where the picture is saved, if anywhere
+    } cases[] = {
+        // "%00" decodes to a NUL, which once cut the saved name to "evil.html" past a "*.gif" filter.
+        {"a NUL in a name",
+         "<a href=\"evil.html%00.gif\">E</a> <a href=\"b.html\">B</a>",
+         "*.gif",
+         false,
+         {{"/start.html", 1}, {std::string("/evil.html\0.gif", 15), 1}},
+         {"start.html", "start.html-links/evil.html-.gif", "start.html-links/b.html",
+          "start.html-links/Tramel.lst"},
+         "start.html-links/evil.html-.gif"},
+        // "//host/x" names another server as plainly as "http://host/x" does.
+        {"a scheme-relative link to another server",
+         "<a href=\"//localhost:[[port]]/other.html\">O</a> <a href=\"//127.0.0.1:[[port]]/leaf.html\">L</a>",
+         "",
+         true,
+         {{"/start.html", 1}, {"/leaf.html", 1}},
+         {"start.html", "start.html-links/leaf.html", "start.html-links/other.html",
+          "start.html-links/Tramel.lst"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SiteServer server;
+        const std::string port = server.Url("").substr(std::string("http://127.0.0.1:").size());
+        server.Add("/start.html", ReplaceAll(c.page, "[[port]]", port));
+        server.Add(std::string("/evil.html\0.gif", 15), gif);
+        server.Add("/leaf.html", "<html><body>leaf</body></html>");
+        Download download(server);
+        download.session.config.SelectedPatterns = c.patterns;
+        download.session.config.SameServer = c.sameServer;
+        ASSERT_TRUE(download.Run(1, "/start.html"));
+        EXPECT_EQ(server.Hits(), c.hits);
+        EXPECT_EQ(download.SavedTree(), c.tree);
+        if (!c.picture.empty()) EXPECT_EQ(download.Saved(c.picture), gif);
+    }
+}
+
+// A page that arrived after a redirect is the page of the address it came from: "/dir" redirected to
+// "/dir/" has its relative links below "/dir/".
+TEST(EndToEnd, ARedirectedPageResolvesItsLinksAgainstItsFinalAddress) {
+    SiteServer server;
+    Download download(server);
+    ASSERT_TRUE(download.Run(1, "/dir"));
+    EXPECT_EQ(server.Hits(),
+              (std::map<std::string, int>{
+                  {"/dir", 1}, {"/dir/", 1}, {"/dir/logo.gif", 1}, {"/dir/a.html", 1}, {"/dir/b.html", 1}}));
+    EXPECT_NE(download.Saved("document.htm").find("<a href=\"document.htm-links/a.html\">A</a>"),
+              std::string::npos);
+    EXPECT_EQ(download.Saved("document.htm-links/a.html").substr(0, 12), "<html><body>");
 }
 
 }  // namespace

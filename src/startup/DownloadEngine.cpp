@@ -1,0 +1,129 @@
+#include "startup/DownloadEngine.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Diagnostics.h"
+#include "engine/Logins.h"
+#include "engine/RunEndActions.h"
+#include "engine/Scheduler.h"
+#include "engine/SchedulerView.h"
+#include "engine/TodoFile.h"
+#include "pages/FollowingHooks.h"
+#include "pages/LinkFollower.h"
+#include "platform/net/CurlMulti.h"
+
+namespace tramel {
+
+namespace fs = std::filesystem;
+
+// Passes everything on to the view it watches, and knows whether a run is going on so that a wait for
+// its end can end. A run ends a little after its last transfer (the pause before the next start).
+class DownloadEngine::RunWatch : public SchedulerView {
+public:
+    explicit RunWatch(SchedulerView& view) : view_(view) {}
+
+    void SlotStarted(int slot, const std::string& label, const std::string& caption) override {
+        view_.SlotStarted(slot, label, caption);
+    }
+    void SlotStatus(int slot, const std::string& text) override { view_.SlotStatus(slot, text); }
+    void ProgressChanged(int slot, const ProgressTexts& texts) override {
+        view_.ProgressChanged(slot, texts);
+    }
+    void BytesReceived(int slot, std::int64_t received) override { view_.BytesReceived(slot, received); }
+    void StatePictureChanged(int slot, int picture) override { view_.StatePictureChanged(slot, picture); }
+    void SlotFreed(int slot) override { view_.SlotFreed(slot); }
+    void TitleChanged(const std::string& status, const std::string& title) override {
+        view_.TitleChanged(status, title);
+    }
+    void RunStarted() override {
+        inRun_ = true;
+        view_.RunStarted();
+    }
+    void RunEnded() override {
+        inRun_ = false;
+        view_.RunEnded();
+        if (waiting_) waiting_->quit();
+    }
+
+    void WaitForEnd() {
+        if (!inRun_) return;
+        QEventLoop loop;
+        waiting_ = &loop;
+        loop.exec();
+        waiting_ = nullptr;
+    }
+
+private:
+    SchedulerView& view_;
+    bool inRun_ = false;
+    QEventLoop* waiting_ = nullptr;
+};
+
+namespace {
+
+fs::path DiagnosticsLogOf(const Session& session, const EngineSurroundings& surroundings) {
+    if (!surroundings.diagnosticsLog.empty()) return surroundings.diagnosticsLog;
+    if (session.commandLine.testMode) return fs::path(session.downloadDir) / "diagnostics.log";
+    return {};
+}
+
+Cache& LoadedCache(Session& session) {
+    if (!session.cache) throw std::logic_error("the engine is built before the cache list is loaded");
+    return *session.cache;
+}
+
+}  // namespace
+
+DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings)
+    : session_(session),
+      surroundings_(std::move(surroundings)),
+      multi_(std::make_unique<CurlMulti>()),
+      diagnostics_(std::make_unique<Diagnostics>(DiagnosticsLogOf(session_, surroundings_),
+                                                 session_.commandLine.testMode, session_.downloadDir)),
+      logins_(std::make_unique<Logins>(surroundings_.loginAsker)) {
+    follower_ = std::make_unique<LinkFollower>(FollowerContext{
+        session_.config, session_.lists, session_.reports, session_.downloadDir, session_.language,
+        surroundings_.frames, *logins_, [] { QCoreApplication::processEvents(); },
+        [this] { scheduler_->updatetitle(); }, [this] { scheduler_->loadlist(); },
+        [this](const std::string& text) { diagnostics_->errormessage(text); }});
+    hooks_ = std::make_unique<FollowingHooks>(*follower_, surroundings_.showDirectory,
+                                              surroundings_.startOnlineCheck);
+    watch_ = std::make_unique<RunWatch>(surroundings_.view);
+    scheduler_ = std::make_unique<Scheduler>(SchedulerContext{
+        session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *watch_,
+        surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
+        session_.downloadDir, session_.ConfigName(), surroundings_.caFile});
+}
+
+DownloadEngine::~DownloadEngine() = default;
+
+void DownloadEngine::Queue(TLinkEntry entry) {
+    session_.lists.Queue(std::move(entry));
+}
+
+void DownloadEngine::RunUntilEnded() {
+    scheduler_->loadlist();
+    watch_->WaitForEnd();
+}
+
+void DownloadEngine::DeferAll() {
+    DeferWaitingEntries(session_.lists);
+    scheduler_->AbortAllToDefer();
+    scheduler_->updatetitle();
+}
+
+bool DownloadEngine::SaveDeferred() {
+    return AppendTodoFile(session_.lists, session_.downloadDir, session_.secrets);
+}
+
+void DownloadEngine::SettingsChanged() {
+    scheduler_->SetLanguage(session_.language);
+    follower_->SetLanguage(session_.language);
+    if (std::clamp(session_.config.Connections, 1, Scheduler::kSlots) != scheduler_->Limit())
+        scheduler_->ConnectionsSpinEditChange(session_.config.Connections);
+}
+
+}  // namespace tramel

@@ -1,0 +1,85 @@
+#pragma once
+// The download engine assembled in one place: the network loop, the scheduler with its HTTP and FTP
+// transfers, the link follower that takes the received pages, the site logins and the diagnostic log,
+// all working on the lists, settings, report lists and cache of one Session. The program, the headless
+// mode, the end-to-end tests and the benchmarks get their engine here and build none of it themselves.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/LinkEntry.h"
+#include "startup/Session.h"
+
+namespace tramel {
+
+class CurlMulti;
+class Diagnostics;
+class FrameChooser;
+class LinkFollower;
+class LoginAsker;
+class Logins;
+class Prompter;
+class RunEndActions;
+class Scheduler;
+class SchedulerView;
+class TransferHooks;
+
+// What the engine reports to and asks of whoever runs it; each must outlive the engine.
+struct EngineSurroundings {
+    SchedulerView& view;
+    RunEndActions& runEnd;
+    Prompter& prompter;
+    FrameChooser& frames;                                         // the frame of a frameset start page
+    LoginAsker& loginAsker;                                       // the login for the links of a start page
+    std::function<void(const std::string& dir)> showDirectory{};  // "show directory"; unset: none opens
+    std::function<void()> startOnlineCheck{};                     // unset: no online message
+    // Where the texts of `errormessage` are kept. Unset: with "/testmode" in the download directory's
+    // "diagnostics.log", otherwise nowhere.
+    std::filesystem::path diagnosticsLog{};
+    std::string caFile{};  // certificates trusted instead of the system's (see HttpRequest)
+};
+
+class DownloadEngine {
+public:
+    // `session` must have its download directory settled and its cache loaded; it outlives the engine.
+    DownloadEngine(Session& session, EngineSurroundings surroundings);
+    ~DownloadEngine();
+    DownloadEngine(const DownloadEngine&) = delete;
+    DownloadEngine& operator=(const DownloadEngine&) = delete;
+
+    // Adds an entry at the end of the work list, counted in the run; nothing starts yet.
+    void Queue(TLinkEntry entry);
+    // Starts what the connection limit allows and runs the event loop until the run has ended. Returns
+    // at once when no run is going on (an empty work list, or the hold flag set).
+    void RunUntilEnded();
+    // Puts all work off to a later run (closing with "&save", an interrupted headless run): waiting
+    // entries go to the deferred list, running transfers are aborted to follow them, nothing new starts.
+    void DeferAll();
+    // Appends the deferred list to todo.lst, passwords protected; false when it could not be written.
+    bool SaveDeferred();
+    // After the settings changed while the program runs: takes over what the engine keeps of them (the
+    // language and the connection limit). Everything else is read from the settings where it is used.
+    void SettingsChanged();
+
+    Scheduler& Scheduling() { return *scheduler_; }
+    LinkFollower& Following() { return *follower_; }
+    Logins& SiteLogins() { return *logins_; }
+    Diagnostics& DiagnosticLog() { return *diagnostics_; }
+
+private:
+    class RunWatch;
+
+    Session& session_;
+    EngineSurroundings surroundings_;
+    // In the order they are built; the scheduler, whose transfers use all the others, goes first.
+    std::unique_ptr<CurlMulti> multi_;
+    std::unique_ptr<Diagnostics> diagnostics_;
+    std::unique_ptr<Logins> logins_;
+    std::unique_ptr<LinkFollower> follower_;
+    std::unique_ptr<TransferHooks> hooks_;
+    std::unique_ptr<RunWatch> watch_;
+    std::unique_ptr<Scheduler> scheduler_;
+};
+
+}  // namespace tramel
