@@ -13,53 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/Cache.h"
-#include "engine/Logins.h"
+#include "BenchEngine.h"
+#include "engine/LinkEntry.h"
 #include "engine/RunEndActions.h"
-#include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
-#include "pages/FrameSelection.h"
 #include "startup/DownloadEngine.h"
 #include "startup/Session.h"
-#include "ui/Prompter.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct NoQuestions : Prompter {
-    int MessageDialog(const std::string&, MsgKind, char, int, const DialogOptions&) override { return mrOk; }
-    bool AskAgainResult() const override { return false; }
-    std::vector<std::string> SelectionDialog(const std::vector<std::string>&, const std::string&,
-                                             char) override {
-        return {};
-    }
-    void ShowProgress(const std::string&, int, char, const DialogOptions&) override {}
-    void SetProgress(int) override {}
-    void CloseProgress() override {}
-};
-
-struct NoFrames : FrameChooser {
-    std::string ChooseFrame(const FramePanel&, const std::string&) override { return {}; }
-};
-
-struct NoLogins : LoginAsker {
-    std::optional<Login> AskLogin(const std::string&, const Login&) override { return std::nullopt; }
-};
-
-// A session saving into `target` as fast as it can: every connection, no pause, no cache.
-std::unique_ptr<Session> BenchSession(const fs::path& target) {
-    auto session = std::make_unique<Session>(CommandLine{});
-    session->downloadDir = target.string() + "/";
-    session->configFileName = (target / "bench.trc").string();
-    session->config.Connections = Scheduler::kSlots;
-    session->config.TransferPause = 0;
-    session->config.Cache = false;
-    session->config.ShowDir = false;
-    session->cache = std::make_unique<Cache>(target);
-    return session;
-}
+using bench::BenchSession;
+using bench::NoFrames;
+using bench::NoLogins;
+using bench::NoQuestions;
 
 std::vector<std::string> urlsOf(const char* listFile) {
     std::vector<std::string> urls;
@@ -123,7 +91,7 @@ void BM_FetchList(benchmark::State& state) {
             EngineSurroundings{
                 view, runEnd, prompter, frames, logins, {}, {}, fs::path(outDir) / "diagnostics.log"});
         for (const std::string& url : urls)
-            engine.Queue("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0");
+            engine.Queue(ParseLinkEntry("\"" + url + "\";;;\"" + target.string() + "/\";0;1;-1;;0;0"));
         double cpuBefore = cpuSeconds();
         state.ResumeTiming();
 

@@ -45,13 +45,17 @@ std::string LoggedAddress(std::string_view address) {
     return shown;
 }
 
-void Diagnostics::CheckLinkTable(const std::string& entry, const EntryLinkTable& links) {
-    if (!testMode_) return;
+void Diagnostics::CheckLinkTable(const TLinkEntry& entry) {
+    if (!testMode_ || !entry.linkTable) return;
+    const EntryLinkTable& links = *entry.linkTable;
     size_t pages = links.pagelinks.size();
     if (links.savelinks.size() == pages && links.loadinglinks.size() == pages) return;
-    appendText(todoDir_ / "fehler.txt",
-               "eintrag:\r\n" + entry + "\r\npage:\r\n" + CommaText(links.pagelinks) + "\r\nsave:\r\n" +
-                   CommaText(links.savelinks) + "\r\nloading:\r\n" + CommaText(links.loadinglinks) + "\r\n");
+    TLinkEntry shown = entry;
+    shown.address = LoggedAddress(entry.address);  // a password is never written out
+    appendText(todoDir_ / "fehler.txt", "eintrag:\r\n" + WriteLinkEntry(shown) + "\r\npage:\r\n" +
+                                            CommaText(links.pagelinks) + "\r\nsave:\r\n" +
+                                            CommaText(links.savelinks) + "\r\nloading:\r\n" +
+                                            CommaText(links.loadinglinks) + "\r\n");
     try {
         WriteFileAtomic(todoDir_ / "page.txt", lines(links.pagelinks));
         WriteFileAtomic(todoDir_ / "save.txt", lines(links.savelinks));

@@ -18,9 +18,9 @@ public:
 
     void errormessage(const std::string& text);
     bool TestMode() const { return testMode_; }
-    // "/testmode": an entry whose three link lists differ in length is written to "fehler.txt", and
-    // the lists to "page.txt", "save.txt" and "load.txt".
-    void CheckLinkTable(const std::string& entry, const EntryLinkTable& links);
+    // "/testmode": an entry whose three link lists differ in length is written to "fehler.txt" (its
+    // address as LoggedAddress shows it), and the lists to "page.txt", "save.txt" and "load.txt".
+    void CheckLinkTable(const TLinkEntry& entry);
 
 private:
     std::filesystem::path logFile_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <tuple>
 
 #include "engine/RecordField.h"
 #include "engine/text/StrDiv.h"
@@ -89,27 +90,21 @@ std::array<std::string, 3> SplitLinkTable(std::string_view rest) {
     return parts;
 }
 
-std::optional<EntryLinkTable> ReadLinkTable(std::string_view line) {
-    if (line.size() < static_cast<std::size_t>(kLinkTableField)) return std::nullopt;
-    std::string rest = GetFieldRest(line, ";", "\"", kLinkTableField);
-    if (rest.empty()) return std::nullopt;
-    auto parts = SplitLinkTable(rest);
-    return EntryLinkTable{ReadCommaText(parts[0]), ReadCommaText(parts[1]), ReadCommaText(parts[2])};
+// The text of field 10, the rest of the line; empty when the line has none.
+std::string TableText(std::string_view line) {
+    if (line.size() < static_cast<std::size_t>(kLinkTableField)) return {};
+    return GetFieldRest(line, ";", "\"", kLinkTableField);
 }
 
-bool NeedsCommaQuotes(std::string_view item) {
-    if (item.empty()) return true;  // an empty item left bare would vanish and shift the parallel lists
-    return std::any_of(item.begin(), item.end(),
-                       [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ','; });
+SharedLinkTable ReadLinkTable(std::string_view text) {
+    if (text.empty()) return nullptr;
+    auto parts = SplitLinkTable(text);
+    return std::make_shared<const EntryLinkTable>(
+        EntryLinkTable{ReadCommaText(parts[0]), ReadCommaText(parts[1]), ReadCommaText(parts[2])});
 }
 
-bool IsBlankOrControl(char c) {
-    return c != '\0' && static_cast<unsigned char>(c) <= ' ';
-}
-
-}  // namespace
-
-TLinkEntry ParseLinkEntry(std::string_view line) {
+// Fields 0 to 9; the link table is left to the caller.
+TLinkEntry ParseFields(std::string_view line) {
     TLinkEntry entry;
     entry.address = EntryField(line, 0);
     entry.referer = EntryField(line, 1);
@@ -124,7 +119,45 @@ TLinkEntry ParseLinkEntry(std::string_view line) {
     entry.level = static_cast<int>(ToNumber(std::string_view(level).substr(0, bar)));
     if (bar != std::string::npos) entry.levelExtra = level.substr(bar + 1);
     entry.thumbnails = EntryField(line, 9) == "1";
-    entry.linkTable = ReadLinkTable(line);
+    return entry;
+}
+
+bool SameTable(const SharedLinkTable& a, const SharedLinkTable& b) {
+    return a == b || (a && b && *a == *b);
+}
+
+bool NeedsCommaQuotes(std::string_view item) {
+    if (item.empty()) return true;  // an empty item left bare would vanish and shift the parallel lists
+    return std::any_of(item.begin(), item.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == ','; });
+}
+
+bool IsBlankOrControl(char c) {
+    return c != '\0' && static_cast<unsigned char>(c) <= ' ';
+}
+
+}  // namespace
+
+bool operator==(const TLinkEntry& a, const TLinkEntry& b) {
+    auto fields = [](const TLinkEntry& e) {
+        return std::tie(e.address, e.referer, e.compareFile, e.target, e.dateDir, e.overwrite, e.freshness,
+                        e.range, e.level, e.levelExtra, e.thumbnails);
+    };
+    return fields(a) == fields(b) && SameTable(a.linkTable, b.linkTable);
+}
+
+TLinkEntry ParseLinkEntry(std::string_view line) {
+    return LinkEntryReader().Read(line);
+}
+
+TLinkEntry LinkEntryReader::Read(std::string_view line) {
+    TLinkEntry entry = ParseFields(line);
+    std::string text = TableText(line);
+    if (text != tableText_) {
+        table_ = ReadLinkTable(text);
+        tableText_ = std::move(text);
+    }
+    entry.linkTable = table_;
     return entry;
 }
 
@@ -140,18 +173,6 @@ std::string WriteLinkEntry(const TLinkEntry& entry) {
         ";" + FieldText(entry.freshness) + ";" + FormatByteRange(entry.range) + ";" + LevelField(entry) + ";";
     line += Flag(entry.thumbnails);
     if (entry.linkTable) line += ";" + LinkTableField(*entry.linkTable);
-    return line;
-}
-
-std::string DownloadToStr(const TLinkEntry& entry) {
-    std::string_view address = entry.address;
-    std::string line = FieldText(ReplaceAll(address.substr(LoginPrefixEnd(address)), "\"", "%22")) + ";";
-    line += FieldText(ReplaceAll(entry.referer, "\"", "%22")) + ";;" + FieldText(entry.target) + ";0;";
-    line += Flag(entry.overwrite);
-    line +=
-        ";" + FieldText(entry.freshness) + ";" + FormatByteRange(entry.range) + ";" + LevelField(entry) + ";";
-    line += Flag(entry.thumbnails);
-    line += ";";
     return line;
 }
 
@@ -186,13 +207,22 @@ std::size_t LoginPrefixEnd(std::string_view address) {
     return bar != std::string_view::npos && scheme != std::string_view::npos && bar < scheme ? bar + 1 : 0;
 }
 
-std::string eintragsplit(std::string_view line) {
-    std::string address = EntryField(line, 0);
-    return address.substr(LoginPrefixEnd(address));
+std::optional<AddressLogin> SplitLogin(std::string_view address) {
+    std::size_t urlStart = LoginPrefixEnd(address);
+    if (urlStart == 0) return std::nullopt;
+    std::string_view prefix = address.substr(0, urlStart - 1);
+    std::size_t colon = std::min(prefix.find(':'), prefix.size());
+    std::string_view password = colon < prefix.size() ? prefix.substr(colon + 1) : std::string_view();
+    return AddressLogin{std::string(prefix.substr(0, colon)), std::string(password),
+                        std::string(address.substr(urlStart))};
 }
 
-bool HasEntryScheme(std::string_view line) {
-    std::string lower(line);
+std::string eintragsplit(const TLinkEntry& entry) {
+    return entry.address.substr(LoginPrefixEnd(entry.address));
+}
+
+bool HasEntryScheme(std::string_view address) {
+    std::string lower(address);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (std::string_view scheme : {"http:", "https:", "ftp:", "file:"})

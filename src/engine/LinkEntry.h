@@ -1,6 +1,7 @@
 #pragma once
-// One unit of work: the link entry line. Every module that hands work to the engine builds its lines with
-// WriteLinkEntry and reads them with ParseLinkEntry, so the line format lives here alone.
+// One unit of work: the link entry. The work lists hold entries parsed; the line form below is written and
+// read only where a file or a peer needs it (todo.lst, diagnostics), by WriteLinkEntry and ParseLinkEntry,
+// so the line format lives here alone.
 //
 // Fields (";"-separated, double-quote quoting, missing fields read as empty):
 //   0 address: [user ":" password "|"] URL ["??" form data]   1 referer   2 file to compare with
@@ -9,6 +10,7 @@
 //   10 the inherited link table: "\xB0" savelinks "\xB0;\xB0" pagelinks "\xB0;\xB0" loadinglinks "\xB0;"
 //      (each list in comma-text form; "\xB0" is the Latin-1 degree sign, one byte in files)
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ struct EntryLinkTable {
     bool operator==(const EntryLinkTable&) const = default;
 };
 
+// A page's table as its children hold it: one object, never changed once made, shared by all of them, so
+// that a page of n links costs one table and not n copies.
+using SharedLinkTable = std::shared_ptr<const EntryLinkTable>;
+
 // Field 7: which part of a file a transfer asks for.
 struct ByteRange {
     bool resume = false;      // written "(": a partial file is being continued
@@ -38,27 +44,38 @@ struct ByteRange {
 };
 
 struct TLinkEntry {
-    std::string address;                      // field 0
-    std::string referer;                      // field 1
-    std::string compareFile;                  // field 2
-    std::string target;                       // field 3
-    bool dateDir = false;                     // field 4
-    bool overwrite = false;                   // field 5
-    std::string freshness;                    // field 6: "1", "0", "-1", empty, or a local date and time
-    ByteRange range;                          // field 7
-    int level = 0;                            // field 8, the number before "|" (a bad number reads as 0)
-    std::string levelExtra;                   // field 8, the text after "|"
-    bool thumbnails = false;                  // field 9
-    std::optional<EntryLinkTable> linkTable;  // field 10; absent when the line has none
-    bool operator==(const TLinkEntry&) const = default;
+    std::string address;        // field 0
+    std::string referer;        // field 1
+    std::string compareFile;    // field 2
+    std::string target;         // field 3
+    bool dateDir = false;       // field 4
+    bool overwrite = false;     // field 5
+    std::string freshness;      // field 6: "1", "0", "-1", empty, or a local date and time
+    ByteRange range;            // field 7
+    int level = 0;              // field 8, the number before "|" (a bad number reads as 0)
+    std::string levelExtra;     // field 8, the text after "|"
+    bool thumbnails = false;    // field 9
+    SharedLinkTable linkTable;  // field 10; null when the line has none
 };
 
+// Field by field, the link tables by content.
+bool operator==(const TLinkEntry& a, const TLinkEntry& b);
+
 TLinkEntry ParseLinkEntry(std::string_view line);
+
+// Reads the entry lines of a file in order. The children of one page stand one after another with the
+// same table text: they come back sharing one table instead of holding a copy each.
+class LinkEntryReader {
+public:
+    TLinkEntry Read(std::string_view line);
+
+private:
+    std::string tableText_;
+    SharedLinkTable table_;
+};
+
 // The producers' form: fields 0, 1 (when not empty) and 3 quoted, field 10 only when a table is present.
 std::string WriteLinkEntry(const TLinkEntry& entry);
-// The put-back form of a transfer going back into a list: unquoted where nothing needs quotes, no login,
-// no compare file, date flag "0", no link table, a closing ";".
-std::string DownloadToStr(const TLinkEntry& entry);
 
 std::string FormatByteRange(const ByteRange& range);
 ByteRange ParseByteRange(std::string_view field);
@@ -66,11 +83,19 @@ ByteRange ParseByteRange(std::string_view field);
 // Where the URL of an address field begins: just after the first "|" when it stands before "://" (a
 // login prefix), else 0.
 std::size_t LoginPrefixEnd(std::string_view address);
-// The address field of an entry line without its login prefix: the caption of a running transfer.
-std::string eintragsplit(std::string_view line);
-// Whether a line names something the engine can fetch: "http:", "https:", "ftp:" or "file:" anywhere,
-// in any case. Other lines are dropped unstarted.
-bool HasEntryScheme(std::string_view line);
+
+struct AddressLogin {
+    std::string user, password, url;
+};
+// The login prefix of an address split off: user ":" password "|" URL (the password is everything after
+// the first ":", and empty without one). Nothing when the address has no login prefix.
+std::optional<AddressLogin> SplitLogin(std::string_view address);
+
+// The address of an entry without its login prefix: the caption of a running transfer.
+std::string eintragsplit(const TLinkEntry& entry);
+// Whether an address names something the engine can fetch: "http:", "https:", "ftp:" or "file:"
+// anywhere, in any case. Other entries are dropped unstarted.
+bool HasEntryScheme(std::string_view address);
 
 // The comma-text form of a list: items joined by ","; an item is quoted (inner quotes doubled) when it
 // is empty or holds a byte at or below the blank, a double quote or a comma.

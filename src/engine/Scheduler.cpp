@@ -7,6 +7,7 @@
 #include "config/Configuration.h"
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
+#include "engine/EntryRecord.h"
 #include "engine/FtpCompletion.h"
 #include "engine/FtpTransfer.h"
 #include "engine/HttpTransfer.h"
@@ -18,7 +19,6 @@
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
 #include "engine/text/Ascii.h"
-#include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "platform/FileSys.h"
 
@@ -35,26 +35,10 @@ Protocol protocolOf(std::string_view address) {
                                                                                : Protocol::Http;
 }
 
-// The entry line of a transfer going back into a list.
-std::string putBackLine(const TDownload& record) {
-    TLinkEntry entry;
-    entry.address = record.URL;
-    entry.referer = record.referer;
-    entry.target = record.target;
-    entry.overwrite = record.overwrite;
-    entry.freshness = record.freshness;
-    entry.range = {record.resume, record.fromEnd, record.saved, record.remaining};
-    entry.level = record.level;
-    entry.levelExtra = record.levelExtra;
-    entry.thumbnails = record.thumbnails;
-    return DownloadToStr(entry);
-}
-
 }  // namespace
 
 struct Scheduler::Slot {
     std::unique_ptr<TDownload> record;
-    EntryLinkTable links;
     std::array<std::unique_ptr<SlotTransfer>, 2> transfers;  // by protocol, made on first use
     std::optional<TDownload> followUp;                       // a redirect waiting for this slot
     QElapsedTimer started;
@@ -100,47 +84,32 @@ void Scheduler::loadlist() {
 int Scheduler::newdownload() {
     WorkLists& lists = context_.lists;
     if (lists.hold || lists.liste.empty() || inUse_ >= limit_) return -1;
-    std::optional<std::string> line = TakeEntry(lists);
-    if (!line) {
+    std::optional<TLinkEntry> entry = TakeEntry(lists);
+    if (!entry) {
         updatetitle();
         return -1;
     }
-    TLinkEntry entry = ParseLinkEntry(*line);
-    if (entry.target.empty()) {
+    if (entry->target.empty()) {
         // Nothing can be saved for it: it leaves the run instead of holding the total up for ever.
         lists.Drop();
         updatetitle();
-        context_.diagnostics.errormessage("entry without a target: " + LoggedAddress(entry.address));
+        context_.diagnostics.errormessage("entry without a target: " + LoggedAddress(entry->address));
         return -1;
     }
-    TDownload seed;
-    seed.URL = entry.address;
-    seed.referer = entry.referer;
-    seed.target = DateDirTarget(entry.target, entry.dateDir);
-    seed.level = entry.level;
-    seed.levelExtra = entry.levelExtra;
-    seed.thumbnails = entry.thumbnails;
-    seed.saved = entry.range.saved;
-    seed.remaining = entry.range.remaining;
-    seed.fromEnd = entry.range.fromEnd;
-    seed.resume = entry.range.resume;
-    seed.overwrite = entry.overwrite;
-    seed.compareFile = entry.compareFile;
-    seed.freshness = entry.freshness;
-    if ((entry.freshness == "0" || entry.freshness == "1") && context_.config.Cache) {
-        std::optional<Cache::Copy> copy = context_.cache.Lookup(entry.address);
+    TDownload seed = DownloadOfEntry(*entry);
+    if ((entry->freshness == "0" || entry->freshness == "1") && context_.config.Cache) {
+        std::optional<Cache::Copy> copy = context_.cache.Lookup(entry->address);
         seed.freshness = copy ? copy->storedAt : "0";
         if (copy) seed.cacheFile = copy->file;
     }
-    EntryLinkTable links = entry.linkTable.value_or(EntryLinkTable{});
-    context_.diagnostics.CheckLinkTable(*line, links);
-    int slot = createdownload(std::move(seed), links);
+    context_.diagnostics.CheckLinkTable(*entry);
+    int slot = createdownload(std::move(seed));
     // No free slot: the entry waits at the head of the list instead of being lost.
-    if (slot < 0) listeinsert(lists, 0, *line);
+    if (slot < 0) listeinsert(lists, 0, std::move(*entry));
     return slot;
 }
 
-int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
+int Scheduler::createdownload(TDownload seed) {
     beepDone_ = false;
     int slot = 1;
     while (slot <= kSlots && slots_[slot] && slots_[slot]->record) ++slot;
@@ -151,19 +120,11 @@ int Scheduler::createdownload(TDownload seed, const EntryLinkTable& links) {
     s.cancelled = false;
     if (inUse_++ == 0) context_.view.RunStarted();
 
-    size_t login = LoginPrefixEnd(seed.URL);
-    if (login > 0) {
-        std::string prefix = GetField(seed.URL, "|", "\"", 0);
-        seed.user = GetField(prefix, ":", "\"", 0);
-        seed.password = GetField(prefix, ":", "\"", 1);
-        seed.URL = seed.URL.substr(login);
-    }
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
     seed.redirectChain.push_back(seed.requestURL);
     seed.slot = slot;
     seed.state = kRunning;
     s.record = std::make_unique<TDownload>(std::move(seed));
-    s.links = links;
     updatetitle();
     // A form's data is not part of what the panel shows.
     std::string address = s.record->requestURL.substr(0, s.record->requestURL.find("??"));
@@ -220,33 +181,19 @@ void Scheduler::onProgress(int slot, int64_t received, int64_t announced) {
 }
 
 void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
-    const TDownload& old = *slots_[slot]->record;
-    TDownload seed;
-    seed.URL = old.URL;  // the page keeps the identity of the link that led to it
+    TDownload seed = *slots_[slot]->record;  // the page keeps the identity of the link that led to it
     seed.requestURL = url;
-    seed.redirectChain = old.redirectChain;
-    seed.referer = old.referer;
-    seed.target = old.target;
-    seed.level = old.level;
-    seed.levelExtra = old.levelExtra;
-    seed.thumbnails = old.thumbnails;
-    seed.saved = old.saved;
-    seed.remaining = old.remaining;
-    seed.fromEnd = old.fromEnd;
-    seed.resume = old.resume;
-    seed.tries = old.tries;
+    seed.redirected = false;  // the follow-up is counted for the link, its query merged or not
+    seed.cacheFile.clear();   // a cached copy belongs to the old address
+    (void)merged;
     // A login belongs to the server it was given for; a redirect elsewhere never carries it along.
-    if (SameOrigin(url, old.requestURL)) {
-        seed.user = old.user;
-        seed.password = old.password;
+    if (!SameOrigin(url, slots_[slot]->record->requestURL)) {
+        seed.user.clear();
+        seed.password.clear();
     }
-    seed.overwrite = old.overwrite;
-    seed.freshness = old.freshness;
-    seed.compareFile = old.compareFile;
-    (void)merged;  // the follow-up is counted for the link in both cases
     // No free slot: the follow-up takes this one when it is freed, with its chain and link table, so a
     // loop is still noticed however busy the slots are.
-    if (createdownload(seed, slots_[slot]->links) < 0) slots_[slot]->followUp = std::move(seed);
+    if (createdownload(seed) < 0) slots_[slot]->followUp = std::move(seed);
 }
 
 CompletionInput Scheduler::completionInput(const TDownload& record, const TransferOutcome& outcome) const {
@@ -288,8 +235,8 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
                 restartRecord = record;
                 restartRecord->tries = 0;
             } else {
-                WaitingRetries::Retry later{record, s.links};
-                ++later.record.tries;
+                TDownload later = record;
+                ++later.tries;
                 retries_.Add(std::move(later), RetryWait(record.tries, outcome.retryAfter, context_.backoff));
             }
             break;
@@ -297,7 +244,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
             putBack(record, false);
             break;
         case Completion::BackToTodolist:
-            lists.DeferFromRun(putBackLine(record));
+            lists.DeferFromRun(PutBackEntry(record));
             break;
         case Completion::FromCache:
             completeFromCache(s);
@@ -311,14 +258,13 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     // it works, and a pause timer firing then must not take the run for ended.
     if (outcome.isPage) {
         context_.view.StatePictureChanged(slot, kPicPage);
-        context_.hooks.HandOverPage(record, s.links, outcome.pageBytes);
+        context_.hooks.HandOverPage(record, outcome.pageBytes);
     }
     --inUse_;
-    EntryLinkTable links = s.links;
     std::optional<TDownload> followUp = std::exchange(s.followUp, std::nullopt);
     panelfree(slot);
-    if (followUp) startFollowUp(std::move(*followUp), links);
-    if (restartRecord) restart(std::move(*restartRecord), links);
+    if (followUp) startFollowUp(std::move(*followUp));
+    if (restartRecord) restart(std::move(*restartRecord));
     updatetitle();
     scheduleNext();
 }
@@ -339,7 +285,7 @@ void Scheduler::completeFromCache(Slot& s) {
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
     if (bytes && (LooksLikeHTML(*bytes) || IsPageName(path))) {
         context_.view.StatePictureChanged(record.slot, kPicPage);
-        context_.hooks.HandOverPage(record, s.links, *bytes);
+        context_.hooks.HandOverPage(record, *bytes);
         return;
     }
     if (!followable && IsPageName(path))
@@ -351,32 +297,32 @@ void Scheduler::completeFromCache(Slot& s) {
     if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
 }
 
-void Scheduler::startFollowUp(TDownload record, const EntryLinkTable& links) {
+void Scheduler::startFollowUp(TDownload record) {
     if (context_.lists.hold) {
         record.URL = record.requestURL;
         return putBack(record, true);
     }
-    createdownload(std::move(record), links);
+    createdownload(std::move(record));
 }
 
-void Scheduler::restart(TDownload record, const EntryLinkTable& links) {
+void Scheduler::restart(TDownload record) {
     record.state = kRunning;
     record.redirected = false;
     record.requestURL.clear();
     record.redirectChain.clear();
     TDownload copy = record;
-    if (createdownload(std::move(record), links) < 0) putBack(copy, true);
+    if (createdownload(std::move(record)) < 0) putBack(copy, true);
 }
 
 // Due retries go first, while connections are free; under the hold flag they return to the work list.
 void Scheduler::startDueRetries() {
     while (context_.lists.hold || inUse_ < limit_) {
-        std::optional<WaitingRetries::Retry> retry = retries_.TakeDue();
+        std::optional<TDownload> retry = retries_.TakeDue();
         if (!retry) return;
         if (context_.lists.hold)
-            putBack(retry->record, false);
+            putBack(*retry, false);
         else
-            restart(std::move(retry->record), retry->links);
+            restart(std::move(*retry));
     }
 }
 
@@ -399,9 +345,9 @@ std::string Scheduler::failureReason(const TDownload& record, const TransferOutc
 
 void Scheduler::putBack(const TDownload& record, bool atHead) {
     if (atHead)
-        listeinsert(context_.lists, 0, putBackLine(record));
+        listeinsert(context_.lists, 0, PutBackEntry(record));
     else
-        listeadd(context_.lists, putBackLine(record));
+        listeadd(context_.lists, PutBackEntry(record));
 }
 
 void Scheduler::panelfree(int slot) {
@@ -469,9 +415,7 @@ void Scheduler::AbortAllToDefer() {
         slots_[slot]->running()->Abort();
     }
     if (retries_.empty()) return;
-    for (const WaitingRetries::Retry& retry : retries_.TakeAll()) {
-        lists.DeferFromRun(putBackLine(retry.record));
-    }
+    for (const TDownload& retry : retries_.TakeAll()) lists.DeferFromRun(PutBackEntry(retry));
     updatetitle();
     if (inUse_ < 1) scheduleNext();  // the run ends with them
 }

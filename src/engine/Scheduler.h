@@ -60,8 +60,9 @@ public:
     void loadlist();
     // Starts the first entry of `liste` in a free slot; the slot, or -1.
     int newdownload();
-    // Occupies the lowest free slot with `seed` and starts it; the slot, or -1 when all are taken.
-    int createdownload(TDownload seed, const EntryLinkTable& links);
+    // Occupies the lowest free slot with `seed` (its login already apart from its URL) and starts it; the
+    // slot, or -1 when all are taken.
+    int createdownload(TDownload seed);
     void ConnectionsSpinEditChange(int limit);
     // The language of questions and texts chosen while the program runs.
     void SetLanguage(char lang);
@@ -97,9 +98,9 @@ private:
     CompletionInput completionInput(const TDownload& record, const TransferOutcome& outcome) const;
     void completeFromCache(Slot& slot);
     void panelfree(int slot);
-    void restart(TDownload record, const EntryLinkTable& links);
+    void restart(TDownload record);
     // A redirect's follow-up that waited for its slot to be freed.
-    void startFollowUp(TDownload record, const EntryLinkTable& links);
+    void startFollowUp(TDownload record);
     void startDueRetries();
     // Starts what waits and ends the run when nothing is left.
     void carryOn();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/CompletionPolicy.h"
+#include "engine/LinkEntry.h"
 
 namespace tramel {
 
@@ -29,6 +30,7 @@ struct TDownload {
     std::string cacheFile;
     std::string compareFile;
     std::string levelExtra;
+    SharedLinkTable linkTable;  // of the page the entry was found on, shared with its siblings
     int slot = -1;
     Protocol protocol = Protocol::NotSet;
     int tries = 0;

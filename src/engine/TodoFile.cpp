@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/LinkEntry.h"
 #include "engine/LocalFiles.h"
-#include "engine/RecordField.h"
 #include "engine/text/StrDiv.h"
 #include "platform/Paths.h"
 
@@ -21,26 +21,6 @@ std::string TodoPath(const std::string& downloadDir) {
     return dir + std::string(kTodoFileName);
 }
 
-struct Login {
-    std::string user, password, url;
-};
-
-// The login of an address field: user ":" password "|" URL; nothing when it has no login with a password.
-std::optional<Login> SplitLogin(std::string_view address) {
-    std::size_t urlStart = LoginPrefixEnd(address);
-    if (urlStart == 0) return std::nullopt;
-    std::string_view prefix = address.substr(0, urlStart - 1);
-    std::size_t colon = prefix.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
-    return Login{std::string(prefix.substr(0, colon)), std::string(prefix.substr(colon + 1)),
-                 std::string(address.substr(urlStart))};
-}
-
-// The line with a new address field and the other fields as they stood.
-std::string WithAddress(std::string_view line, std::string_view address) {
-    return QuoteField(address) + ";" + GetFieldRest(line, ";", "\"", 1);
-}
-
 // The stored form of a password. A stored form beginning with "//" would put "://" in front of the "|"
 // and hide the login prefix, so such a form is made again (its random nonce makes it differ).
 std::string ProtectPassword(std::string_view password, SecretStore& secrets) {
@@ -49,63 +29,66 @@ std::string ProtectPassword(std::string_view password, SecretStore& secrets) {
     return stored;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-    std::vector<std::string> lines;
+// Calls `use` with every line of the file that is not empty, CR LF or LF ended, reading it piece by
+// piece (a deferred list can be large).
+void ForEachFileLine(const std::string& path, const std::function<void(std::string_view)>& use) {
     std::ifstream file(path, std::ios::binary);
     for (std::string line; std::getline(file, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(std::move(line));
+        if (!line.empty()) use(line);
     }
-    return lines;
 }
 
 }  // namespace
 
-std::string ProtectLogin(std::string_view line, SecretStore& secrets) {
-    std::string address = GetField(line, ";", "\"", 0);
+std::string ProtectLogin(std::string_view address, SecretStore& secrets) {
     auto login = SplitLogin(address);
-    if (!login || SecretStore::IsProtected(login->password)) return std::string(line);
+    if (!login || login->password.empty() || SecretStore::IsProtected(login->password))
+        return std::string(address);
     try {
-        return WithAddress(line,
-                           login->user + ":" + ProtectPassword(login->password, secrets) + "|" + login->url);
+        return login->user + ":" + ProtectPassword(login->password, secrets) + "|" + login->url;
     } catch (const std::runtime_error&) {
         // Without a key the password cannot be kept safely: it is left out, and the site asks again.
-        return WithAddress(line, login->url);
+        return login->url;
     }
 }
 
-std::string RevealLogin(std::string_view line, SecretStore& secrets) {
-    std::string address = GetField(line, ";", "\"", 0);
+std::string RevealLogin(std::string_view address, SecretStore& secrets) {
     auto login = SplitLogin(address);
-    if (!login || !SecretStore::IsProtected(login->password)) return std::string(line);
+    if (!login || !SecretStore::IsProtected(login->password)) return std::string(address);
     auto password = secrets.Reveal(login->password);
-    if (!password) return WithAddress(line, login->url);
-    return WithAddress(line, login->user + ":" + *password + "|" + login->url);
+    if (!password) return login->url;
+    return login->user + ":" + *password + "|" + login->url;
 }
 
-std::string TargetRefusal(std::string_view line, const std::string& downloadDir) {
-    std::string target = ParseLinkEntry(line).target;
+std::string TargetRefusal(const TLinkEntry& entry, const std::string& downloadDir) {
+    const std::string& target = entry.target;
     if (target.empty()) return {};  // an entry without a target is dropped unstarted anyway
     if (target.front() == kPathSep && IsInsideDirectory(target, downloadDir)) return {};
-    return "Entry for " + eintragsplit(line) + " refused: its target '" + ReplaceControlBytes(target) +
+    return "Entry for " + eintragsplit(entry) + " refused: its target '" + ReplaceControlBytes(target) +
            "' lies outside the download directory '" + downloadDir + "'";
 }
 
 int CountTodoLines(const std::string& downloadDir) {
-    return static_cast<int>(ReadLines(TodoPath(downloadDir)).size());
+    int count = 0;
+    ForEachFileLine(TodoPath(downloadDir), [&count](std::string_view) { ++count; });
+    return count;
 }
 
 std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& downloadDir,
                                       SecretStore& secrets) {
     std::vector<std::string> refused;
-    for (const std::string& line : ReadLines(TodoPath(downloadDir))) {
-        if (std::string why = TargetRefusal(line, downloadDir); !why.empty()) {
+    LinkEntryReader reader;
+    ForEachFileLine(TodoPath(downloadDir), [&](std::string_view line) {
+        TLinkEntry entry = reader.Read(line);
+        if (std::string why = TargetRefusal(entry, downloadDir); !why.empty()) {
             lists.ForgetDeferred();
             refused.push_back(std::string(kTodoFileName) + ": " + why);
-            continue;
+            return;
         }
-        lists.Resume(RevealLogin(line, secrets));
-    }
+        entry.address = RevealLogin(entry.address, secrets);
+        lists.Resume(std::move(entry));
+    });
     lists.todoPending = false;
     return refused;
 }
@@ -126,10 +109,12 @@ std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string&
 
 bool AppendTodoFile(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets) {
     if (lists.todolist.empty()) return true;
-    std::string text;
-    for (const std::string& line : lists.todolist) text += ProtectLogin(line, secrets) + "\r\n";
     std::ofstream file(TodoPath(downloadDir), std::ios::binary | std::ios::app);
-    file << text;
+    for (const TLinkEntry& deferred : lists.todolist) {
+        TLinkEntry stored = deferred;
+        stored.address = ProtectLogin(deferred.address, secrets);
+        file << WriteLinkEntry(stored) << "\r\n";
+    }
     file.flush();
     if (!file) return false;
     lists.todolist.clear();

@@ -4,7 +4,6 @@
 // Every call does nothing unless overridden: a received page is then left unsaved.
 #include <string>
 
-#include "engine/LinkEntry.h"
 #include "engine/TDownload.h"
 
 namespace tramel {
@@ -13,9 +12,8 @@ class TransferHooks {
 public:
     virtual ~TransferHooks() = default;
     // A received HTML page (or its cached copy) for the link follower, which saves it under
-    // `download.target` and queues its links. `links` is the link table inherited with the entry.
-    virtual void HandOverPage(const TDownload& /*download*/, const EntryLinkTable& /*links*/,
-                              const std::string& /*bytes*/) {}
+    // `download.target` and queues its links; `download.linkTable` is the table inherited with the entry.
+    virtual void HandOverPage(const TDownload& /*download*/, const std::string& /*bytes*/) {}
     // "show directory": open the folder a file was saved in (the remembered-folders rule is the
     // implementer's, shared with the imports).
     virtual void ShowDirectory(const std::string& /*dir*/) {}

@@ -11,13 +11,13 @@ WaitingRetries::WaitingRetries(std::function<void()> wake) {
     timer_.callOnTimeout(std::move(wake));
 }
 
-void WaitingRetries::Add(Retry retry, std::chrono::milliseconds wait) {
+void WaitingRetries::Add(TDownload retry, std::chrono::milliseconds wait) {
     waiting_.push_back({Clock::now() + wait, std::move(retry)});
     arm();
 }
 
-std::optional<WaitingRetries::Retry> WaitingRetries::TakeDue() {
-    std::optional<Retry> taken;
+std::optional<TDownload> WaitingRetries::TakeDue() {
+    std::optional<TDownload> taken;
     auto first = std::min_element(waiting_.begin(), waiting_.end(),
                                   [](const Waiting& a, const Waiting& b) { return a.due < b.due; });
     if (first != waiting_.end() && first->due <= Clock::now()) {
@@ -28,8 +28,8 @@ std::optional<WaitingRetries::Retry> WaitingRetries::TakeDue() {
     return taken;
 }
 
-std::vector<WaitingRetries::Retry> WaitingRetries::TakeAll() {
-    std::vector<Retry> all;
+std::vector<TDownload> WaitingRetries::TakeAll() {
+    std::vector<TDownload> all;
     for (Waiting& waiting : waiting_) all.push_back(std::move(waiting.retry));
     waiting_.clear();
     timer_.stop();

@@ -2,37 +2,35 @@
 
 #include <algorithm>
 
-#include "engine/LinkEntry.h"
-
 namespace tramel {
 namespace {
 
-void InsertAt(std::deque<std::string>& list, std::size_t index, std::string entry) {
+void InsertAt(std::deque<TLinkEntry>& list, std::size_t index, TLinkEntry entry) {
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(index, list.size())), std::move(entry));
 }
 
-void AddTo(std::deque<std::string>& list, std::string entry, bool first) {
+void AddTo(std::deque<TLinkEntry>& list, TLinkEntry entry, bool first) {
     first ? list.push_front(std::move(entry)) : list.push_back(std::move(entry));
 }
 
 }  // namespace
 
-void WorkLists::Queue(std::string entry, bool first) {
+void WorkLists::Queue(TLinkEntry entry, bool first) {
     AddTo(liste, std::move(entry), first);
     ++workCount_;
 }
 
-void WorkLists::Defer(std::string entry, bool first) {
+void WorkLists::Defer(TLinkEntry entry, bool first) {
     AddTo(todolist, std::move(entry), first);
     ++todoCount_;
 }
 
-void WorkLists::Resume(std::string entry) {
+void WorkLists::Resume(TLinkEntry entry) {
     Queue(std::move(entry));
     --todoCount_;
 }
 
-void WorkLists::DeferFromRun(std::string entry) {
+void WorkLists::DeferFromRun(TLinkEntry entry) {
     Defer(std::move(entry));
     --workCount_;
 }
@@ -58,26 +56,26 @@ void WorkLists::ForgetDeferred() {
     --todoCount_;
 }
 
-void listeadd(WorkLists& lists, std::string entry) {
+void listeadd(WorkLists& lists, TLinkEntry entry) {
     lists.liste.push_back(std::move(entry));
 }
 
-void listeinsert(WorkLists& lists, std::size_t index, std::string entry) {
+void listeinsert(WorkLists& lists, std::size_t index, TLinkEntry entry) {
     InsertAt(lists.liste, index, std::move(entry));
 }
 
-void todolistadd(WorkLists& lists, std::string entry) {
+void todolistadd(WorkLists& lists, TLinkEntry entry) {
     lists.todolist.push_back(std::move(entry));
 }
 
-void todolistinsert(WorkLists& lists, std::size_t index, std::string entry) {
+void todolistinsert(WorkLists& lists, std::size_t index, TLinkEntry entry) {
     InsertAt(lists.todolist, index, std::move(entry));
 }
 
-std::optional<std::string> TakeEntry(WorkLists& lists) {
-    std::string line = std::move(lists.liste.front());
+std::optional<TLinkEntry> TakeEntry(WorkLists& lists) {
+    TLinkEntry entry = std::move(lists.liste.front());
     lists.liste.pop_front();
-    if (HasEntryScheme(line)) return line;
+    if (HasEntryScheme(entry.address)) return entry;
     lists.Drop();
     return std::nullopt;
 }

@@ -1,20 +1,22 @@
 #pragma once
 // The work list `liste` (entries waiting for a connection), the deferred list `todolist`, and the counters
 // and flags the title line shows. The counters move only with the operations that move entries, so
-// that the title never drifts from what the lists hold.
+// that the title never drifts from what the lists hold. Entries are held parsed: the children of a page
+// share its link table instead of carrying it as text.
 #include <cstddef>
 #include <deque>
 #include <optional>
-#include <string>
+
+#include "engine/LinkEntry.h"
 
 namespace tramel {
 
 class WorkLists {
 public:
-    std::deque<std::string> liste;     // the scheduler always takes the first line
-    std::deque<std::string> todolist;  // deferred to a later run
-    bool hold = false;                 // no new transfer starts; returning entries are appended to liste
-    bool todoPending = false;          // todo.lst exists and was not loaded
+    std::deque<TLinkEntry> liste;     // the scheduler always takes the first entry
+    std::deque<TLinkEntry> todolist;  // deferred to a later run
+    bool hold = false;                // no new transfer starts; returning entries are appended to liste
+    bool todoPending = false;         // todo.lst exists and was not loaded
 
     // Entries of this run: waiting, running or finished.
     int WorkCount() const { return workCount_; }
@@ -24,13 +26,13 @@ public:
     int FinishedCount() const { return finishedCount_; }
 
     // A new entry joins the run, at the end of `liste` or first.
-    void Queue(std::string entry, bool first = false);
+    void Queue(TLinkEntry entry, bool first = false);
     // A new entry is deferred, at the end of `todolist` or first.
-    void Defer(std::string entry, bool first = false);
+    void Defer(TLinkEntry entry, bool first = false);
     // A deferred entry joins the run at the end of `liste`.
-    void Resume(std::string entry);
+    void Resume(TLinkEntry entry);
     // An entry of the run goes to the end of `todolist`.
-    void DeferFromRun(std::string entry);
+    void DeferFromRun(TLinkEntry entry);
     // An entry of the run is completed.
     void Finish();
     // An entry of the run leaves it unfinished (nothing can be done for it).
@@ -50,19 +52,19 @@ private:
 
 // Plain list edits that leave the counters alone: for an entry already counted, such as a transfer
 // put back into `liste`.
-void listeadd(WorkLists& lists, std::string entry);
+void listeadd(WorkLists& lists, TLinkEntry entry);
 // Inserts at `index` (0 puts the entry first; an index past the end appends).
-void listeinsert(WorkLists& lists, std::size_t index, std::string entry);
-void todolistadd(WorkLists& lists, std::string entry);
-void todolistinsert(WorkLists& lists, std::size_t index, std::string entry);
+void listeinsert(WorkLists& lists, std::size_t index, TLinkEntry entry);
+void todolistadd(WorkLists& lists, TLinkEntry entry);
+void todolistinsert(WorkLists& lists, std::size_t index, TLinkEntry entry);
 
-// Removes the first line of `liste` (which must not be empty) and returns it when it names something
-// fetchable; a line without a known scheme is dropped from the run, and nothing is returned.
-std::optional<std::string> TakeEntry(WorkLists& lists);
+// Removes the first entry of `liste` (which must not be empty) and returns it when its address names
+// something fetchable; an entry without a known scheme is dropped from the run, and nothing is returned.
+std::optional<TLinkEntry> TakeEntry(WorkLists& lists);
 
-// Moves every line of `todolist` to the end of `liste` and lifts the hold; returns the number moved.
+// Moves every entry of `todolist` to the end of `liste` and lifts the hold; returns the number moved.
 int MoveTodolistToListe(WorkLists& lists);
-// The answer "&save" to closing with waiting entries: every line of `liste` goes to `todolist`, and the
+// The answer "&save" to closing with waiting entries: every entry of `liste` goes to `todolist`, and the
 // hold flag is set.
 void DeferWaitingEntries(WorkLists& lists);
 

@@ -1,5 +1,6 @@
 #include "pages/FollowQueue.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/LinkEntry.h"
@@ -38,15 +39,18 @@ std::vector<bool> TakeInlineFrameMarks(LinkTable& table) {
 
 }  // namespace
 
-void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesystem::path& pageDir,
+void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem::path& pageDir,
                 const FollowSettings& settings, WorkLists& lists, char lang) {
     const std::vector<bool> inlineFrame = TakeInlineFrameMarks(table);
-    for (size_t i = 0; i + 1 < table.savelinks.size(); ++i) {
-        const std::string& save = table.savelinks[i];
-        const std::string& loading = table.loadinglinks[i];
+    // Which "Z" items are link texts is known only while this page is processed: its children see none.
+    table.textsLikeNoText.clear();
+    const SharedLinkTable shared = std::make_shared<const LinkTable>(std::move(table));
+    for (size_t i = 0; i + 1 < shared->savelinks.size(); ++i) {
+        const std::string& save = shared->savelinks[i];
+        const std::string& loading = shared->loadinglinks[i];
         if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
         if (loading.starts_with('o')) {
-            if (savelocalHTML(pageDir, save, loading, &table, lang)) lists.AddFinished();
+            if (savelocalHTML(pageDir, save, loading, shared.get(), lang)) lists.AddFinished();
             continue;
         }
         const auto target = LinkTarget(pageDir, save);
@@ -62,12 +66,11 @@ void QueueLinks(LinkTable& table, std::string_view pageURL, const std::filesyste
         entry.levelExtra = settings.mustContain;
         entry.thumbnails = settings.thumbnails;
         const bool leadsFurther = entry.level >= 0 && (!settings.pageNamesOnly || LooksLikePageName(save));
-        if (leadsFurther) entry.linkTable = table;
-        std::string line = WriteLinkEntry(entry);
+        if (leadsFurther) entry.linkTable = shared;
         if (settings.later)
-            lists.Defer(std::move(line), leadsFurther);
+            lists.Defer(std::move(entry), leadsFurther);
         else
-            lists.Queue(std::move(line), leadsFurther);
+            lists.Queue(std::move(entry), leadsFurther);
     }
 }
 

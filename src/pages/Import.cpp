@@ -222,9 +222,9 @@ void Import::queueStartEntry(const StartEntry& start) {
     entry.thumbnails = c.config.LoadThumbs;
     entry.linkTable = start.links;
     if (boxes.later)
-        c.lists.Defer(WriteLinkEntry(entry), true);
+        c.lists.Defer(std::move(entry), true);
     else
-        c.lists.Queue(WriteLinkEntry(entry), true);
+        c.lists.Queue(std::move(entry), true);
     if (c.updatetitle) c.updatetitle();
 }
 

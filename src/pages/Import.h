@@ -68,7 +68,7 @@ private:
     struct Source;
     struct StartEntry {
         std::string url, local, freshness;
-        LinkTable links;
+        SharedLinkTable links;  // of the placeholder page the import continues, else none
     };
 
     std::string downloadRoot() const;

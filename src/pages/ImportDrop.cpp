@@ -41,14 +41,14 @@ bool Import::newdragdropdivideClick(std::string url, const std::string& title, s
     c.view.ClearAutoclose();
     c.view.ClearImportedLinks();
     url = std::string(TrimBlanks(url));
-    LinkTable links;
+    SharedLinkTable links;
     std::string sourceCopy;  // a local page that is continued in place
     if (IsLocalPage(url)) {
         url = getlocalname(url);
         if (file.empty()) {
             const std::string page = FileURLToPath(url).value_or(std::string());
             PlaceholderInfo info = ReadPlaceholderInfo(page);
-            links = std::move(info.links);
+            links = std::make_shared<const LinkTable>(std::move(info.links));
             const std::string real =
                 info.realURL.empty() ? RecordedURL(fs::path(page).parent_path()) : info.realURL;
             if (!real.empty()) {
@@ -66,7 +66,7 @@ bool Import::newdragdropdivideClick(std::string url, const std::string& title, s
         importDir_ = fs::path(file).parent_path().string() + kPathSep;
     } else {
         sourceCopy.clear();
-        links = {};
+        links.reset();
         importDir_ = BuildImportDir({downloadRoot(), c.config.SaveDateDir, title, "dir", url});
     }
     const bool logged = !asked && logIt;

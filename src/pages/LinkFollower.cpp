@@ -66,7 +66,7 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
             if (!login) login = context_.logins.getPassword(url);
             return *login;
         };
-    QueueLinks(table, url, dir, settings, context_.lists, context_.lang);
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang);
     changed();
     if (context_.loadlist) context_.loadlist();
     return true;
@@ -95,7 +95,7 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
         std::string prefix = entry.user + ":" + entry.password + "|";
         settings.login = [prefix] { return prefix; };
     }
-    QueueLinks(table, url, dir, settings, context_.lists, context_.lang);
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang);
     changed();
 }
 
@@ -122,7 +122,7 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
     entry.freshness = "0";
     entry.level = level;
     entry.thumbnails = context_.config.LoadThumbs;
-    context_.lists.Queue(WriteLinkEntry(entry), true);
+    context_.lists.Queue(std::move(entry), true);
     changed();
     if (context_.loadlist) context_.loadlist();
 }

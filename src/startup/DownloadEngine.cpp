@@ -100,7 +100,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
 
 DownloadEngine::~DownloadEngine() = default;
 
-void DownloadEngine::Queue(std::string entry) {
+void DownloadEngine::Queue(TLinkEntry entry) {
     session_.lists.Queue(std::move(entry));
 }
 

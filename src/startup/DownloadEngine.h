@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/LinkEntry.h"
 #include "startup/Session.h"
 
 namespace tramel {
@@ -47,8 +48,8 @@ public:
     DownloadEngine(const DownloadEngine&) = delete;
     DownloadEngine& operator=(const DownloadEngine&) = delete;
 
-    // Adds an entry line at the end of the work list, counted in the run; nothing starts yet.
-    void Queue(std::string entry);
+    // Adds an entry at the end of the work list, counted in the run; nothing starts yet.
+    void Queue(TLinkEntry entry);
     // Starts what the connection limit allows and runs the event loop until the run has ended. Returns
     // at once when no run is going on (an empty work list, or the hold flag set).
     void RunUntilEnded();

@@ -183,12 +183,15 @@ TEST_F(HttpTransferRequestTest, TestModeWritesLinkTablesOfUnequalLength) {
                [](const httplib::Request&, httplib::Response& res) { res.set_content("t", "text/plain"); });
     diagnostics = Diagnostics(tmp.path() / "diagnostics.log", true, tmp.path());
     TLinkEntry entry = ParseLinkEntry(Entry("/t.txt"));
-    entry.linkTable = EntryLinkTable{{"a.htm", "b.htm"}, {"x.htm"}, {}};
+    entry.address = "ann:s3cret|" + entry.address;
+    entry.linkTable =
+        std::make_shared<const EntryLinkTable>(EntryLinkTable{{"a.htm", "b.htm"}, {"x.htm"}, {}});
     Queue(WriteLinkEntry(entry));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
     std::string report = tmp.Read("fehler.txt");
-    EXPECT_EQ(report.substr(0, 10), "eintrag:\r\n");
+    EXPECT_EQ(report.substr(0, 10 + Url("").size() + 1), "eintrag:\r\n\"" + Url(""));
+    EXPECT_EQ(report.find("s3cret"), std::string::npos) << "a password is never written out";
     EXPECT_NE(report.find("page:\r\nx.htm\r\nsave:\r\na.htm,b.htm\r\nloading:\r\n\r\n"), std::string::npos);
     EXPECT_EQ(tmp.Read("save.txt"), "a.htm\r\nb.htm\r\n");
     EXPECT_EQ(tmp.Read("page.txt"), "x.htm\r\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,10 @@ namespace tramel {
 namespace {
 
 const std::string kDeg(1, kLinkTableQuote);
+
+SharedLinkTable Table(EntryLinkTable table) {
+    return std::make_shared<const EntryLinkTable>(std::move(table));
+}
 
 TLinkEntry FullEntry() {
     TLinkEntry e;
@@ -23,10 +29,9 @@ TLinkEntry FullEntry() {
     e.level = 2;
     e.levelExtra = "must;contain";
     e.thumbnails = true;
-    e.linkTable =
-        EntryLinkTable{{"a.htm", "dir/b c.htm", "", "q\"uote.htm", "semi;colon", "deg" + kDeg + "ree"},
-                       {"a.htm", "b c.htm", "x", "y", "z", "w"},
-                       {"http://h/a.htm", "ohttp://h/b,c.htm", "k", "", kDeg + kDeg, "v"}};
+    e.linkTable = Table({{"a.htm", "dir/b c.htm", "", "q\"uote.htm", "semi;colon", "deg" + kDeg + "ree"},
+                         {"a.htm", "b c.htm", "x", "y", "z", "w"},
+                         {"http://h/a.htm", "ohttp://h/b,c.htm", "k", "", kDeg + kDeg, "v"}});
     return e;
 }
 
@@ -47,7 +52,7 @@ TEST(LinkEntryTest, ProducerFormIsWrittenExactly) {
     e.overwrite = true;
     e.freshness = "1";
     e.level = 1;
-    e.linkTable = EntryLinkTable{{"a.htm", "b c.htm"}, {"a.htm", "b%20c.htm"}, {}};
+    e.linkTable = Table({{"a.htm", "b c.htm"}, {"a.htm", "b%20c.htm"}, {}});
     EXPECT_EQ(WriteLinkEntry(e), "\"http://h/a.htm\";;;\"/dl/x/\";0;1;1;;1;0;" + kDeg + "a.htm,\"b c.htm\"" +
                                      kDeg + ";" + kDeg + "a.htm,b%20c.htm" + kDeg + ";" + kDeg + kDeg + ";");
 }
@@ -106,31 +111,52 @@ TEST(LinkEntryTest, ByteRangeFormsRoundTrip) {
     EXPECT_EQ(FormatByteRange({true, true, 0, 0}), "");
 }
 
-TEST(LinkEntryTest, PutBackLineOfAResumedTransfer) {
-    TLinkEntry e;
-    e.address = "user:secret|http://h/f.zip";
-    e.referer = "http://h/";
-    e.compareFile = "/dl/old.zip";
-    e.target = "/dl/f.zip";
-    e.dateDir = true;
-    e.overwrite = true;
-    e.freshness = "0";
-    e.range = {true, false, 1000, 2000};
-    e.linkTable = EntryLinkTable{{"a"}, {"b"}, {"c"}};
-    EXPECT_EQ(DownloadToStr(e), "http://h/f.zip;http://h/;;/dl/f.zip;0;1;0;(1000|2000;0;0;");
+// The children of one page stand one after another in a file: read back, they share one table.
+TEST(LinkEntryTest, ReaderSharesTheTableOfConsecutiveEntries) {
+    TLinkEntry a = FullEntry(), b = FullEntry(), c = FullEntry(), d = FullEntry();
+    b.address = "http://h/b";
+    c.linkTable = Table({{"other"}, {"o"}, {"http://h/o"}});
+    d.linkTable = nullptr;
+    LinkEntryReader reader;
+    std::vector<TLinkEntry> read;
+    for (const TLinkEntry* e : {&a, &b, &c, &d}) read.push_back(reader.Read(WriteLinkEntry(*e)));
+    EXPECT_EQ(read, (std::vector<TLinkEntry>{a, b, c, d}));
+    EXPECT_EQ(read[0].linkTable, read[1].linkTable) << "one object for both";
+    EXPECT_NE(read[1].linkTable, read[2].linkTable);
+    EXPECT_FALSE(read[3].linkTable);
 }
 
-TEST(LinkEntryTest, PutBackLineKeepsFieldsApartWhenTheUrlHoldsASemicolon) {
-    TLinkEntry e;
-    e.address = "http://h/a;jsessionid=1";
-    e.target = "/dl/a";
-    e.level = 1;
-    e.levelExtra = "t";
-    TLinkEntry back = ParseLinkEntry(DownloadToStr(e));
-    EXPECT_EQ(back.address, e.address);
-    EXPECT_EQ(back.target, "/dl/a");
-    EXPECT_EQ(back.level, 1);
-    EXPECT_EQ(back.levelExtra, "t");
+TEST(LinkEntryTest, EntriesAreEqualByTheContentOfTheirTables) {
+    TLinkEntry a = FullEntry(), b = FullEntry();
+    EXPECT_NE(a.linkTable, b.linkTable);
+    EXPECT_EQ(a, b);
+    b.linkTable = Table({});
+    EXPECT_NE(a, b);
+    b.linkTable = nullptr;
+    EXPECT_NE(a, b);
+    b = a;
+    b.thumbnails = false;
+    EXPECT_NE(a, b);
+}
+
+TEST(LinkEntryTest, LoginSplitOffTheAddress) {
+    struct Case {
+        std::string address;
+        std::optional<std::string> user, password, url;
+    } cases[] = {
+        {"joe:s3:cr;et|http://h/x", "joe", "s3:cr;et", "http://h/x"},  // the password keeps its colons
+        {"joe|ftp://h/x", "joe", "", "ftp://h/x"},
+        {"http://h/x?q=a|b://c", std::nullopt, std::nullopt, std::nullopt},  // the bar stands after "://"
+        {"a|b", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<AddressLogin> login = SplitLogin(c.address);
+        ASSERT_EQ(login.has_value(), c.user.has_value()) << c.address;
+        if (!login) continue;
+        EXPECT_EQ(login->user, *c.user) << c.address;
+        EXPECT_EQ(login->password, *c.password) << c.address;
+        EXPECT_EQ(login->url, *c.url) << c.address;
+    }
 }
 
 TEST(LinkEntryTest, DoubleQuoteInAUrlTravelsEscapedAndKeepsTheOtherFields) {
@@ -153,14 +179,14 @@ TEST(LinkEntryTest, AddressCaptionWithoutLogin) {
         {"\"a|b\";;", "a|b"},                              // no "://" after the bar
         {"http://h/x?q=a|b://c", "http://h/x?q=a|b://c"},  // the bar stands after "://"
     };
-    for (const auto& c : cases) EXPECT_EQ(eintragsplit(c.line), c.caption) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(eintragsplit(ParseLinkEntry(c.line)), c.caption) << c.line;
 }
 
 TEST(LinkEntryTest, AcceptedSchemesInAnyCase) {
-    for (std::string line : {"http://h/", "HTTPS://h/", "\"u:p|Https://h/\"", "ftp://h/", "FILE:///x"})
-        EXPECT_TRUE(HasEntryScheme(line)) << line;
-    for (std::string line : {"mailto:a@b", "javascript:x()", "h/x.htm", ""})
-        EXPECT_FALSE(HasEntryScheme(line)) << line;
+    for (std::string address : {"http://h/", "HTTPS://h/", "u:p|Https://h/", "ftp://h/", "FILE:///x"})
+        EXPECT_TRUE(HasEntryScheme(address)) << address;
+    for (std::string address : {"mailto:a@b", "javascript:x()", "h/x.htm", ""})
+        EXPECT_FALSE(HasEntryScheme(address)) << address;
 }
 
 TEST(LinkEntryTest, CommaTextQuotesWhatWouldSplit) {

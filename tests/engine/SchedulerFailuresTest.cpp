@@ -334,7 +334,7 @@ TEST_F(SchedulerFailuresTest, SavingForLaterTakesTheWaitingRetriesAlong) {
     ASSERT_TRUE(RunToEnd(1, 3000));
     EXPECT_EQ(scheduler->WaitingRetryCount(), 0);
     ASSERT_EQ(lists.todolist.size(), 1u);
-    EXPECT_THAT(lists.todolist.front(), HasSubstr("/fails"));
+    EXPECT_THAT(lists.todolist.front().address, HasSubstr("/fails"));
     EXPECT_EQ(lists.TodoCount(), 1);
     EXPECT_EQ(lists.WorkCount(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/LinkEntry.h"
 #include "engine/TerminalView.h"
 #include "engine/WorkLists.h"
 
@@ -21,7 +22,7 @@ protected:
 
 TEST_F(TerminalViewTest, CountsFilesBytesRateAndConnections) {
     TerminalView view = View(TerminalView::Mode::InPlace);
-    for (int i = 0; i < 3; ++i) lists.Queue("http://h/" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) lists.Queue(ParseLinkEntry("http://h/" + std::to_string(i)));
     view.SlotStarted(1, "http://h/a", "http://h/a");
     view.SlotStarted(2, "http://h/b", "http://h/b");
     now += 2000;
@@ -37,7 +38,7 @@ TEST_F(TerminalViewTest, CountsFilesBytesRateAndConnections) {
 
 TEST_F(TerminalViewTest, OnATerminalTheLineIsRedrawnInPlace) {
     TerminalView view = View(TerminalView::Mode::InPlace);
-    for (int i = 0; i < 12; ++i) lists.Queue("http://h/" + std::to_string(i));
+    for (int i = 0; i < 12; ++i) lists.Queue(ParseLinkEntry("http://h/" + std::to_string(i)));
     view.SlotStarted(1, "", "");
     view.SlotStarted(2, "", "");  // within a tenth of a second of the last drawing: not drawn
     now += 200;
@@ -55,7 +56,7 @@ TEST_F(TerminalViewTest, OnATerminalTheLineIsRedrawnInPlace) {
 
 TEST_F(TerminalViewTest, IntoALogALineEveryFewSeconds) {
     TerminalView view = View(TerminalView::Mode::Periodic);
-    for (int i = 0; i < 2; ++i) lists.Queue("http://h/" + std::to_string(i));
+    for (int i = 0; i < 2; ++i) lists.Queue(ParseLinkEntry("http://h/" + std::to_string(i)));
     view.SlotStarted(1, "", "");     // the first line
     for (int i = 1; i <= 40; ++i) {  // four seconds of progress: no line
         now += 100;

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <fstream>
 
 #include "SchedulerTestFixture.h"
@@ -155,6 +156,64 @@ TEST_F(SchedulerTest, RedirectKeepsTheQueryParametersTheServerDropped) {
     EXPECT_EQ(lists.FinishedCount(), 1);
 }
 
+// Two children of one page: one reaches its page through a redirect, the other on its second attempt.
+// Both pages come to the link follower with the very table their entries shared.
+TEST_F(SchedulerTest, APageKeepsTheTableOfItsEntryThroughRedirectAndRetry) {
+    const std::string page = "<html><body>p</body></html>";
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/a.htm"); });
+    server.Get("/a.htm",
+               [&](const httplib::Request&, httplib::Response& res) { res.set_content(page, "text/html"); });
+    server.Get("/b.htm", [&, this](const httplib::Request&, httplib::Response& res) {
+        Hit("/b.htm");
+        if (Hits("/b.htm") > 1) return res.set_content(page, "text/html");
+        res.set_content_provider(100, "text/html", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("<html>", 6);
+            return false;
+        });
+    });
+    config.TryAgain = 1;
+    config.SaveBroken = false;  // the cut page is not handed over
+    const auto table =
+        std::make_shared<const EntryLinkTable>(EntryLinkTable{{"a.htm"}, {"Z"}, {"http://h/"}});
+    for (const char* path : {"/moved", "/b.htm"}) {
+        TLinkEntry entry = ParseLinkEntry(Entry(path));
+        entry.linkTable = table;
+        Queue(entry);
+    }
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Hits("/b.htm"), 2);
+    EXPECT_EQ(hooks.tables, (std::vector<SharedLinkTable>{table, table}));
+}
+
+// With every slot busy, a redirect waits for the slot of the transfer it replaces: the page it leads to
+// still comes with the table of its entry.
+TEST_F(SchedulerTest, ARedirectWaitingForItsSlotKeepsTheTableOfItsEntry) {
+    std::atomic<bool> release = false;
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/a.htm"); });
+    server.Get("/a.htm", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("<html><body>p</body></html>", "text/html");
+    });
+    server.Get(R"(/busy(\d+))", [&](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 1000 && !release; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        res.set_content("b", "text/plain");
+    });
+    config.Connections = Scheduler::kSlots;
+    for (int i = 1; i < Scheduler::kSlots; ++i) Queue(Entry("/busy" + std::to_string(i)));
+    const auto table =
+        std::make_shared<const EntryLinkTable>(EntryLinkTable{{"a.htm"}, {"Z"}, {"http://h/"}, {}});
+    TLinkEntry moved = ParseLinkEntry(Entry("/moved"));
+    moved.linkTable = table;
+    Queue(moved);
+    Start().loadlist();
+    ASSERT_TRUE(RunUntil([&] { return !hooks.pages.empty(); }, 5000));
+    EXPECT_FALSE(release) << "the page arrived while every other slot was still busy";
+    release = true;
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(hooks.tables, std::vector<SharedLinkTable>{table});
+    EXPECT_EQ(lists.FinishedCount(), Scheduler::kSlots);
+}
+
 TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
     server.Get("/one", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/two"); });
     server.Get("/two", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/one"); });
@@ -252,9 +311,9 @@ TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
 }
 
 TEST_F(SchedulerTest, TitleShowsDeferredEntries) {
-    for (int i = 0; i < 10; ++i) lists.Queue("entry");
+    for (int i = 0; i < 10; ++i) lists.Queue(ParseLinkEntry("entry"));
     for (int i = 0; i < 3; ++i) lists.Finish();
-    for (int i = 0; i < 2; ++i) lists.Defer("later");
+    for (int i = 0; i < 2; ++i) lists.Defer(ParseLinkEntry("later"));
     Start().updatetitle();
     EXPECT_EQ(view.title, "3/10 (2) - site.trc - Tramel");
 }
@@ -273,7 +332,7 @@ TEST_F(SchedulerTest, AbortingForLaterDefersEveryRunningTransfer) {
     EXPECT_EQ(lists.todolist.size(), 2u);
     EXPECT_EQ(lists.TodoCount(), 2);
     EXPECT_EQ(lists.WorkCount(), 0);
-    EXPECT_NE(lists.todolist.front().find("/wait"), std::string::npos);
+    EXPECT_NE(lists.todolist.front().address.find("/wait"), std::string::npos);
 }
 
 // A local HTTPS server with the fixture's self-signed certificate for 127.0.0.1, serving "/s.bin".

@@ -29,9 +29,11 @@ namespace tramel::test {
 
 struct RecordingHooks : TransferHooks {
     std::vector<std::pair<std::string, std::string>> pages;  // target, bytes
+    std::vector<SharedLinkTable> tables;                     // the table each page came with
     int onlineChecks = 0;
-    void HandOverPage(const TDownload& download, const EntryLinkTable&, const std::string& bytes) override {
+    void HandOverPage(const TDownload& download, const std::string& bytes) override {
         pages.emplace_back(download.target, bytes);
+        tables.push_back(download.linkTable);
         SavePageAsArrived(download, bytes);
     }
     void StartOnlineCheck() override { ++onlineChecks; }
@@ -70,7 +72,8 @@ protected:
                       const std::string& range = "") {
         return "\"" + Url(path) + "\";;;\"" + tmp.dir() + "site/\";0;1;" + freshness + ";" + range + ";0;0";
     }
-    void Queue(const std::string& line) { lists.Queue(line); }
+    void Queue(TLinkEntry entry) { lists.Queue(std::move(entry)); }
+    void Queue(const std::string& line) { Queue(ParseLinkEntry(line)); }
     // Runs the event loop until `runs` runs have ended.
     bool RunToEnd(int runs = 1, int ms = 15000) {
         return RunUntil([&] { return view.runsEnded >= runs; }, ms);

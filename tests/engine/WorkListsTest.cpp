@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/LinkEntry.h"
@@ -17,16 +18,29 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::deque<std::string>;
 
+// An entry known by its address alone.
+TLinkEntry At(const std::string& address) {
+    TLinkEntry e;
+    e.address = address;
+    return e;
+}
+
+Lines Addresses(const std::deque<TLinkEntry>& list) {
+    Lines addresses;
+    for (const TLinkEntry& e : list) addresses.push_back(e.address);
+    return addresses;
+}
+
 TEST(WorkListsTest, AddAndInsert) {
     WorkLists lists;
-    listeadd(lists, "b");
-    listeinsert(lists, 0, "a");
-    listeinsert(lists, 99, "c");
-    listeinsert(lists, 1, "a2");
-    EXPECT_EQ(lists.liste, (Lines{"a", "a2", "b", "c"}));
-    todolistadd(lists, "y");
-    todolistinsert(lists, 0, "x");
-    EXPECT_EQ(lists.todolist, (Lines{"x", "y"}));
+    listeadd(lists, At("b"));
+    listeinsert(lists, 0, At("a"));
+    listeinsert(lists, 99, At("c"));
+    listeinsert(lists, 1, At("a2"));
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"a", "a2", "b", "c"}));
+    todolistadd(lists, At("y"));
+    todolistinsert(lists, 0, At("x"));
+    EXPECT_EQ(Addresses(lists.todolist), (Lines{"x", "y"}));
 }
 
 // Each operation from lists holding "w" waiting (one entry of the run) and "d" deferred (one entry).
@@ -37,12 +51,12 @@ TEST(WorkListsTest, EachOperationMovesItsEntryAndItsCounters) {
         Lines liste, todolist;
         int work, todo, finished;
     } cases[] = {
-        {"queue", [](WorkLists& l) { l.Queue("n"); }, {"w", "n"}, {"d"}, 2, 1, 0},
-        {"queue first", [](WorkLists& l) { l.Queue("n", true); }, {"n", "w"}, {"d"}, 2, 1, 0},
-        {"defer", [](WorkLists& l) { l.Defer("n"); }, {"w"}, {"d", "n"}, 1, 2, 0},
-        {"defer first", [](WorkLists& l) { l.Defer("n", true); }, {"w"}, {"n", "d"}, 1, 2, 0},
-        {"resume", [](WorkLists& l) { l.Resume("n"); }, {"w", "n"}, {"d"}, 2, 0, 0},
-        {"defer from run", [](WorkLists& l) { l.DeferFromRun("n"); }, {"w"}, {"d", "n"}, 0, 2, 0},
+        {"queue", [](WorkLists& l) { l.Queue(At("n")); }, {"w", "n"}, {"d"}, 2, 1, 0},
+        {"queue first", [](WorkLists& l) { l.Queue(At("n"), true); }, {"n", "w"}, {"d"}, 2, 1, 0},
+        {"defer", [](WorkLists& l) { l.Defer(At("n")); }, {"w"}, {"d", "n"}, 1, 2, 0},
+        {"defer first", [](WorkLists& l) { l.Defer(At("n"), true); }, {"w"}, {"n", "d"}, 1, 2, 0},
+        {"resume", [](WorkLists& l) { l.Resume(At("n")); }, {"w", "n"}, {"d"}, 2, 0, 0},
+        {"defer from run", [](WorkLists& l) { l.DeferFromRun(At("n")); }, {"w"}, {"d", "n"}, 0, 2, 0},
         {"finish", [](WorkLists& l) { l.Finish(); }, {"w"}, {"d"}, 1, 1, 1},
         {"drop", [](WorkLists& l) { l.Drop(); }, {"w"}, {"d"}, 0, 1, 0},
         {"add finished", [](WorkLists& l) { l.AddFinished(); }, {"w"}, {"d"}, 2, 1, 1},
@@ -52,44 +66,46 @@ TEST(WorkListsTest, EachOperationMovesItsEntryAndItsCounters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WorkLists lists;
-        lists.Queue("w");
-        lists.Defer("d");
+        lists.Queue(At("w"));
+        lists.Defer(At("d"));
         c.operation(lists);
-        EXPECT_EQ(lists.liste, c.liste);
-        EXPECT_EQ(lists.todolist, c.todolist);
+        EXPECT_EQ(Addresses(lists.liste), c.liste);
+        EXPECT_EQ(Addresses(lists.todolist), c.todolist);
         EXPECT_EQ(lists.WorkCount(), c.work);
         EXPECT_EQ(lists.TodoCount(), c.todo);
         EXPECT_EQ(lists.FinishedCount(), c.finished);
     }
 }
 
-TEST(WorkListsTest, TakingDropsLinesWithoutAKnownScheme) {
+TEST(WorkListsTest, TakingDropsEntriesWithoutAKnownSchemeInTheirAddress) {
     WorkLists lists;
-    lists.Queue("mailto:a@b");
-    lists.Queue("\"HTTPS://h/x\";;;\"/dl/\"");
+    lists.Queue(ParseLinkEntry("mailto:a@b"));
+    lists.Queue(ParseLinkEntry("\"h/x.htm\";\"http://h/\";;\"/dl/\""));  // only the referer has one
+    lists.Queue(ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
+    EXPECT_EQ(TakeEntry(lists), std::nullopt);
     EXPECT_EQ(TakeEntry(lists), std::nullopt);
     EXPECT_EQ(lists.WorkCount(), 1);
-    EXPECT_EQ(TakeEntry(lists), "\"HTTPS://h/x\";;;\"/dl/\"");
+    EXPECT_EQ(TakeEntry(lists), ParseLinkEntry("\"HTTPS://h/x\";;;\"/dl/\""));
     EXPECT_EQ(lists.WorkCount(), 1);
     EXPECT_TRUE(lists.liste.empty());
 }
 
-TEST(WorkListsTest, DeferringAndResumingMoveLinesWithTheirCounters) {
+TEST(WorkListsTest, DeferringAndResumingMoveEntriesWithTheirCounters) {
     WorkLists lists;
     for (int i = 0; i < 3; ++i) lists.Finish();
-    lists.Queue("a");
-    lists.Queue("b");
+    lists.Queue(At("a"));
+    lists.Queue(At("b"));
     EXPECT_EQ(lists.WorkCount(), 2);
     DeferWaitingEntries(lists);
     EXPECT_TRUE(lists.liste.empty());
-    EXPECT_EQ(lists.todolist, (Lines{"a", "b"}));
+    EXPECT_EQ(Addresses(lists.todolist), (Lines{"a", "b"}));
     EXPECT_EQ(lists.WorkCount(), 0);
     EXPECT_EQ(lists.TodoCount(), 2);
     EXPECT_TRUE(lists.hold);
 
-    lists.Queue("c");
+    lists.Queue(At("c"));
     EXPECT_EQ(MoveTodolistToListe(lists), 2);
-    EXPECT_EQ(lists.liste, (Lines{"c", "a", "b"}));
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"c", "a", "b"}));
     EXPECT_EQ(lists.WorkCount(), 3);
     EXPECT_EQ(lists.FinishedCount(), 3);
     EXPECT_EQ(lists.TodoCount(), 0);
@@ -105,12 +121,15 @@ protected:
 
     void SetUp() override { fs::create_directories(dl); }
     std::string TodoText() const { return home.Read("dl/todo.lst"); }
-    std::string Entry(const std::string& address, const std::string& target) const {
+    TLinkEntry Entry(const std::string& address, const std::string& target) const {
         TLinkEntry e;
         e.address = address;
         e.target = target;
         e.level = 1;
-        return WriteLinkEntry(e);
+        return e;
+    }
+    std::string Line(const std::string& address, const std::string& target) const {
+        return WriteLinkEntry(Entry(address, target));
     }
 };
 
@@ -121,7 +140,28 @@ TEST_F(TodoFileTest, ClosingAppendsTheDeferredLinesWithCrLf) {
     ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
     EXPECT_TRUE(lists.todolist.empty());
     EXPECT_EQ(TodoText(),
-              "old\r\n" + Entry("http://h/a", dl) + "\r\n" + Entry("http://h/b", dl + "b.htm") + "\r\n");
+              "old\r\n" + Line("http://h/a", dl) + "\r\n" + Line("http://h/b", dl + "b.htm") + "\r\n");
+}
+
+TEST_F(TodoFileTest, EntriesComeBackAsTheyWentAndChildrenOfAPageShareOneTable) {
+    auto table = std::make_shared<const EntryLinkTable>(EntryLinkTable{
+        {"a.htm", "b c.htm", "p.htm"}, {"a.htm", "b%20c.htm", "Z"}, {"http://h/a.htm", "", "x"}});
+    std::deque<TLinkEntry> deferred;
+    for (std::string name : {"a.htm", "b.htm"}) {
+        TLinkEntry child = Entry("http://h/" + name, dl + name);
+        child.levelExtra = "news";
+        child.linkTable = table;
+        deferred.push_back(child);
+    }
+    TLinkEntry resumed = Entry("joe:pw|http://h/c.zip", dl + "c.zip");
+    resumed.range = {true, false, 10, 20};
+    resumed.freshness = "12/13/00 10:11:12";
+    deferred.push_back(resumed);
+    for (const TLinkEntry& entry : deferred) lists.Defer(entry);
+    ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
+    EXPECT_TRUE(ResumeDeferredWork(lists, dl, secrets).empty());
+    EXPECT_EQ(lists.liste, deferred);
+    EXPECT_EQ(lists.liste[0].linkTable, lists.liste[1].linkTable) << "one table read for both";
 }
 
 TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
@@ -131,7 +171,7 @@ TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
 }
 
 TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
-    std::string withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
+    TLinkEntry withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
     lists.Defer(withLogin);
     lists.Defer(Entry("http://h/open", dl));
     ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
@@ -141,41 +181,41 @@ TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
 
     auto refused = ResumeDeferredWork(lists, dl, secrets);
     EXPECT_TRUE(refused.empty());
-    EXPECT_EQ(lists.liste, (Lines{withLogin, Entry("http://h/open", dl)}));
-    EXPECT_EQ(ParseLinkEntry(lists.liste[0]).address, "joe:s3cr;et|http://h/private/");
+    EXPECT_EQ(lists.liste, (std::deque<TLinkEntry>{withLogin, Entry("http://h/open", dl)}));
+    EXPECT_EQ(lists.liste[0].address, "joe:s3cr;et|http://h/private/");
     EXPECT_EQ(lists.WorkCount(), 2);
     EXPECT_EQ(lists.TodoCount(), 0);
     EXPECT_FALSE(fs::exists(dl + "todo.lst"));
 }
 
 TEST_F(TodoFileTest, PlainLoginsOfOlderFilesAreStillRead) {
-    std::string plain = Entry("joe:pw|http://h/x", dl);
-    home.Write("dl/todo.lst", plain + "\r\n");
+    TLinkEntry plain = Entry("joe:pw|http://h/x", dl);
+    home.Write("dl/todo.lst", WriteLinkEntry(plain) + "\r\n");
     lists.todoPending = true;
     lists.CountTodoFile(1);
     EXPECT_EQ(CountTodoLines(dl), 1);
     EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
-    EXPECT_EQ(lists.liste, (Lines{plain}));
+    EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{plain});
     EXPECT_FALSE(lists.todoPending);
     EXPECT_TRUE(fs::exists(dl + "todo.lst"));  // start-up deletes it itself at the end
 }
 
 TEST_F(TodoFileTest, AProtectedPasswordThatCannotBeOpenedLeavesTheLoginOut) {
-    std::string line = Entry("joe:pw|http://h/x", dl);
-    std::string stored = ProtectLogin(line, secrets);
+    std::string address = "joe:pw|http://h/x";
+    std::string stored = ProtectLogin(address, secrets);
     SecretStore otherUser{home.path() / "other" / "tramel.key"};
-    EXPECT_EQ(ParseLinkEntry(RevealLogin(stored, otherUser)).address, "http://h/x");
-    EXPECT_EQ(RevealLogin(stored, secrets), line);
-    EXPECT_EQ(ProtectLogin(Entry("http://h/x", dl), secrets), Entry("http://h/x", dl));
+    EXPECT_EQ(RevealLogin(stored, otherUser), "http://h/x");
+    EXPECT_EQ(RevealLogin(stored, secrets), address);
+    EXPECT_EQ(ProtectLogin("http://h/x", secrets), "http://h/x");
 }
 
 TEST_F(TodoFileTest, TargetsOutsideTheDownloadDirectoryAreRefused) {
-    std::string good = Entry("http://h/ok", dl + "imp/");
-    home.Write("dl/todo.lst", Entry("http://h/up", dl + "../evil.htm") + "\r\n" + good + "\r\n\r\n" +
-                                  Entry("http://h/abs", "/etc/cron.d/x") + "\r\n" +
-                                  Entry("http://h/rel", "imp/x.htm") + "\r\n" +
+    TLinkEntry good = Entry("http://h/ok", dl + "imp/");
+    home.Write("dl/todo.lst", Line("http://h/up", dl + "../evil.htm") + "\r\n" + WriteLinkEntry(good) +
+                                  "\r\n\r\n" + Line("http://h/abs", "/etc/cron.d/x") + "\r\n" +
+                                  Line("http://h/rel", "imp/x.htm") + "\r\n" +
                                   // checked whole it stays inside; the system call would see "dl/../outside"
-                                  Entry("http://h/nul", dl + std::string("../outside\0/../dl/x.html", 24)) +
+                                  Line("http://h/nul", dl + std::string("../outside\0/../dl/x.html", 24)) +
                                   "\r\n");
     lists.CountTodoFile(5);
     auto refused = ResumeDeferredWork(lists, dl, secrets);
@@ -184,17 +224,17 @@ TEST_F(TodoFileTest, TargetsOutsideTheDownloadDirectoryAreRefused) {
     EXPECT_NE(refused[0].find("../evil.htm"), std::string::npos);
     EXPECT_NE(refused[0].find("outside the download directory"), std::string::npos);
     EXPECT_NE(refused[1].find("/etc/cron.d/x"), std::string::npos);
-    EXPECT_EQ(lists.liste, (Lines{good}));
+    EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{good});
     EXPECT_EQ(lists.WorkCount(), 1);
     EXPECT_EQ(lists.TodoCount(), 0);
 }
 
 TEST_F(TodoFileTest, ResumingPrefersTheListInMemory) {
-    home.Write("dl/todo.lst", Entry("http://h/file", dl) + "\r\n");
-    todolistadd(lists, "mem");
+    home.Write("dl/todo.lst", Line("http://h/file", dl) + "\r\n");
+    todolistadd(lists, At("mem"));
     lists.hold = true;
     EXPECT_TRUE(ResumeDeferredWork(lists, dl, secrets).empty());
-    EXPECT_EQ(lists.liste, (Lines{"mem"}));
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"mem"}));
     EXPECT_FALSE(lists.hold);
     EXPECT_TRUE(fs::exists(dl + "todo.lst"));
 

@@ -39,10 +39,8 @@ public:
     }
 };
 
-std::vector<TLinkEntry> Parsed(const std::deque<std::string>& lines) {
-    std::vector<TLinkEntry> entries;
-    for (const std::string& line : lines) entries.push_back(ParseLinkEntry(line));
-    return entries;
+std::vector<TLinkEntry> Parsed(const std::deque<TLinkEntry>& list) {
+    return {list.begin(), list.end()};
 }
 
 class LinkFollowerTest : public ::testing::Test {
@@ -131,14 +129,14 @@ TEST(FollowQueue, LevelAndPlaceOfEachQueuedLink) {
         LinkTable table{
             {c.save, "i"}, {"x", "Z"}, {std::string(c.inlineFrame ? "k" : "") + "http://h/x", "http://h/i"}};
         WorkLists lists;
-        lists.liste = {"waiting"};
+        lists.liste = {ParseLinkEntry("http://h/waiting")};
         QueueLinks(table, "http://h/i", tmp.path(), {.level = c.level, .pageNamesOnly = c.startPage}, lists,
                    'e');
         ASSERT_EQ(lists.liste.size(), 2u);
-        const TLinkEntry entry = ParseLinkEntry(lists.liste[c.atHead ? 0 : 1]);
+        const TLinkEntry& entry = lists.liste[c.atHead ? 0 : 1];
         EXPECT_EQ(entry.address, "http://h/x");
         EXPECT_EQ(entry.level, c.entryLevel);
-        EXPECT_EQ(entry.linkTable.has_value(), c.atHead);
+        EXPECT_EQ(entry.linkTable != nullptr, c.atHead);
         EXPECT_EQ(lists.WorkCount(), 1);
     }
 }
@@ -164,11 +162,36 @@ TEST_F(LinkFollowerTest, LevelZeroLoadsInlineFilesAndWritesPlaceholdersForLinks)
               (std::vector<std::string>{"http://h/site/in.html", "http://h/site/pic.gif",
                                         "ohttp://h/site/a.html", "http://h/site/index.html"}));
     // The picture leads nowhere: at the end, without the table. The whole line pins the format.
-    EXPECT_EQ(lists.liste[1], "\"http://h/site/pic.gif\";\"http://h/site/index.html\";;\"" +
-                                  Site("index.html-img/pic.gif") + "\";0;1;0;;-1;1");
+    EXPECT_EQ(WriteLinkEntry(lists.liste[1]), "\"http://h/site/pic.gif\";\"http://h/site/index.html\";;\"" +
+                                                  Site("index.html-img/pic.gif") + "\";0;1;0;;-1;1");
     EXPECT_EQ(lists.WorkCount(), 3) << "two entries and the placeholder";
     EXPECT_EQ(lists.FinishedCount(), 1) << "the placeholder is done already";
     EXPECT_GE(titles, 1);
+}
+
+TEST_F(LinkFollowerTest, EveryChildThatMayLeadFurtherHoldsThePagesOneTable) {
+    std::string page = "<html>";
+    for (int i = 0; i < 30; ++i)
+        page += "<a href=\"p" + std::to_string(i) + ".html\">p</a><img src=\"i.gif\">";
+    Follower().checkfollowinglinks(page + "</html>", Received("index.html", 2), {});
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 31u);
+    ASSERT_TRUE(queued[0].linkTable);
+    EXPECT_EQ(queued[0].linkTable->savelinks.size(), 32u) << "30 pages, the picture, the page itself";
+    for (const TLinkEntry& child : queued) EXPECT_EQ(child.linkTable, queued[0].linkTable) << child.address;
+}
+
+// Which "Z" items were link texts of a page is known only while the page is processed: the table its
+// children share leaves that out, as the table a child reads back from todo.lst does.
+TEST_F(LinkFollowerTest, TheSharedTableKnowsNoLinkTextsOfThePage) {
+    Follower().checkfollowinglinks("<html><a href=\"Z\">z</a><a href=\"p.html\">p</a></html>",
+                                   Received("index.html", 2), {});
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    ASSERT_TRUE(queued[0].linkTable);
+    EXPECT_EQ(queued[0].linkTable->pagelinks, (std::vector<std::string>{"p.html", "Z", "Z"}));
+    EXPECT_TRUE(queued[0].linkTable->textsLikeNoText.empty());
+    EXPECT_EQ(ParseLinkEntry(WriteLinkEntry(queued[0])), queued[0]);
 }
 
 TEST_F(LinkFollowerTest, TypeRuleHoldsBelowLevelTwoOnly) {
@@ -343,8 +366,8 @@ TEST_F(LinkFollowerTest, StartPageLaterBoxDefersTheLinks) {
                                                  {.usePassword = false, .later = true}));
     EXPECT_TRUE(lists.liste.empty());
     ASSERT_EQ(lists.todolist.size(), 2u);
-    EXPECT_EQ(ParseLinkEntry(lists.todolist[0]).address, "http://h/site/one.html");
-    EXPECT_EQ(ParseLinkEntry(lists.todolist[1]).address, "http://h/site/p.gif");
+    EXPECT_EQ(lists.todolist[0].address, "http://h/site/one.html");
+    EXPECT_EQ(lists.todolist[1].address, "http://h/site/p.gif");
     EXPECT_EQ(lists.TodoCount(), 2);
     EXPECT_EQ(lists.WorkCount(), 0);
     EXPECT_TRUE(asker.servers.empty());
@@ -365,7 +388,7 @@ TEST_F(LinkFollowerTest, StartPageFramesetFollowsTheChosenFrameOrStops) {
         EXPECT_TRUE(
             Follower().LoadLocalAndSaveLocal(source, "http://h/site/fs.htm", Site("fs.htm"), c.level, {}));
         ASSERT_EQ(lists.liste.size(), 1u);
-        const TLinkEntry frame = ParseLinkEntry(lists.liste[0]);
+        const TLinkEntry& frame = lists.liste[0];
         EXPECT_EQ(frame.address, "http://h/main.asp?a=1&b=2");
         EXPECT_EQ(frame.referer, "http://h/site/fs.htm");
         EXPECT_EQ(frame.target, Site("fs.htm")) << "the frame takes the frameset's place";
@@ -381,7 +404,7 @@ TEST_F(LinkFollowerTest, StartPageFramesetFollowsTheChosenFrameOrStops) {
     chooser.answer = "";  // everything: the frameset is saved as a page, its frames scanned
     EXPECT_TRUE(Follower().LoadLocalAndSaveLocal(source, "http://h/site/fs.htm", Site("fs.htm"), 0, {}));
     ASSERT_EQ(lists.liste.size(), 1u) << "the other frame has a query";
-    EXPECT_EQ(ParseLinkEntry(lists.liste[0]).level, 0);
+    EXPECT_EQ(lists.liste[0].level, 0);
     EXPECT_NE(tmp.Read("site/fs.htm").find("src=\"fs.htm-links/top.html\""), std::string::npos);
 }
 

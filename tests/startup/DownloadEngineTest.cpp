@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LinkEntry.h"
 #include "engine/Scheduler.h"
 #include "startup/EngineOnTempDir.h"
 #include "support/ServerThread.h"
@@ -44,8 +45,8 @@ protected:
     ~DownloadEngineTest() override { engine.reset(); }
 
     // An entry for `path` saved into the `folder` of the download directory.
-    std::string Entry(const std::string& path, const std::string& folder = "site") {
-        return "\"" + site.Url(path) + "\";;;\"" + tmp.dir() + folder + "/\";0;1;0;;0;0";
+    TLinkEntry Entry(const std::string& path, const std::string& folder = "site") {
+        return ParseLinkEntry("\"" + site.Url(path) + "\";;;\"" + tmp.dir() + folder + "/\";0;1;0;;0;0");
     }
 
     SmallSite site;

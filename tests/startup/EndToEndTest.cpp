@@ -12,6 +12,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/LinkEntry.h"
 #include "engine/text/StrDiv.h"
 #include "platform/FileSys.h"
 #include "startup/EngineOnTempDir.h"
@@ -93,8 +94,8 @@ public:
 
     // Queues the start entry of the site with `level` and runs the engine until the run has ended.
     bool Run(int level, const std::string& start = "/index.html") {
-        Engine().Queue("\"" + server_.Url(start) + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
-                       std::to_string(level) + ";1");
+        Engine().Queue(ParseLinkEntry("\"" + server_.Url(start) + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;" +
+                                      std::to_string(level) + ";1"));
         return RunToEnd();
     }
 

@@ -224,7 +224,7 @@ TEST(Import, OldDownloadCheckedAgainInItsDirectory) {
     EXPECT_EQ(rig.prompter.asked[0].options.yesCaption, kVerifyCaption.english);
     EXPECT_EQ(rig.import().ImportDir(), dir);
     ASSERT_EQ(rig.lists.todolist.size(), 1u);
-    const TLinkEntry entry = ParseLinkEntry(rig.lists.todolist[0]);
+    const TLinkEntry& entry = rig.lists.todolist[0];
     EXPECT_EQ(entry.address, site.Url("/index.html"));
     EXPECT_EQ(entry.target, dir + "index.html");
     EXPECT_EQ(entry.freshness, "1");
@@ -242,7 +242,7 @@ TEST(Import, DroppedLinkWithAnOldShortcutMayStartANewDownload) {
     EXPECT_EQ(rig.import().ImportDir(), DateDir(rig) + "dir/");
     EXPECT_EQ(rig.LogLines().size(), 0u);  // a question was asked: nothing logged
     ASSERT_EQ(rig.lists.todolist.size(), 1u);
-    EXPECT_EQ(ParseLinkEntry(rig.lists.todolist[0]).target, DateDir(rig) + "dir/x.html");
+    EXPECT_EQ(rig.lists.todolist[0].target, DateDir(rig) + "dir/x.html");
 
     rig.prompter.answers = {mrCancel};
     rig.import().newdragdropdivideClick("http://127.0.0.1:1/x.html", "", marker.string(), true);

@@ -1,0 +1,46 @@
+#include "engine/EntryRecord.h"
+
+#include "engine/LocalNames.h"
+
+namespace tramel {
+
+TDownload DownloadOfEntry(const TLinkEntry& entry) {
+    TDownload download;
+    if (std::optional<AddressLogin> login = SplitLogin(entry.address)) {
+        download.URL = login->url;
+        download.user = login->user;
+        download.password = login->password;
+    } else {
+        download.URL = entry.address;
+    }
+    download.referer = entry.referer;
+    download.compareFile = entry.compareFile;
+    download.target = DateDirTarget(entry.target, entry.dateDir);
+    download.overwrite = entry.overwrite;
+    download.freshness = entry.freshness;
+    download.resume = entry.range.resume;
+    download.fromEnd = entry.range.fromEnd;
+    download.saved = entry.range.saved;
+    download.remaining = entry.range.remaining;
+    download.level = entry.level;
+    download.levelExtra = entry.levelExtra;
+    download.thumbnails = entry.thumbnails;
+    download.linkTable = entry.linkTable;
+    return download;
+}
+
+TLinkEntry PutBackEntry(const TDownload& download) {
+    TLinkEntry entry;
+    entry.address = download.URL;
+    entry.referer = download.referer;
+    entry.target = download.target;
+    entry.overwrite = download.overwrite;
+    entry.freshness = download.freshness;
+    entry.range = {download.resume, download.fromEnd, download.saved, download.remaining};
+    entry.level = download.level;
+    entry.levelExtra = download.levelExtra;
+    entry.thumbnails = download.thumbnails;
+    return entry;
+}
+
+}  // namespace tramel
