@@ -42,12 +42,6 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A path made of `dir` and names without "." or ".." components lies inside it; only other paths need
-// the full check, which resolves links on disk.
-bool plainlyInside(const std::string& path, const std::string& dir) {
-    return path.starts_with(dir) && dir.ends_with('/') && fs::path(path).lexically_normal() == fs::path(path);
-}
-
 bool fileExists(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -309,7 +303,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     if (!record.overwrite && !record.resume)
         path = SaveNameOfDocument(record.target, DocumentNameOfUrl(path), false);
     std::string home = record.target.back() == '/' ? record.target : directoryOf(record.target);
-    if (!plainlyInside(path, home) && !IsInsideDirectory(path, home)) {
+    if (!IsInsideDirectory(path, home)) {
         outcome.failed = outcome.hopeless = true;
         outcome.reason = "refused to save outside " + home + ": " + path;
         return;

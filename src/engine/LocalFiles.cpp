@@ -33,10 +33,35 @@ bool HoldsControlByte(std::string_view path) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
+// Whether none of the existing names of `below`, joined one by one to `dir`, is a symbolic link; names
+// past the first missing one do not exist yet, and the program makes none of them a link.
+bool NoLinkAmong(const fs::path& dir, const fs::path& below) {
+    fs::path at = dir;
+    for (const fs::path& name : below) {
+        if (name.empty()) continue;
+        at /= name;
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(at, error);
+        if (status.type() == fs::file_type::not_found) return true;
+        if (error || fs::is_symlink(status)) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool IsPlainRelativePath(const fs::path& path) {
+    if (path.empty() || path.is_absolute() || HoldsControlByte(path.native())) return false;
+    return std::none_of(path.begin(), path.end(),
+                        [](const fs::path& name) { return name == "." || name == ".."; });
+}
 
 bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
     if (dir.empty() || HoldsControlByte(path.native()) || HoldsControlByte(dir.native())) return false;
+    // Thousands of names are checked for every page: a plain one needs a look at its existing names only,
+    // not the resolution of both whole paths.
+    const fs::path below = path.is_absolute() ? path.lexically_relative(dir) : path;
+    if (IsPlainRelativePath(below) && NoLinkAmong(dir, below)) return true;
     std::string base = Normalised(dir);
     std::string full = Normalised(dir / path);
     if (full == base) return true;

@@ -15,6 +15,10 @@ namespace tramel {
 // outside (a file, a page, a server) is checked with this before anything is written there.
 bool IsInsideDirectory(const std::filesystem::path& path, const std::filesystem::path& dir);
 
+// Whether `path` is a relative path of plain names: not empty, no "." or ".." and no control byte. Joined
+// to a directory, such a path can lead elsewhere only through a symbolic link among its existing names.
+bool IsPlainRelativePath(const std::filesystem::path& path);
+
 // Creates `dir` with all missing parents. When it still does not exist the user is told and the result is
 // false (with the system's reason in `failure`, when given); callers then stop what they were doing.
 bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang,
