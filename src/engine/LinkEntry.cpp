@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 
 #include "engine/RecordField.h"
 #include "engine/text/StrDiv.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {
@@ -192,9 +192,7 @@ std::string eintragsplit(std::string_view line) {
 }
 
 bool HasEntryScheme(std::string_view line) {
-    std::string lower(line);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LowerAscii(line);
     for (std::string_view scheme : {"http:", "https:", "ftp:", "file:"})
         if (lower.find(scheme) != std::string::npos) return true;
     return false;
