@@ -1,6 +1,6 @@
 #include "config/PermanentSection.h"
 
-#include "platform/NoCase.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 
@@ -30,7 +30,7 @@ void WriteLine(IniFile& trc, size_t number, std::string_view line) {
 
 PermanentSection ReadPermanentSection(const IniFile& trc) {
     PermanentSection section;
-    section.inactiveFlags = LowerCaseAscii(trc.ReadString(kPermanentSection, kInactiveKey));
+    section.inactiveFlags = LowerAscii(trc.ReadString(kPermanentSection, kInactiveKey));
     for (size_t k = 1;; ++k) {
         std::string line = ReadLine(trc, k);
         if (line.empty()) break;

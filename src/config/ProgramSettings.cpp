@@ -1,7 +1,7 @@
 #include "config/ProgramSettings.h"
 
 #include "config/FileTypes.h"
-#include "platform/NoCase.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -1,11 +1,11 @@
 #include "engine/FtpListing.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "engine/text/StrDiv.h"
+#include "platform/Ascii.h"
 #include "platform/FileSys.h"
 
 namespace tramel {
@@ -43,7 +43,7 @@ std::string RelativeLink(std::string_view name) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string link = "./";
     for (unsigned char c : name) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+        if (IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '.' || c == '_' || c == '~') {
             link += static_cast<char>(c);
         } else {
             link += '%';

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <tuple>
 
 #include "engine/RecordField.h"
 #include "engine/text/StrDiv.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {
@@ -222,9 +222,7 @@ std::string eintragsplit(const TLinkEntry& entry) {
 }
 
 bool HasEntryScheme(std::string_view address) {
-    std::string lower(address);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LowerAscii(address);
     for (std::string_view scheme : {"http:", "https:", "ftp:", "file:"})
         if (lower.find(scheme) != std::string::npos) return true;
     return false;

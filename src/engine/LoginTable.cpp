@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/NoCase.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -6,7 +6,7 @@
 #include "config/Configuration.h"
 #include "engine/NetLimits.h"
 #include "engine/RedirectRules.h"
-#include "engine/text/Ascii.h"
+#include "platform/Ascii.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
 #include "ui/Prompter.h"

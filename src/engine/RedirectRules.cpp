@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/text/Ascii.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 #include "platform/net/UrlOrigin.h"
 
 namespace tramel {
@@ -15,12 +15,11 @@ std::string_view schemeOf(std::string_view reference) {
     if (colon == std::string_view::npos || colon == 0) return {};
     std::string_view scheme = reference.substr(0, colon);
     auto isSchemeChar = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-               c == '-' || c == '.';
+        return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
     };
-    bool letterFirst = LowerAscii(scheme.front()) >= 'a' && LowerAscii(scheme.front()) <= 'z';
-    return letterFirst && std::all_of(scheme.begin(), scheme.end(), isSchemeChar) ? scheme
-                                                                                  : std::string_view();
+    return IsAsciiLetter(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), isSchemeChar)
+               ? scheme
+               : std::string_view();
 }
 
 bool isFetchedScheme(std::string_view scheme) {

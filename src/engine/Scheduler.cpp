@@ -18,8 +18,9 @@
 #include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
-#include "engine/text/Ascii.h"
+#include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 #include "platform/FileSys.h"
 
 namespace tramel {

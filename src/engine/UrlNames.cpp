@@ -2,31 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && Lower(text.substr(0, prefix.size())) == prefix;
-}
-
-std::string_view Trim(std::string_view text) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool IsAbsoluteWebURL(std::string_view link) {
     return StartsWithNoCase(link, "http://") || StartsWithNoCase(link, "https://") ||
@@ -105,7 +87,7 @@ std::string FileUrlOfPath(std::string_view path) {
 std::string cgiTOhtml(std::string_view path) {
     if (path.empty()) return {};
     std::string trimmed(Trim(path));
-    std::string lower = Lower(trimmed);
+    std::string lower = LowerAscii(trimmed);
     std::string name = FileNameOfURL(lower, "document.htm");
     std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) return std::string(path);

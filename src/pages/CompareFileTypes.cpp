@@ -1,7 +1,7 @@
 #include "pages/CompareFileTypes.h"
 
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/LinkEntry.h"
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "pages/LinkTarget.h"
 #include "pages/Placeholder.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {

@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
-#include "pages/AsciiText.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 
@@ -94,7 +93,7 @@ int ToInt(int64_t value) {
 }  // namespace
 
 FrameSize ParseFrameSize(std::string_view part) {
-    const std::string_view text = TrimBlanks(part);
+    const std::string_view text = Trim(part);
     if (text.ends_with('*')) {
         const int weight = LeadingNumber(text.substr(0, text.size() - 1));
         return {FrameSize::Unit::Share, weight > 0 ? weight : 1};

@@ -6,10 +6,8 @@
 #include "config/Configuration.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/AsciiText.h"
 #include "pages/Import.h"
 #include "pages/ImportDir.h"
 #include "pages/ImportTexts.h"
@@ -17,6 +15,7 @@
 #include "pages/PlaceholderInfo.h"
 #include "pages/ShortcutFiles.h"
 #include "pages/ShownFolders.h"
+#include "platform/Ascii.h"
 #include "platform/Paths.h"
 #include "ui/Prompter.h"
 
@@ -40,7 +39,7 @@ bool Import::newdragdropdivideClick(std::string url, const std::string& title, s
     const ImportContext& c = context_;
     c.view.ClearAutoclose();
     c.view.ClearImportedLinks();
-    url = std::string(TrimBlanks(url));
+    url = std::string(Trim(url));
     SharedLinkTable links;
     std::string sourceCopy;  // a local page that is continued in place
     if (IsLocalPage(url)) {

@@ -2,11 +2,11 @@
 
 #include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
-#include "pages/AsciiText.h"
 #include "pages/LinkTableIndex.h"
 #include "pages/LocalName.h"
 #include "pages/NumberedNames.h"
 #include "pages/ScriptItems.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {
@@ -51,7 +51,7 @@ bool NeedsNoRewrite(std::string_view raw) {
 // The file name a type pattern is matched against; empty when the link names a directory.
 std::string TypeNameOf(std::string_view link) {
     constexpr std::string_view kNone = "\x01";
-    std::string name = FileNameOfURL(TrimBlanks(PercentDecode(link)), kNone);
+    std::string name = FileNameOfURL(Trim(PercentDecode(link)), kNone);
     return name == kNone ? std::string() : name;
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/AsciiText.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {
@@ -22,9 +22,9 @@ std::string WithoutProgramExtension(std::string_view url) {
     const std::string ext = LowerAscii(ExtensionOf(FileNameOfURL(url, "document.htm")));
     bool isProgram = false;
     for (std::string_view known : kProgramExtensions) isProgram = isProgram || ext == known;
-    std::string trimmed(TrimBlanks(url));
+    std::string trimmed(Trim(url));
     if (!isProgram) return std::string(url);
-    const size_t at = FindLowered(trimmed, ext);
+    const size_t at = FindTextNoCase(trimmed, ext);
     if (at != std::string::npos) trimmed.erase(at, ext.size());
     return trimmed;
 }
@@ -47,7 +47,7 @@ std::string LocalNameOf(std::string_view absolute, std::string_view fileName, Li
         }
     }
     const std::string_view fallback = dir == LinkDir::Links ? "document.htm" : "image";
-    std::string name = ValidDirName(UnescapeURL(FileNameOfURL(TrimBlanks(PercentDecode(url)), fallback)));
+    std::string name = ValidDirName(UnescapeURL(FileNameOfURL(Trim(PercentDecode(url)), fallback)));
     // "." and ".." would name the directory itself or its parent.
     if (name == "." || name == "..") name = fallback;
     return std::string(fileName) + (dir == LinkDir::Links ? "-links/" : "-img/") + name;

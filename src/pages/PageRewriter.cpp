@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "pages/AsciiText.h"
 #include "pages/LinkMatcher.h"
 #include "pages/TagEdits.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 namespace {
@@ -177,9 +177,9 @@ private:
     // The script becomes one comment from before its opening tag to after its closing tag.
     static void CommentScript(std::string& tag) {
         if (tag.empty()) return;
-        const size_t open = FindLowered(tag, "<script ");
+        const size_t open = FindTextNoCase(tag, "<script ");
         if (open != std::string::npos) tag.insert(open, kCommentOpen);
-        const size_t close = FindLowered(tag, "</script>");
+        const size_t close = FindTextNoCase(tag, "</script>");
         if (close != std::string::npos) {
             tag.insert(close + 9, kCommentClose);
             tag.insert(close, kCommentOpen);
@@ -188,7 +188,7 @@ private:
 
     // Base tags are left out: the rewritten links are relative to the saved file.
     void emit(std::string_view tag) {
-        if (!tag.empty() && FindLowered(tag, "<base ") == std::string_view::npos) out_.append(tag);
+        if (!tag.empty() && FindTextNoCase(tag, "<base ") == std::string_view::npos) out_.append(tag);
     }
 
     LinkTable& table_;

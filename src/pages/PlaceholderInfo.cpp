@@ -1,9 +1,9 @@
 #include "pages/PlaceholderInfo.h"
 
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "pages/AttributeText.h"
+#include "platform/Ascii.h"
 #include "platform/FileSys.h"
 
 namespace tramel {

@@ -1,6 +1,6 @@
 #include "pages/ScriptItems.h"
 
-#include "engine/text/Ascii.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/NoCase.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

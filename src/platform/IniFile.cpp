@@ -4,23 +4,20 @@
 #include <charconv>
 #include <climits>
 
+#include "platform/Ascii.h"
 #include "platform/FileSys.h"
-#include "platform/NoCase.h"
 
 namespace tramel {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
+// Only blanks and tabs surround a name or a number; other control bytes belong to it.
+constexpr std::string_view kIniBlanks = " \t";
 
 }  // namespace
 
 std::optional<int> ParseIniInteger(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = Trim(text, kIniBlanks, kIniBlanks);
     bool negative = false;
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
         negative = s.front() == '-';
@@ -48,17 +45,18 @@ IniFile IniFile::Parse(std::string_view text) {
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        std::string_view trimmed = Trim(line);
+        std::string_view trimmed = Trim(line, kIniBlanks, kIniBlanks);
         if (!trimmed.empty() && trimmed.front() == '[') {
             size_t close = trimmed.find(']');
             std::string_view name =
-                Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1));
+                Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1), kIniBlanks,
+                     kIniBlanks);
             current = &ini.FindOrAdd(name);
             continue;
         }
         size_t eq = line.find('=');
         if (!current || eq == std::string_view::npos) continue;
-        std::string_view key = Trim(line.substr(0, eq));
+        std::string_view key = Trim(line.substr(0, eq), kIniBlanks, kIniBlanks);
         if (key.empty()) continue;
         current->Append(std::string(key), std::string(line.substr(eq + 1)));
     }
@@ -85,27 +83,27 @@ void IniFile::Save(const std::filesystem::path& file) const {
 }
 
 size_t IniFile::Section::Find(std::string_view key) const {
-    auto it = firstEntry.find(LowerCaseAscii(key));
+    auto it = firstEntry.find(LowerAscii(key));
     return it == firstEntry.end() ? npos : it->second;
 }
 
 void IniFile::Section::Append(std::string key, std::string value) {
-    firstEntry.try_emplace(LowerCaseAscii(key), entries.size());
+    firstEntry.try_emplace(LowerAscii(key), entries.size());
     entries.push_back({std::move(key), std::move(value)});
 }
 
 void IniFile::Section::Reindex() {
     firstEntry.clear();
-    for (size_t i = 0; i < entries.size(); ++i) firstEntry.try_emplace(LowerCaseAscii(entries[i].key), i);
+    for (size_t i = 0; i < entries.size(); ++i) firstEntry.try_emplace(LowerAscii(entries[i].key), i);
 }
 
 size_t IniFile::IndexOf(std::string_view section) const {
-    auto it = sectionIndex_.find(LowerCaseAscii(section));
+    auto it = sectionIndex_.find(LowerAscii(section));
     return it == sectionIndex_.end() ? npos : it->second;
 }
 
 IniFile::Section& IniFile::FindOrAdd(std::string_view section) {
-    auto [it, added] = sectionIndex_.try_emplace(LowerCaseAscii(section), sections_.size());
+    auto [it, added] = sectionIndex_.try_emplace(LowerAscii(section), sections_.size());
     if (added) sections_.push_back(Section{std::string(section), {}, {}});
     return sections_[it->second];
 }
@@ -165,7 +163,7 @@ void IniFile::EraseSection(std::string_view section) {
     if (i == npos) return;
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(i));
     sectionIndex_.clear();
-    for (size_t k = 0; k < sections_.size(); ++k) sectionIndex_.emplace(LowerCaseAscii(sections_[k].name), k);
+    for (size_t k = 0; k < sections_.size(); ++k) sectionIndex_.emplace(LowerAscii(sections_[k].name), k);
 }
 
 bool IniFile::HasSection(std::string_view section) const {

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
-#include "platform/NoCase.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 
@@ -20,7 +19,7 @@ std::string_view Param(const std::vector<std::string>& args, size_t index) {
 }
 
 bool NamesConfiguration(std::string_view param) {
-    return LowerCaseAscii(param).find(".trc") != std::string::npos;
+    return LowerAscii(param).find(".trc") != std::string::npos;
 }
 
 bool HasSwitch(const std::vector<std::string>& args, std::string_view name) {
@@ -33,8 +32,7 @@ bool HasSwitch(const std::vector<std::string>& args, std::string_view name) {
 bool LooksLikeSwitch(std::string_view param) {
     if (param.size() < 2) return false;
     if (param.front() == '-') return true;
-    return param.front() == '/' &&
-           std::all_of(param.begin() + 1, param.end(), [](unsigned char c) { return std::isalpha(c); });
+    return param.front() == '/' && std::all_of(param.begin() + 1, param.end(), IsAsciiLetter);
 }
 
 bool IsKnownSwitch(std::string_view param) {

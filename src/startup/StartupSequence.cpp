@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "engine/TodoFile.h"
+#include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 #include "platform/IniFile.h"
-#include "platform/NoCase.h"
 #include "platform/Paths.h"
 #include "ui/Texts.h"
 
@@ -88,7 +88,7 @@ bool StartupSequence::RunSetupSwitch() {
 void StartupSequence::OpenConfiguration() {
     const std::string& given = s_.commandLine.configPath;
     s_.configFileName = given.empty() ? s_.programDir + "default.trc" : fs::absolute(given).string();
-    if (LowerCaseAscii(s_.ConfigName()) != "default.trc") view_.ShowConfigurationName(s_.ConfigName());
+    if (LowerAscii(s_.ConfigName()) != "default.trc") view_.ShowConfigurationName(s_.ConfigName());
 
     const bool report = s_.commandLine.reportMode;
     s_.config =

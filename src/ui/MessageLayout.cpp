@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/text/StrDiv.h"
+#include "platform/Ascii.h"
 #include "ui/Texts.h"
 
 namespace tramel {
@@ -12,13 +13,6 @@ namespace {
 size_t CodePoints(std::string_view text) {
     return std::count_if(text.begin(), text.end(),
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 std::string CaptionOr(const std::string& custom, const Bilingual& standard, char lang) {

@@ -3,11 +3,12 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <stdexcept>
+
+#include "platform/Ascii.h"
 
 namespace tramel::test {
 namespace {
@@ -90,8 +91,7 @@ std::string HeaderOf(const std::string& head, const std::string& name) {
     for (size_t start = head.find("\r\n"); start != std::string::npos && start + 2 < head.size();) {
         size_t end = head.find("\r\n", start + 2);
         std::string line = head.substr(start + 2, end - start - 2);
-        if (line.size() > name.size() && line[name.size()] == ':' &&
-            strncasecmp(line.c_str(), name.c_str(), name.size()) == 0) {
+        if (line.size() > name.size() && line[name.size()] == ':' && StartsWithNoCase(line, name)) {
             size_t value = line.find_first_not_of(' ', name.size() + 1);
             return value == std::string::npos ? "" : line.substr(value);
         }

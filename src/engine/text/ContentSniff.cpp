@@ -1,9 +1,9 @@
 // Guessing what a name or a content is: page names, HTML, framesets, unchanged downloads.
 #include <algorithm>
 
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -1,7 +1,7 @@
 // Splitting a page into tags and text runs, and reading tag names and attributes.
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 
@@ -48,16 +48,6 @@ HtmlItems TokenizeHTML(std::string_view bytes, bool (*keep)(std::string_view ite
     });
     return items;
 }
-
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 HtmlItems TextAndTags(std::string_view bytes) {
     HtmlItems items;

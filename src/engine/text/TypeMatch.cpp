@@ -1,7 +1,7 @@
 // File-type patterns: "*" wildcards and ";"-separated pattern lists.
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/text/Ascii.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "platform/Ascii.h"
 
 namespace tramel {
 

@@ -1,8 +1,9 @@
 #include "platform/net/FtpClient.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+
+#include "platform/Ascii.h"
 
 namespace tramel {
 
@@ -23,7 +24,8 @@ std::string EscapePath(std::string_view path) {
     static constexpr std::string_view kKept = "/-._~!$&'()*+,;=:@";
     std::string escaped;
     for (unsigned char c : path) {
-        if (std::isalnum(c) || kKept.find(static_cast<char>(c)) != std::string_view::npos) {
+        if (IsAsciiLetter(c) || IsAsciiDigit(c) ||
+            kKept.find(static_cast<char>(c)) != std::string_view::npos) {
             escaped += static_cast<char>(c);
         } else {
             char hex[4];

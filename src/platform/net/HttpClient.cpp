@@ -1,12 +1,12 @@
 #include "platform/net/HttpClient.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "platform/Ascii.h"
 
 namespace tramel {
 
@@ -25,23 +25,19 @@ std::string HttpDate(std::time_t time) {
     return text;
 }
 
+// A header value without the blanks around it and without the line end libcurl hands over with it.
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() &&
-           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return text;
+    return Trim(text, " \t", " \t\r\n");
 }
 
 bool IsField(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           strncasecmp(line.data(), name.data(), name.size()) == 0;
+    return line.size() > name.size() && line[name.size()] == ':' && StartsWithNoCase(line, name);
 }
 
 // The first byte of a Content-Range value ("bytes 100-199/200"); none when it names no range.
 std::optional<std::int64_t> RangeStart(std::string_view value) {
     constexpr std::string_view kUnit = "bytes ";
-    if (value.size() <= kUnit.size() || strncasecmp(value.data(), kUnit.data(), kUnit.size()) != 0) return {};
+    if (value.size() <= kUnit.size() || !StartsWithNoCase(value, kUnit)) return {};
     value.remove_prefix(kUnit.size());
     std::int64_t start = 0;
     auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), start);
@@ -180,7 +176,7 @@ void HttpClient::HeaderLine(std::string_view line) {
         location_.clear();
         rangeStart_.reset();
     } else if (IsField(line, "Transfer-Encoding")) {
-        chunked_ = strcasestr(std::string(line).c_str(), "chunked") != nullptr;
+        chunked_ = ContainsNoCase(line, "chunked");
     } else if (IsField(line, "Content-Range")) {
         rangeStart_ = RangeStart(Trimmed(line.substr(line.find(':') + 1)));
         retryAfter_.reset();
@@ -190,7 +186,7 @@ void HttpClient::HeaderLine(std::string_view line) {
         location_ = Trimmed(line.substr(line.find(':') + 1));
     } else if (IsField(line, "Content-Encoding")) {
         std::string_view coding = Trimmed(line.substr(line.find(':') + 1));
-        encoded_ = !coding.empty() && strncasecmp(coding.data(), "identity", coding.size()) != 0;
+        encoded_ = !coding.empty() && !StartsWithNoCase("identity", coding);
     } else if (Trimmed(line).empty() && status_ >= 200) {
         HeadersEnded();
     }

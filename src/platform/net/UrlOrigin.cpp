@@ -4,14 +4,10 @@
 
 #include <memory>
 
+#include "platform/Ascii.h"
+
 namespace tramel {
 namespace {
-
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::string partOf(CURLU* url, CURLUPart which, unsigned flags) {
     char* text = nullptr;
@@ -32,7 +28,7 @@ std::string OriginOfUrl(std::string_view url) {
     std::string host = partOf(parsed.get(), CURLUPART_HOST, 0);
     std::string port = partOf(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
     if (scheme.empty() || host.empty()) return {};
-    return lower(scheme) + "://" + lower(host) + ":" + port;
+    return LowerAscii(scheme) + "://" + LowerAscii(host) + ":" + port;
 }
 
 }  // namespace tramel
