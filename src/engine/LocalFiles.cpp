@@ -56,12 +56,17 @@ bool IsPlainRelativePath(const fs::path& path) {
                         [](const fs::path& name) { return name == "." || name == ".."; });
 }
 
+bool IsPlainlyInside(const fs::path& path, const fs::path& dir) {
+    const fs::path below = path.is_absolute() ? path.lexically_relative(dir) : path;
+    return !dir.empty() && !HoldsControlByte(dir.native()) && IsPlainRelativePath(below) &&
+           NoLinkAmong(dir, below);
+}
+
 bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {
     if (dir.empty() || HoldsControlByte(path.native()) || HoldsControlByte(dir.native())) return false;
     // Thousands of names are checked for every page: a plain one needs a look at its existing names only,
     // not the resolution of both whole paths.
-    const fs::path below = path.is_absolute() ? path.lexically_relative(dir) : path;
-    if (IsPlainRelativePath(below) && NoLinkAmong(dir, below)) return true;
+    if (IsPlainlyInside(path, dir)) return true;
     std::string base = Normalised(dir);
     std::string full = Normalised(dir / path);
     if (full == base) return true;

@@ -18,6 +18,9 @@ bool IsInsideDirectory(const std::filesystem::path& path, const std::filesystem:
 // Whether `path` is a relative path of plain names: not empty, no "." or ".." and no control byte. Joined
 // to a directory, such a path can lead elsewhere only through a symbolic link among its existing names.
 bool IsPlainRelativePath(const std::filesystem::path& path);
+// Whether `path` (relative to `dir`, or absolute) is `dir` joined to a plain relative path with no
+// symbolic link among its existing names: inside, told with a look at those names only.
+bool IsPlainlyInside(const std::filesystem::path& path, const std::filesystem::path& dir);
 
 // Creates `dir` with all missing parents. When it still does not exist the user is told and the result is
 // false (with the system's reason in `failure`, when given); callers then stop what they were doing.

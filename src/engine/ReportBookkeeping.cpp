@@ -42,7 +42,12 @@ struct Placement {
 };
 
 Placement PlacementOf(const std::string& file, const std::string& downloadDir) {
-    Placement placement{WithoutTrailingSep(ShortFilename(downloadDir)), ParentOf(ShortFilename(file))};
+    // A file saved under plain names needs no resolution on disk: its text already is comparable.
+    const bool plain = IsPlainlyInside(file, downloadDir);
+    const auto comparable = [plain](const std::string& path) {
+        return plain ? fs::path(path).lexically_normal().string() : ShortFilename(path);
+    };
+    Placement placement{WithoutTrailingSep(comparable(downloadDir)), ParentOf(comparable(file))};
     std::string prefix = placement.root == "/" ? placement.root : placement.root + kPathSep;
     if (placement.root.empty() || placement.dir == placement.root || !placement.dir.starts_with(prefix))
         placement.dir.clear();
