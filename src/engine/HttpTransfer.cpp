@@ -27,16 +27,6 @@ constexpr int64_t kSmallGifLimit = 5119;  // "avoid gifs < 5kB": announced sizes
 constexpr int64_t kSmallGifSaved = 5121;  // received GIFs shorter than this are dropped
 constexpr size_t kSniffBytes = 1000;      // enough of a body to tell an HTML page
 
-bool sendsNoCondition(const std::string& freshness) {
-    return freshness.empty() || freshness == "1" || freshness == "0" || freshness == "-1";
-}
-
-std::optional<std::time_t> conditionDate(const std::string& freshness) {
-    if (sendsNoCondition(freshness)) return std::nullopt;
-    if (auto when = ParseShortDateTime(freshness)) return when;
-    return ParseShortDate(freshness);
-}
-
 std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -80,7 +70,7 @@ void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
     redirectRefusal_.clear();
-    replaced_ = refetchWhole_ = false;
+    replaced_ = refetchWhole_ = unsaved_ = false;
     fromEndBegin_.reset();
     fromEndCount_.reset();
     // Only a partial file that is exactly what the entry says can be continued; anything else would
@@ -106,7 +96,7 @@ HttpRequest HttpTransfer::requestFor() const {
     if (config.AdressAsReferer) request.referer = record.referer;
     request.user = record.user;
     request.password = record.password;
-    request.ifModifiedSince = conditionDate(record.freshness);
+    request.ifModifiedSince = record.freshness.ConditionDate();
     if (config.Proxies) {
         request.proxyHost = config.HTTPProxy;
         request.proxyPort = std::atoi(config.HTTPProxyPort.c_str());
@@ -126,7 +116,7 @@ HttpRequest HttpTransfer::requestFor() const {
 void HttpTransfer::startRequest() {
     client_->onHeaders = [this](int64_t announced) {
         if (record_->resume) checkResumeAnswer();
-        if (record_->freshness == "1" && !refetchWhole_) checkHeaderForSize(announced);
+        if (record_->freshness.ChecksSize() && !refetchWhole_) checkHeaderForSize(announced);
     };
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
@@ -217,7 +207,6 @@ bool HttpTransfer::unchangedOnDisk(const std::string& copy, int64_t length) cons
 }
 
 void HttpTransfer::checkHeaderForSize(int64_t announced) {
-    TDownload& record = *record_;
     events_.headersArrived();
     const std::string path = newestCopy();
     const TConfiguration& config = context_.config;
@@ -225,7 +214,7 @@ void HttpTransfer::checkHeaderForSize(int64_t announced) {
     bool smallGif = !config.LittleGIFs && announced >= 0 && announced <= kSmallGifLimit &&
                     path.substr(path.rfind('/') + 1).find(".gif") != std::string::npos;
     if (unchanged || smallGif) {
-        record.state = kFinishedUnsaved;
+        unsaved_ = true;
         client_->Abort();
     }
 }
@@ -270,7 +259,7 @@ void HttpTransfer::reqdone(const HttpResult& result) {
     if (replaced_) return finish(std::move(outcome));
     // libcurl knows whether the answer arrived whole, whatever the lengths say. A skip at the headers
     // ends the request on purpose.
-    if (!result.completed && record.state != kFinishedUnsaved) {
+    if (!result.completed && !unsaved_) {
         outcome.failed = true;
         outcome.reason = result.reason + " " + address;
         // Past the size limit, or no room to store it: a retry meets the same, and nothing is kept.
@@ -283,21 +272,21 @@ void HttpTransfer::reqdone(const HttpResult& result) {
         std::optional<std::string> existing = ReadWholeFile(record.compareFile);
         if (existing && StreamsEqual(client_->Body().ReadAll(), *existing, true)) {
             client_->TakeBody();
-            record.state = kFinishedUnsaved;
+            unsaved_ = true;
             return finish(std::move(outcome));
         }
     }
     // Skipped at the headers: whatever arrived before the abort took effect is not the document.
-    if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
+    if (unsaved_) return finish(std::move(outcome));
     // An encoded answer tells its (decoded) length only once it arrived whole: its size check is now.
-    if (record.freshness == "1" && client_->Announced() < 0 && !outcome.failed &&
+    if (record.freshness.ChecksSize() && client_->Announced() < 0 && !outcome.failed &&
         unchangedOnDisk(newestCopy(), result.announced)) {
-        record.state = kFinishedUnsaved;
+        unsaved_ = true;
         return finish(std::move(outcome));
     }
     // What arrived of a broken answer is kept only for "SaveBroken", to be completed later.
     bool keepable = !outcome.failed || context_.config.SaveBroken;
-    if ((size > 0 || record.state == kRetryRequested) && keepable)
+    if ((size > 0 || record.state == TransferState::RetryRequested) && keepable)
         saveReceived(outcome, size, result.announced, path);
     finish(std::move(outcome));
 }
@@ -315,8 +304,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
         return;
     }
     record.target = path;
-    bool keep = size == length || (size < length && config.SaveBroken && record.state != kFinishedUnsaved) ||
-                length == -1;
+    bool keep = size == length || (size < length && config.SaveBroken && !unsaved_) || length == -1;
     if (!keep) return;
     std::string failure;
     if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure))
@@ -338,7 +326,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     bool followable = !outcome.failed && body.Size() <= PageLimit(config);
     if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {
         if (size < kSmallGifSaved)
-            record.state = kFinishedUnsaved;
+            unsaved_ = true;
         else
             savedatei(length, path, outcome);
     } else if (!page || !followable) {
@@ -384,6 +372,7 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOu
 }
 
 void HttpTransfer::finish(TransferOutcome outcome) {
+    outcome.finishedUnsaved = unsaved_;
     client_->TakeBody();
     events_.done(std::move(outcome));
 }

@@ -62,9 +62,9 @@ private:
     std::unique_ptr<HttpClient> client_;
     TDownload* record_ = nullptr;
     std::string redirectRefusal_;  // why the location of a redirect is not followed
-    bool replaced_ = false;
-    bool refetchWhole_ = false;  // the answer to a resume did not fit: the document comes again whole // a
-                                 // redirect's follow-up took over: nothing of this answer is kept
+    bool replaced_ = false;        // a redirect's follow-up took over: nothing of this answer is kept
+    bool refetchWhole_ = false;    // the answer to a resume did not fit: the document comes again whole
+    bool unsaved_ = false;         // nothing new to save: skipped, unchanged or too small
     std::optional<int64_t> fromEndBegin_, fromEndCount_;  // the range a HEAD request found
 };
 

@@ -89,7 +89,7 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
     settings.mustContain = entry.levelExtra;
     settings.overwrite = entry.overwrite;
     // A date stands for the copy this entry had; the children's own copies are compared by size.
-    settings.freshness = entry.freshness.size() <= 1 ? entry.freshness : "1";
+    settings.freshness = entry.freshness.LooksDated() ? "1" : entry.freshness.Text();
     settings.thumbnails = entry.thumbnails;
     if (!entry.user.empty() && !entry.password.empty()) {
         std::string prefix = entry.user + ":" + entry.password + "|";
