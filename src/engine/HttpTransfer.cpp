@@ -7,6 +7,7 @@
 #include "config/Configuration.h"
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
+#include "engine/HttpRequestPlan.h"
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
 #include "engine/NetLimits.h"
@@ -71,8 +72,7 @@ void HttpTransfer::Start(TDownload& record) {
     record_ = &record;
     redirectRefusal_.clear();
     replaced_ = refetchWhole_ = unsaved_ = false;
-    fromEndBegin_.reset();
-    fromEndCount_.reset();
+    fromEnd_.reset();
     // Only a partial file that is exactly what the entry says can be continued; anything else would
     // leave a hole or a doubled piece in a file counted as complete.
     if (record.resume && sizeOfFile(partialFile()) != record.saved) fetchWhole();
@@ -83,33 +83,9 @@ void HttpTransfer::Start(TDownload& record) {
 }
 
 HttpRequest HttpTransfer::requestFor() const {
-    const TDownload& record = *record_;
-    const TConfiguration& config = context_.config;
-    HttpRequest request;
-    request.url = record.requestURL;
-    size_t post = request.url.find("??");
-    if (post != std::string::npos) {
-        request.postData = request.url.substr(post + 2);
-        request.url.erase(post);
-        request.method = HttpMethod::Post;
-    }
-    if (config.AdressAsReferer) request.referer = record.referer;
-    request.user = record.user;
-    request.password = record.password;
-    request.ifModifiedSince = record.freshness.ConditionDate();
-    if (config.Proxies) {
-        request.proxyHost = config.HTTPProxy;
-        request.proxyPort = std::atoi(config.HTTPProxyPort.c_str());
-    }
-    if (record.remaining != 0) {
-        // Range ends are inclusive: ask for exactly the bytes still missing.
-        int64_t begin = fromEndBegin_.value_or(record.saved);
-        int64_t count = fromEndCount_.value_or(record.remaining);
-        request.range = RequestRange{begin, begin + count - 1};
-    }
-    request.spillDir = directoryOf(record.target);
+    HttpRequest request = PlanHttpRequest(*record_, context_.config, fromEnd_);
+    request.spillDir = directoryOf(record_->target);
     request.caFile = context_.caFile;
-    request.limits = DocumentLimits(config);
     return request;
 }
 
@@ -158,8 +134,7 @@ void HttpTransfer::startRangeFromEnd() {
             int64_t x =
                 std::max<int64_t>(0, result.announced - std::abs(record.saved) - std::abs(record.remaining));
             int64_t y = x + record.remaining;
-            fromEndBegin_ = std::min(x, y);
-            fromEndCount_ = std::max(x, y) - *fromEndBegin_;
+            fromEnd_ = ByteSpan{std::min(x, y), std::max(x, y) - std::min(x, y)};
         } else {
             // Without the length no byte counts from the end: the whole document is fetched.
             fetchWhole();
@@ -176,8 +151,7 @@ std::string HttpTransfer::partialFile() const {
 void HttpTransfer::fetchWhole() {
     record_->resume = false;
     record_->saved = record_->remaining = 0;
-    fromEndBegin_.reset();
-    fromEndCount_.reset();
+    fromEnd_.reset();
 }
 
 // A resumed transfer appends only to the range it asked for. A whole document (200) replaces the
@@ -187,7 +161,7 @@ void HttpTransfer::checkResumeAnswer() {
     TDownload& record = *record_;
     const int status = client_->StatusCode();
     if (status == 200) return fetchWhole();
-    if (status == 206 && client_->ContentRangeStart() == fromEndBegin_.value_or(record.saved)) return;
+    if (status == 206 && client_->ContentRangeStart() == (fromEnd_ ? fromEnd_->begin : record.saved)) return;
     if (status != 206 && status != 416) return;  // redirects and errors take their own ways
     events_.diagnostic("resume refused by the server (" + std::to_string(status) +
                        "), fetching whole: " + record.requestURL);
