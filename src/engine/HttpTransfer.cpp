@@ -11,6 +11,7 @@
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
 #include "engine/NetLimits.h"
+#include "engine/PageDocument.h"
 #include "engine/RedirectRules.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/text/StrDiv.h"
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kSmallGifLimit = 5119;  // "avoid gifs < 5kB": announced sizes up to this are skipped
 constexpr int64_t kSmallGifSaved = 5121;  // received GIFs shorter than this are dropped
-constexpr size_t kSniffBytes = 1000;      // enough of a body to tell an HTML page
 
 std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -295,7 +295,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
                                      return false;
                                  }
                              });
-    bool page = LooksLikeHTML(body.Head(kSniffBytes)) || IsPageName(path);
+    bool page = IsPageDocument(body.Head(kPageSniffBytes), path);
     // A broken page is not followed (it is completed later), nor one too large to process.
     bool followable = !outcome.failed && body.Size() <= PageLimit(config);
     if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {

@@ -13,6 +13,7 @@
 #include "engine/HttpTransfer.h"
 #include "engine/LocalNames.h"
 #include "engine/NetLimits.h"
+#include "engine/PageDocument.h"
 #include "engine/RedirectRules.h"
 #include "engine/RunEndActions.h"
 #include "engine/SchedulerView.h"
@@ -292,12 +293,13 @@ void Scheduler::completeFromCache(Slot& s) {
     record.target = path;
     // A cached page is the document as the server sent it: the link follower rewrites and saves it,
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
-    if (bytes && (LooksLikeHTML(*bytes) || IsPageName(path))) {
+    const bool page = IsPageDocument(bytes ? std::string_view(*bytes) : std::string_view(), path);
+    if (bytes && page) {
         context_.view.StatePictureChanged(record.slot, StatePicture::Page);
         context_.hooks.HandOverPage(record, *bytes);
         return;
     }
-    if (!followable && IsPageName(path))
+    if (!followable && page)
         context_.diagnostics.errormessage("cached page of " + std::to_string(size) +
                                           " bytes is over the page limit: copied, links not followed " +
                                           LoggedAddress(record.requestURL));
