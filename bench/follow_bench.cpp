@@ -62,8 +62,8 @@ std::string pageOf(int links) {
 // freed, the scheduler does nothing but hand the page to the link follower.
 class PageTimer : public SchedulerView {
 public:
-    void StatePictureChanged(int slot, int picture) override {
-        if (picture == kPicPage) pageStarts_[slot] = cpuSeconds();
+    void StatePictureChanged(int slot, StatePicture picture) override {
+        if (picture == StatePicture::Page) pageStarts_[slot] = cpuSeconds();
     }
     void SlotFreed(int slot) override {
         if (auto start = pageStarts_.find(slot); start != pageStarts_.end()) {

@@ -5,25 +5,21 @@
 namespace tramel {
 namespace {
 
-bool dateConditionSent(std::string_view freshness) {
-    return freshness.size() >= 2;
-}
-
 // Nothing received although something was expected, or a copy or condition makes a retry useless.
 bool retryIsUseless(const CompletionInput& in) {
     if (in.failed) return false;
-    return in.size == 0 && (in.length >= 1 || in.hasCachedCopy || dateConditionSent(in.freshness));
+    return in.size == 0 && (in.length >= 1 || in.hasCachedCopy || in.freshness.LooksDated());
 }
 
 bool isRetried(const CompletionInput& in) {
-    if (in.state == kRetryRequested) return true;
+    if (in.state == TransferState::RetryRequested) return true;
     // Aborted to be deferred: always kept for a later run, so nothing the user was promised is lost.
-    if (in.state == kAbortedToDefer) return true;
-    return !retryIsUseless(in) && in.tries < in.tryAgain && in.state != kFinishedUnsaved;
+    if (in.state == TransferState::AbortedToDefer) return true;
+    return !retryIsUseless(in) && in.tries < in.tryAgain && in.state != TransferState::FinishedUnsaved;
 }
 
 Completion retryPath(const CompletionInput& in) {
-    if (in.state == kAbortedToDefer) return Completion::BackToTodolist;
+    if (in.state == TransferState::AbortedToDefer) return Completion::BackToTodolist;
     if (in.busyOrHeld) return Completion::BackToListe;
     return Completion::RestartNow;
 }
@@ -32,25 +28,28 @@ Completion retryPath(const CompletionInput& in) {
 
 bool IsIncomplete(const CompletionInput& in) {
     if (in.failed) return true;
-    return in.size < in.length || (in.size == 0 && in.length < 1 && !dateConditionSent(in.freshness));
+    return in.size < in.length || (in.size == 0 && in.length < 1 && !in.freshness.LooksDated());
 }
 
 bool WaitsTooLong(const CompletionInput& in) {
-    return in.state == kRunning && in.retryAfter && *in.retryAfter > in.retryAfterMax;
+    return in.state == TransferState::Running && in.retryAfter && *in.retryAfter > in.retryAfterMax;
 }
 
 CompletionDecision DecideCompletion(const CompletionInput& in) {
-    if (in.redirected) return {Completion::Redirected, 0, false};
+    if (in.redirected) return {Completion::Redirected, StatePicture::None, false};
     bool incomplete = IsIncomplete(in);
-    if (incomplete && in.state != kFinishedUnsaved) {
-        if (isRetried(in) && !WaitsTooLong(in)) return {retryPath(in), kPicRetried, false};
-        if (in.failed || in.tries >= in.tryAgain) return {Completion::GivenUp, kPicGivenUp, false};
+    if (incomplete && in.state != TransferState::FinishedUnsaved) {
+        if (isRetried(in) && !WaitsTooLong(in)) return {retryPath(in), StatePicture::Retried, false};
+        if (in.failed || in.tries >= in.tryAgain) return {Completion::GivenUp, StatePicture::GivenUp, false};
     }
-    if (in.size == 0 && in.hasCachedCopy) return {Completion::FromCache, kPicNoNewData, true};
-    if (in.state == kFinishedUnsaved) return {Completion::Unchanged, kPicNoNewData, true};
-    if (in.state == kAbortedToDefer) return {Completion::FinishedAborted, kPicGivenUp, true};
-    if (!incomplete) return {Completion::Finished, in.size > 0 ? kPicSaved : kPicNoNewData, true};
-    return {Completion::Left, 0, false};
+    if (in.size == 0 && in.hasCachedCopy) return {Completion::FromCache, StatePicture::NoNewData, true};
+    if (in.state == TransferState::FinishedUnsaved)
+        return {Completion::Unchanged, StatePicture::NoNewData, true};
+    if (in.state == TransferState::AbortedToDefer)
+        return {Completion::FinishedAborted, StatePicture::GivenUp, true};
+    if (!incomplete)
+        return {Completion::Finished, in.size > 0 ? StatePicture::Saved : StatePicture::NoNewData, true};
+    return {Completion::Left, StatePicture::None, false};
 }
 
 std::chrono::milliseconds RetryWait(int tries, std::optional<int64_t> retryAfter,

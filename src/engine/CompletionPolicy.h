@@ -4,29 +4,37 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string_view>
+
+#include "engine/Freshness.h"
 
 namespace tramel {
 
-// Transfer states of a running record.
-enum TransferState : int { kRunning = 0, kRetryRequested = 1, kAbortedToDefer = 2, kFinishedUnsaved = 3 };
+// What has happened to a running record besides its request: the user's buttons, or the transfer found
+// nothing to save.
+enum class TransferState {
+    Running,
+    RetryRequested,   // the user asked for a retry
+    AbortedToDefer,   // aborted to be loaded in a later run
+    FinishedUnsaved,  // unchanged, too small, or skipped by the size check
+};
 
-// State pictures of a transfer's list item.
-enum StatePicture : int {
-    kPicLoading = 1,
-    kPicNoNewData = 2,
-    kPicSaved = 3,
-    kPicRetried = 4,
-    kPicPage = 5,
-    kPicGivenUp = 6
+// State pictures of a transfer's list item: the image index in the main window's image list.
+enum class StatePicture : int {
+    None = 0,  // the picture stays as it is
+    Loading = 1,
+    NoNewData = 2,  // from the cache, unchanged, empty
+    Saved = 3,
+    Retried = 4,  // failed and retried or put back
+    Page = 5,     // being scanned for links
+    GivenUp = 6,  // given up or aborted
 };
 
 struct CompletionInput {
     int64_t size = 0;     // bytes received by this request
     int64_t length = -1;  // announced length, -1 when none
-    std::string_view freshness;
+    Freshness freshness;
     bool redirected = false;
-    int state = kRunning;
+    TransferState state = TransferState::Running;
     int tries = 0;     // retries made so far
     int tryAgain = 1;  // the "TryAgain" setting
     bool hasCachedCopy = false;
@@ -51,7 +59,7 @@ enum class Completion {
 
 struct CompletionDecision {
     Completion action;
-    int statePicture;  // 0: none
+    StatePicture statePicture;
     bool countsFinished;
 };
 

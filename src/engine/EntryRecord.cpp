@@ -17,7 +17,7 @@ TDownload DownloadOfEntry(const TLinkEntry& entry) {
     download.compareFile = entry.compareFile;
     download.target = DateDirTarget(entry.target, entry.dateDir);
     download.overwrite = entry.overwrite;
-    download.freshness = entry.freshness;
+    download.freshness = Freshness(entry.freshness);
     download.resume = entry.range.resume;
     download.fromEnd = entry.range.fromEnd;
     download.saved = entry.range.saved;
@@ -35,7 +35,7 @@ TLinkEntry PutBackEntry(const TDownload& download) {
     entry.referer = download.referer;
     entry.target = download.target;
     entry.overwrite = download.overwrite;
-    entry.freshness = download.freshness;
+    entry.freshness = download.freshness.Text();
     entry.range = {download.resume, download.fromEnd, download.saved, download.remaining};
     entry.level = download.level;
     entry.levelExtra = download.levelExtra;

@@ -7,9 +7,11 @@
 #include "config/Configuration.h"
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
+#include "engine/HttpRequestPlan.h"
 #include "engine/LocalFiles.h"
 #include "engine/LocalNames.h"
 #include "engine/NetLimits.h"
+#include "engine/PageDocument.h"
 #include "engine/RedirectRules.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/text/StrDiv.h"
@@ -25,17 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr int64_t kSmallGifLimit = 5119;  // "avoid gifs < 5kB": announced sizes up to this are skipped
 constexpr int64_t kSmallGifSaved = 5121;  // received GIFs shorter than this are dropped
-constexpr size_t kSniffBytes = 1000;      // enough of a body to tell an HTML page
-
-bool sendsNoCondition(const std::string& freshness) {
-    return freshness.empty() || freshness == "1" || freshness == "0" || freshness == "-1";
-}
-
-std::optional<std::time_t> conditionDate(const std::string& freshness) {
-    if (sendsNoCondition(freshness)) return std::nullopt;
-    if (auto when = ParseShortDateTime(freshness)) return when;
-    return ParseShortDate(freshness);
-}
 
 std::string directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
@@ -74,9 +65,8 @@ void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
     redirectRefusal_.clear();
-    replaced_ = refetchWhole_ = false;
-    fromEndBegin_.reset();
-    fromEndCount_.reset();
+    replaced_ = refetchWhole_ = unsaved_ = false;
+    fromEnd_.reset();
     // Only a partial file that is exactly what the entry says can be continued; anything else would
     // leave a hole or a doubled piece in a file counted as complete.
     if (record.resume && sizeOfFile(partialFile()) != record.saved) fetchWhole();
@@ -87,40 +77,16 @@ void HttpTransfer::Start(TDownload& record) {
 }
 
 HttpRequest HttpTransfer::requestFor() const {
-    const TDownload& record = *record_;
-    const TConfiguration& config = context_.config;
-    HttpRequest request;
-    request.url = record.requestURL;
-    size_t post = request.url.find("??");
-    if (post != std::string::npos) {
-        request.postData = request.url.substr(post + 2);
-        request.url.erase(post);
-        request.method = HttpMethod::Post;
-    }
-    if (config.AdressAsReferer) request.referer = record.referer;
-    request.user = record.user;
-    request.password = record.password;
-    request.ifModifiedSince = conditionDate(record.freshness);
-    if (config.Proxies) {
-        request.proxyHost = config.HTTPProxy;
-        request.proxyPort = std::atoi(config.HTTPProxyPort.c_str());
-    }
-    if (record.remaining != 0) {
-        // Range ends are inclusive: ask for exactly the bytes still missing.
-        int64_t begin = fromEndBegin_.value_or(record.saved);
-        int64_t count = fromEndCount_.value_or(record.remaining);
-        request.range = RequestRange{begin, begin + count - 1};
-    }
-    request.spillDir = directoryOf(record.target);
+    HttpRequest request = PlanHttpRequest(*record_, context_.config, fromEnd_);
+    request.spillDir = directoryOf(record_->target);
     request.caFile = context_.caFile;
-    request.limits = DocumentLimits(config);
     return request;
 }
 
 void HttpTransfer::startRequest() {
     client_->onHeaders = [this](int64_t announced) {
         if (record_->resume) checkResumeAnswer();
-        if (record_->freshness == "1" && !refetchWhole_) checkHeaderForSize(announced);
+        if (record_->freshness.ChecksSize() && !refetchWhole_) checkHeaderForSize(announced);
     };
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
@@ -162,8 +128,7 @@ void HttpTransfer::startRangeFromEnd() {
             int64_t x =
                 std::max<int64_t>(0, result.announced - std::abs(record.saved) - std::abs(record.remaining));
             int64_t y = x + record.remaining;
-            fromEndBegin_ = std::min(x, y);
-            fromEndCount_ = std::max(x, y) - *fromEndBegin_;
+            fromEnd_ = ByteSpan{std::min(x, y), std::max(x, y) - std::min(x, y)};
         } else {
             // Without the length no byte counts from the end: the whole document is fetched.
             fetchWhole();
@@ -180,8 +145,7 @@ std::string HttpTransfer::partialFile() const {
 void HttpTransfer::fetchWhole() {
     record_->resume = false;
     record_->saved = record_->remaining = 0;
-    fromEndBegin_.reset();
-    fromEndCount_.reset();
+    fromEnd_.reset();
 }
 
 // A resumed transfer appends only to the range it asked for. A whole document (200) replaces the
@@ -191,7 +155,7 @@ void HttpTransfer::checkResumeAnswer() {
     TDownload& record = *record_;
     const int status = client_->StatusCode();
     if (status == 200) return fetchWhole();
-    if (status == 206 && client_->ContentRangeStart() == fromEndBegin_.value_or(record.saved)) return;
+    if (status == 206 && client_->ContentRangeStart() == (fromEnd_ ? fromEnd_->begin : record.saved)) return;
     if (status != 206 && status != 416) return;  // redirects and errors take their own ways
     events_.diagnostic("resume refused by the server (" + std::to_string(status) +
                        "), fetching whole: " + record.requestURL);
@@ -211,7 +175,6 @@ bool HttpTransfer::unchangedOnDisk(const std::string& copy, int64_t length) cons
 }
 
 void HttpTransfer::checkHeaderForSize(int64_t announced) {
-    TDownload& record = *record_;
     events_.headersArrived();
     const std::string path = newestCopy();
     const TConfiguration& config = context_.config;
@@ -219,7 +182,7 @@ void HttpTransfer::checkHeaderForSize(int64_t announced) {
     bool smallGif = !config.LittleGIFs && announced >= 0 && announced <= kSmallGifLimit &&
                     path.substr(path.rfind('/') + 1).find(".gif") != std::string::npos;
     if (unchanged || smallGif) {
-        record.state = kFinishedUnsaved;
+        unsaved_ = true;
         client_->Abort();
     }
 }
@@ -264,7 +227,7 @@ void HttpTransfer::reqdone(const HttpResult& result) {
     if (replaced_) return finish(std::move(outcome));
     // libcurl knows whether the answer arrived whole, whatever the lengths say. A skip at the headers
     // ends the request on purpose.
-    if (!result.completed && record.state != kFinishedUnsaved) {
+    if (!result.completed && !unsaved_) {
         outcome.failed = true;
         outcome.reason = result.reason + " " + address;
         // Past the size limit, or no room to store it: a retry meets the same, and nothing is kept.
@@ -277,21 +240,21 @@ void HttpTransfer::reqdone(const HttpResult& result) {
         std::optional<std::string> existing = ReadWholeFile(record.compareFile);
         if (existing && StreamsEqual(client_->Body().ReadAll(), *existing, true)) {
             client_->TakeBody();
-            record.state = kFinishedUnsaved;
+            unsaved_ = true;
             return finish(std::move(outcome));
         }
     }
     // Skipped at the headers: whatever arrived before the abort took effect is not the document.
-    if (record.state == kFinishedUnsaved) return finish(std::move(outcome));
+    if (unsaved_) return finish(std::move(outcome));
     // An encoded answer tells its (decoded) length only once it arrived whole: its size check is now.
-    if (record.freshness == "1" && client_->Announced() < 0 && !outcome.failed &&
+    if (record.freshness.ChecksSize() && client_->Announced() < 0 && !outcome.failed &&
         unchangedOnDisk(newestCopy(), result.announced)) {
-        record.state = kFinishedUnsaved;
+        unsaved_ = true;
         return finish(std::move(outcome));
     }
     // What arrived of a broken answer is kept only for "SaveBroken", to be completed later.
     bool keepable = !outcome.failed || context_.config.SaveBroken;
-    if ((size > 0 || record.state == kRetryRequested) && keepable)
+    if ((size > 0 || record.state == TransferState::RetryRequested) && keepable)
         saveReceived(outcome, size, result.announced, path);
     finish(std::move(outcome));
 }
@@ -309,8 +272,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
         return;
     }
     record.target = path;
-    bool keep = size == length || (size < length && config.SaveBroken && record.state != kFinishedUnsaved) ||
-                length == -1;
+    bool keep = size == length || (size < length && config.SaveBroken && !unsaved_) || length == -1;
     if (!keep) return;
     std::string failure;
     if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure))
@@ -327,12 +289,12 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
                                      return false;
                                  }
                              });
-    bool page = LooksLikeHTML(body.Head(kSniffBytes)) || IsPageName(path);
+    bool page = IsPageDocument(body.Head(kPageSniffBytes), path);
     // A broken page is not followed (it is completed later), nor one too large to process.
     bool followable = !outcome.failed && body.Size() <= PageLimit(config);
     if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {
         if (size < kSmallGifSaved)
-            record.state = kFinishedUnsaved;
+            unsaved_ = true;
         else
             savedatei(length, path, outcome);
     } else if (!page || !followable) {
@@ -378,6 +340,7 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOu
 }
 
 void HttpTransfer::finish(TransferOutcome outcome) {
+    outcome.finishedUnsaved = unsaved_;
     client_->TakeBody();
     events_.done(std::move(outcome));
 }

@@ -9,14 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/HttpRequestPlan.h"
 #include "engine/SlotTransfer.h"
 
 namespace tramel {
 
 class CurlMulti;
-class HttpClient;
-struct HttpRequest;
-struct HttpResult;
 class Cache;
 class Prompter;
 struct TConfiguration;
@@ -61,11 +59,11 @@ private:
     TransferEvents events_;
     std::unique_ptr<HttpClient> client_;
     TDownload* record_ = nullptr;
-    std::string redirectRefusal_;  // why the location of a redirect is not followed
-    bool replaced_ = false;
-    bool refetchWhole_ = false;  // the answer to a resume did not fit: the document comes again whole // a
-                                 // redirect's follow-up took over: nothing of this answer is kept
-    std::optional<int64_t> fromEndBegin_, fromEndCount_;  // the range a HEAD request found
+    std::string redirectRefusal_;      // why the location of a redirect is not followed
+    bool replaced_ = false;            // a redirect's follow-up took over: nothing of this answer is kept
+    bool refetchWhole_ = false;        // the answer to a resume did not fit: the document comes again whole
+    bool unsaved_ = false;             // nothing new to save: skipped, unchanged or too small
+    std::optional<ByteSpan> fromEnd_;  // the range a HEAD request found
 };
 
 }  // namespace tramel

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "config/Configuration.h"
+#include "engine/HttpRequestPlan.h"
 #include "engine/NetLimits.h"
 #include "engine/RedirectRules.h"
 #include "platform/Ascii.h"
@@ -55,21 +56,12 @@ NetLoader::~NetLoader() = default;
 
 HttpRequest NetLoader::firstRequest(const std::string& url, const std::string& referer,
                                     const std::string& agent) const {
-    HttpRequest request;
-    request.url = url;
-    size_t post = url.find("??");
-    if (post != std::string::npos) {
-        request.url = url.substr(0, post);
-        request.postData = url.substr(post + 2);
-        request.method = HttpMethod::Post;
-    }
+    TDownload record;
+    record.requestURL = url;
+    HttpRequest request = PlanHttpRequest(record, config_);
+    // A one-off download names its referer itself, whatever "AdressAsReferer" says.
     request.referer = referer;
     request.agent = agent;
-    request.limits = DocumentLimits(config_);
-    if (config_.Proxies) {
-        request.proxyHost = config_.HTTPProxy;
-        request.proxyPort = std::atoi(config_.HTTPProxyPort.c_str());
-    }
     return request;
 }
 
@@ -80,10 +72,10 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
                                  const std::string& caption, bool showWindow, const std::string& agent) {
     HttpClient client(multi_);
     Result result;
-    result.shownAddress = url;
+    result.shownAddress = url.substr(LoginPrefixEnd(url));
     abortRunning_ = [&client] { client.Abort(); };
     const auto forget = qScopeGuard([this] { abortRunning_ = nullptr; });
-    if (showWindow) openWindow(caption, url, [this] { Cancel(); });
+    if (showWindow) openWindow(caption, result.shownAddress, [this] { Cancel(); });
     HttpRequest request = firstRequest(url, referer, agent);
     std::vector<std::string> chain{url};
     while (true) {
@@ -117,6 +109,11 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
             return result;
         }
         chain.push_back(hop.url);
+        // A login belongs to the server it was given for.
+        if (!SameOrigin(hop.url, request.url)) {
+            request.user.clear();
+            request.password.clear();
+        }
         request.url = hop.url;
         request.method = HttpMethod::Get;
         request.postData.clear();
@@ -208,8 +205,8 @@ std::optional<std::string> NetLoader::loadStreamFromNet(const std::string& url, 
     if (result.ok) return result.body->ReadAll();
     if (showWindow && result.reason != kAbortedReason)
         prompter_.MessageDialog(
-            std::string(kCouldNotLoad.In(lang_)) + url + "\r\n\r\n( " + result.reason + " )", MsgKind::Error,
-            lang_, mbOK);
+            std::string(kCouldNotLoad.In(lang_)) + result.shownAddress + "\r\n\r\n( " + result.reason + " )",
+            MsgKind::Error, lang_, mbOK);
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/HttpTransfer.h"
 #include "engine/LocalNames.h"
 #include "engine/NetLimits.h"
+#include "engine/PageDocument.h"
 #include "engine/RedirectRules.h"
 #include "engine/RunEndActions.h"
 #include "engine/SchedulerView.h"
@@ -57,6 +58,8 @@ Scheduler::Scheduler(SchedulerContext context)
       retries_([this] { carryOn(); }) {
     pause_.setSingleShot(true);
     pause_.callOnTimeout([this] { carryOn(); });
+    starter_.setSingleShot(true);
+    starter_.callOnTimeout([this] { startPending(); });
     factories_[static_cast<int>(Protocol::Http)] = [this](TransferEvents events) {
         return std::make_unique<HttpTransfer>(*transferContext_, std::move(events));
     };
@@ -98,9 +101,9 @@ int Scheduler::newdownload() {
         return -1;
     }
     TDownload seed = DownloadOfEntry(*entry);
-    if ((entry->freshness == "0" || entry->freshness == "1") && context_.config.Cache) {
+    if (seed.freshness.ConsultsCache() && context_.config.Cache) {
         std::optional<Cache::Copy> copy = context_.cache.Lookup(entry->address);
-        seed.freshness = copy ? copy->storedAt : "0";
+        seed.freshness = copy ? Freshness(copy->storedAt) : Freshness();
         if (copy) seed.cacheFile = copy->file;
     }
     context_.diagnostics.CheckLinkTable(*entry);
@@ -124,7 +127,7 @@ int Scheduler::createdownload(TDownload seed) {
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
     seed.redirectChain.push_back(seed.requestURL);
     seed.slot = slot;
-    seed.state = kRunning;
+    seed.state = TransferState::Running;
     s.record = std::make_unique<TDownload>(std::move(seed));
     updatetitle();
     // A form's data is not part of what the panel shows.
@@ -203,7 +206,7 @@ CompletionInput Scheduler::completionInput(const TDownload& record, const Transf
     input.length = outcome.length;
     input.freshness = record.freshness;
     input.redirected = record.redirected;
-    input.state = outcome.hopeless ? kRunning : record.state;
+    input.state = outcome.hopeless ? TransferState::Running : record.state;
     input.tries = record.tries;
     bool final = outcome.hopeless || slots_[record.slot]->cancelled;
     input.tryAgain = final ? 0 : context_.config.TryAgain;
@@ -219,20 +222,24 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     Slot& s = *slots_[slot];
     TDownload& record = *s.record;
     WorkLists& lists = context_.lists;
+    // What the user asked for with the panel's buttons comes before what the transfer found.
+    if (outcome.finishedUnsaved && record.state == TransferState::Running)
+        record.state = TransferState::FinishedUnsaved;
     const CompletionInput input = completionInput(record, outcome);
     // FTP transfers make their own retries; what ends here is complete or spent.
     CompletionDecision decision =
         record.protocol == Protocol::Ftp ? DecideFtpCompletion(input) : DecideCompletion(input);
-    bool retried = decision.statePicture == kPicRetried;
+    bool retried = decision.statePicture == StatePicture::Retried;
     if (retried || decision.action == Completion::GivenUp || !outcome.reason.empty())
         context_.diagnostics.errormessage(failureReason(record, outcome, input));
-    if (decision.statePicture) context_.view.StatePictureChanged(slot, decision.statePicture);
+    if (decision.statePicture != StatePicture::None)
+        context_.view.StatePictureChanged(slot, decision.statePicture);
 
     std::optional<TDownload> restartRecord;
     switch (decision.action) {
         case Completion::RestartNow:
             // Asked for by the user: at once. Otherwise after a wait, without holding the connection.
-            if (record.state == kRetryRequested) {
+            if (record.state == TransferState::RetryRequested) {
                 restartRecord = record;
                 restartRecord->tries = 0;
             } else {
@@ -258,14 +265,17 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     // The slot counts as busy until its page is handed over: the follower keeps the window alive while
     // it works, and a pause timer firing then must not take the run for ended.
     if (outcome.isPage) {
-        context_.view.StatePictureChanged(slot, kPicPage);
+        context_.view.StatePictureChanged(slot, StatePicture::Page);
         context_.hooks.HandOverPage(record, outcome.pageBytes);
     }
     --inUse_;
     std::optional<TDownload> followUp = std::exchange(s.followUp, std::nullopt);
     panelfree(slot);
-    if (followUp) startFollowUp(std::move(*followUp));
-    if (restartRecord) restart(std::move(*restartRecord));
+    // They start once this transfer's done event has returned: the slot's transfer object, which may
+    // take them, is still inside it.
+    if (followUp) pendingStarts_.push_back({std::move(*followUp), true});
+    if (restartRecord) pendingStarts_.push_back({std::move(*restartRecord), false});
+    if (!pendingStarts_.empty()) starter_.start(0);
     updatetitle();
     scheduleNext();
 }
@@ -284,18 +294,28 @@ void Scheduler::completeFromCache(Slot& s) {
     record.target = path;
     // A cached page is the document as the server sent it: the link follower rewrites and saves it,
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
-    if (bytes && (LooksLikeHTML(*bytes) || IsPageName(path))) {
-        context_.view.StatePictureChanged(record.slot, kPicPage);
+    const bool page = IsPageDocument(bytes ? std::string_view(*bytes) : std::string_view(), path);
+    if (bytes && page) {
+        context_.view.StatePictureChanged(record.slot, StatePicture::Page);
         context_.hooks.HandOverPage(record, *bytes);
         return;
     }
-    if (!followable && IsPageName(path))
+    if (!followable && page)
         context_.diagnostics.errormessage("cached page of " + std::to_string(size) +
                                           " bytes is over the page limit: copied, links not followed " +
                                           LoggedAddress(record.requestURL));
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
     if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
+}
+
+void Scheduler::startPending() {
+    for (PendingStart& start : std::exchange(pendingStarts_, {})) {
+        if (start.followUp)
+            startFollowUp(std::move(start.record));
+        else
+            restart(std::move(start.record));
+    }
 }
 
 void Scheduler::startFollowUp(TDownload record) {
@@ -307,7 +327,7 @@ void Scheduler::startFollowUp(TDownload record) {
 }
 
 void Scheduler::restart(TDownload record) {
-    record.state = kRunning;
+    record.state = TransferState::Running;
     record.redirected = false;
     record.requestURL.clear();
     record.redirectChain.clear();
@@ -328,6 +348,7 @@ void Scheduler::startDueRetries() {
 }
 
 void Scheduler::carryOn() {
+    startPending();
     loadlist();
     if (idle()) NullConnections();
 }
@@ -394,14 +415,14 @@ void Scheduler::updatetitle() {
 
 void Scheduler::RetrySlot(int slot) {
     if (!Record(slot)) return;
-    slots_[slot]->record->state = kRetryRequested;
+    slots_[slot]->record->state = TransferState::RetryRequested;
     slots_[slot]->running()->Abort();
 }
 
 void Scheduler::CancelSlot(int slot) {
     if (!Record(slot)) return;
     if (context_.config.SaveAborteds)
-        slots_[slot]->record->state = kAbortedToDefer;
+        slots_[slot]->record->state = TransferState::AbortedToDefer;
     else
         slots_[slot]->cancelled = true;
     slots_[slot]->running()->Abort();
@@ -412,10 +433,12 @@ void Scheduler::AbortAllToDefer() {
     lists.hold = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!Record(slot)) continue;
-        slots_[slot]->record->state = kAbortedToDefer;
+        slots_[slot]->record->state = TransferState::AbortedToDefer;
         slots_[slot]->running()->Abort();
     }
-    if (retries_.empty()) return;
+    if (retries_.empty() && pendingStarts_.empty()) return;
+    for (const PendingStart& start : std::exchange(pendingStarts_, {}))
+        lists.DeferFromRun(PutBackEntry(start.record));
     for (const TDownload& retry : retries_.TakeAll()) lists.DeferFromRun(PutBackEntry(retry));
     updatetitle();
     if (inUse_ < 1) scheduleNext();  // the run ends with them

@@ -76,7 +76,7 @@ public:
     void RetrySlot(int slot);
     void CancelSlot(int slot);
     // Closing with "&save": nothing new starts, every running transfer is aborted and deferred, and so
-    // is every retry still waiting.
+    // is every retry or redirect still waiting to start.
     void AbortAllToDefer();
     // The permanent links' run shows the report again at its end.
     void ClearReportShown() { reportShown_ = false; }
@@ -101,10 +101,12 @@ private:
     void restart(TDownload record);
     // A redirect's follow-up that waited for its slot to be freed.
     void startFollowUp(TDownload record);
+    // The restarts and follow-ups of transfers that have ended.
+    void startPending();
     void startDueRetries();
     // Starts what waits and ends the run when nothing is left.
     void carryOn();
-    bool idle() const { return inUse_ < 1 && retries_.empty(); }
+    bool idle() const { return inUse_ < 1 && retries_.empty() && pendingStarts_.empty(); }
     // Why a transfer that is retried or given up ended so, for the diagnostic log.
     std::string failureReason(const TDownload& record, const TransferOutcome& outcome,
                               const CompletionInput& input) const;
@@ -125,6 +127,12 @@ private:
     QTimer pause_;      // between a completion and the next start
     QTimer autoclose_;  // from the end of a run to closing the program
     WaitingRetries retries_;
+    struct PendingStart {
+        TDownload record;
+        bool followUp;  // else a restart
+    };
+    std::vector<PendingStart> pendingStarts_;  // of transfers that have ended, started from the event loop
+    QTimer starter_;
 };
 
 }  // namespace tramel

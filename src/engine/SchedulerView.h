@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/CompletionPolicy.h"
 #include "engine/DisplayFormat.h"
 
 namespace tramel {
@@ -20,7 +21,7 @@ public:
     virtual void ProgressChanged(int /*slot*/, const ProgressTexts& /*texts*/) {}
     // The bytes the slot's transfer has received so far, for views that count them.
     virtual void BytesReceived(int /*slot*/, std::int64_t /*received*/) {}
-    virtual void StatePictureChanged(int /*slot*/, int /*picture*/) {}
+    virtual void StatePictureChanged(int /*slot*/, StatePicture /*picture*/) {}
     virtual void SlotFreed(int /*slot*/) {}
     // `status` is "finished/total (todo)", `title` the whole window caption.
     virtual void TitleChanged(const std::string& /*status*/, const std::string& /*title*/) {}

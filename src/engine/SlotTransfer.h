@@ -17,7 +17,9 @@ struct TransferOutcome {
     int64_t length = -1;  // announced length, -1 when none
     // The document did not arrive whole: an error status, a broken or cut answer, a stall, a cancel.
     bool failed = false;
-    bool hopeless = false;              // never retried (a redirect loop, a file that cannot be written)
+    bool hopeless = false;  // never retried (a redirect loop, a file that cannot be written)
+    // Nothing new to save: unchanged on disk, too small, or skipped by the size check at the headers.
+    bool finishedUnsaved = false;
     std::string reason;                 // for the diagnostic log
     std::optional<int64_t> retryAfter;  // seconds the server asked to wait before a retry
     bool isPage = false;                // the content is an HTML page for the link follower

@@ -17,11 +17,11 @@ struct TDownload {
     std::string referer;
     int level = 0;
     bool thumbnails = false;
-    std::string freshness = "0";
+    Freshness freshness;
     bool redirected = false;  // replaced by a redirect, or such a follow-up: neither retried nor counted
     bool overwrite = false;
     std::string target;
-    int state = kRunning;
+    TransferState state = TransferState::Running;
     std::string user, password;
     int64_t saved = 0;
     int64_t remaining = 0;

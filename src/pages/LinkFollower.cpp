@@ -6,6 +6,7 @@
 #include "config/Configuration.h"
 #include "engine/LinkEntry.h"
 #include "engine/Logins.h"
+#include "engine/PageDocument.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
 #include "engine/text/UrlHtml.h"
@@ -75,7 +76,7 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
 void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
     const std::string url = entry.DocumentURL();
     const fs::path localFile = LocalFileOf(entry.target, url);
-    if (!LooksLikeHTML(document) && !IsPageName(localFile.string())) {
+    if (!IsPageDocument(document, localFile.string())) {
         save(localFile, document);
         NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
         return;
@@ -89,7 +90,7 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
     settings.mustContain = entry.levelExtra;
     settings.overwrite = entry.overwrite;
     // A date stands for the copy this entry had; the children's own copies are compared by size.
-    settings.freshness = entry.freshness.size() <= 1 ? entry.freshness : "1";
+    settings.freshness = entry.freshness.LooksDated() ? "1" : entry.freshness.Text();
     settings.thumbnails = entry.thumbnails;
     if (!entry.user.empty() && !entry.password.empty()) {
         std::string prefix = entry.user + ":" + entry.password + "|";

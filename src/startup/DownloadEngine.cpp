@@ -33,7 +33,9 @@ public:
         view_.ProgressChanged(slot, texts);
     }
     void BytesReceived(int slot, std::int64_t received) override { view_.BytesReceived(slot, received); }
-    void StatePictureChanged(int slot, int picture) override { view_.StatePictureChanged(slot, picture); }
+    void StatePictureChanged(int slot, StatePicture picture) override {
+        view_.StatePictureChanged(slot, picture);
+    }
     void SlotFreed(int slot) override { view_.SlotFreed(slot); }
     void TitleChanged(const std::string& status, const std::string& title) override {
         view_.TitleChanged(status, title);

@@ -76,8 +76,8 @@ public:
 class HeadlessView : public TerminalView {
 public:
     using TerminalView::TerminalView;
-    void StatePictureChanged(int, int picture) override {
-        if (picture == kPicGivenUp) ++givenUp_;
+    void StatePictureChanged(int, StatePicture picture) override {
+        if (picture == StatePicture::GivenUp) ++givenUp_;
     }
     int GivenUp() const { return givenUp_; }
 

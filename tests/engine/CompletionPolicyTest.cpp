@@ -9,7 +9,7 @@ struct Case {
     const char* name;
     CompletionInput in;
     Completion action;
-    int picture;
+    StatePicture picture;
     bool finished;
 };
 
@@ -19,7 +19,7 @@ CompletionInput input(int64_t size, int64_t length, int tries, int tryAgain) {
     in.length = length;
     in.tries = tries;
     in.tryAgain = tryAgain;
-    in.freshness = "0";
+    in.freshness = Freshness("0");
     return in;
 }
 
@@ -30,80 +30,87 @@ CompletionInput with(CompletionInput in, auto change) {
 
 TEST(CompletionPolicy, Table) {
     const Case cases[] = {
-        {"complete", input(100, 100, 0, 1), Completion::Finished, kPicSaved, true},
-        {"no length announced", input(100, -1, 0, 1), Completion::Finished, kPicSaved, true},
-        {"cut, first attempt, one retry allowed", input(50, 100, 0, 1), Completion::RestartNow, kPicRetried,
+        {"complete", input(100, 100, 0, 1), Completion::Finished, StatePicture::Saved, true},
+        {"no length announced", input(100, -1, 0, 1), Completion::Finished, StatePicture::Saved, true},
+        {"cut, first attempt, one retry allowed", input(50, 100, 0, 1), Completion::RestartNow,
+         StatePicture::Retried, false},
+        {"cut, TryAgain 0: single attempt", input(50, 100, 0, 0), Completion::GivenUp, StatePicture::GivenUp,
          false},
-        {"cut, TryAgain 0: single attempt", input(50, 100, 0, 0), Completion::GivenUp, kPicGivenUp, false},
-        {"cut, retries used up", input(50, 100, 2, 2), Completion::GivenUp, kPicGivenUp, false},
-        {"cut, second retry of two", input(50, 100, 1, 2), Completion::RestartNow, kPicRetried, false},
-        {"nothing at all", input(0, -1, 0, 1), Completion::RestartNow, kPicRetried, false},
-        {"nothing though length announced, retries left", input(0, 10, 0, 1), Completion::Left, 0, false},
-        {"nothing though length announced, none left", input(0, 10, 1, 1), Completion::GivenUp, kPicGivenUp,
+        {"cut, retries used up", input(50, 100, 2, 2), Completion::GivenUp, StatePicture::GivenUp, false},
+        {"cut, second retry of two", input(50, 100, 1, 2), Completion::RestartNow, StatePicture::Retried,
          false},
+        {"nothing at all", input(0, -1, 0, 1), Completion::RestartNow, StatePicture::Retried, false},
+        {"nothing though length announced, retries left", input(0, 10, 0, 1), Completion::Left,
+         StatePicture::None, false},
+        {"nothing though length announced, none left", input(0, 10, 1, 1), Completion::GivenUp,
+         StatePicture::GivenUp, false},
         {"busy: back to the work list", with(input(50, 100, 0, 1), [](auto& in) { in.busyOrHeld = true; }),
-         Completion::BackToListe, kPicRetried, false},
-        {"aborted to defer", with(input(50, 100, 5, 1), [](auto& in) { in.state = kAbortedToDefer; }),
-         Completion::BackToTodolist, kPicRetried, false},
+         Completion::BackToListe, StatePicture::Retried, false},
+        {"aborted to defer",
+         with(input(50, 100, 5, 1), [](auto& in) { in.state = TransferState::AbortedToDefer; }),
+         Completion::BackToTodolist, StatePicture::Retried, false},
         {"aborted after it had all",
-         with(input(100, 100, 0, 1), [](auto& in) { in.state = kAbortedToDefer; }),
-         Completion::FinishedAborted, kPicGivenUp, true},
-        {"user retry always", with(input(100, 200, 9, 1), [](auto& in) { in.state = kRetryRequested; }),
-         Completion::RestartNow, kPicRetried, false},
-        {"skipped at the headers", with(input(0, 100, 0, 0), [](auto& in) { in.state = kFinishedUnsaved; }),
-         Completion::Unchanged, kPicNoNewData, true},
+         with(input(100, 100, 0, 1), [](auto& in) { in.state = TransferState::AbortedToDefer; }),
+         Completion::FinishedAborted, StatePicture::GivenUp, true},
+        {"user retry always",
+         with(input(100, 200, 9, 1), [](auto& in) { in.state = TransferState::RetryRequested; }),
+         Completion::RestartNow, StatePicture::Retried, false},
+        {"skipped at the headers",
+         with(input(0, 100, 0, 0), [](auto& in) { in.state = TransferState::FinishedUnsaved; }),
+         Completion::Unchanged, StatePicture::NoNewData, true},
         {"not modified, cached copy",
          with(input(0, -1, 0, 1),
               [](auto& in) {
-                  in.freshness = "12/14/26 10:00:00";
+                  in.freshness = Freshness("12/14/26 10:00:00");
                   in.hasCachedCopy = true;
               }),
-         Completion::FromCache, kPicNoNewData, true},
-        {"not modified, no copy", with(input(0, -1, 0, 1), [](auto& in) { in.freshness = "12/14/26"; }),
-         Completion::Finished, kPicNoNewData, true},
+         Completion::FromCache, StatePicture::NoNewData, true},
+        {"not modified, no copy",
+         with(input(0, -1, 0, 1), [](auto& in) { in.freshness = Freshness("12/14/26"); }),
+         Completion::Finished, StatePicture::NoNewData, true},
         {"error status retried", with(input(300, 300, 0, 1), [](auto& in) { in.failed = true; }),
-         Completion::RestartNow, kPicRetried, false},
+         Completion::RestartNow, StatePicture::Retried, false},
         {"error status given up, cache ignored",
          with(input(300, 300, 1, 1),
               [](auto& in) {
                   in.failed = true;
                   in.hasCachedCopy = true;
               }),
-         Completion::GivenUp, kPicGivenUp, false},
+         Completion::GivenUp, StatePicture::GivenUp, false},
         {"redirected", with(input(0, -1, 0, 1), [](auto& in) { in.redirected = true; }),
-         Completion::Redirected, 0, false},
+         Completion::Redirected, StatePicture::None, false},
         {"broken answer retried though its length was never announced",
-         with(input(400, -1, 0, 1), [](auto& in) { in.failed = true; }), Completion::RestartNow, kPicRetried,
-         false},
+         with(input(400, -1, 0, 1), [](auto& in) { in.failed = true; }), Completion::RestartNow,
+         StatePicture::Retried, false},
         {"broken answer with a cached copy is retried, not taken from the cache",
          with(input(0, -1, 0, 1),
               [](auto& in) {
                   in.failed = true;
                   in.hasCachedCopy = true;
               }),
-         Completion::RestartNow, kPicRetried, false},
+         Completion::RestartNow, StatePicture::Retried, false},
         {"busy server asks for a wait within the limit",
          with(input(0, -1, 0, 1),
               [](auto& in) {
                   in.failed = true;
                   in.retryAfter = 300;
               }),
-         Completion::RestartNow, kPicRetried, false},
+         Completion::RestartNow, StatePicture::Retried, false},
         {"busy server asks for a wait over the limit",
          with(input(0, -1, 0, 1),
               [](auto& in) {
                   in.failed = true;
                   in.retryAfter = 301;
               }),
-         Completion::GivenUp, kPicGivenUp, false},
+         Completion::GivenUp, StatePicture::GivenUp, false},
         {"a user retry does not ask the server",
          with(input(0, -1, 0, 1),
               [](auto& in) {
                   in.failed = true;
                   in.retryAfter = 9999;
-                  in.state = kRetryRequested;
+                  in.state = TransferState::RetryRequested;
               }),
-         Completion::RestartNow, kPicRetried, false},
+         Completion::RestartNow, StatePicture::Retried, false},
     };
     for (const Case& c : cases) {
         CompletionDecision d = DecideCompletion(c.in);
@@ -137,9 +144,9 @@ TEST(CompletionPolicy, Incompleteness) {
     EXPECT_FALSE(IsIncomplete(input(100, 100, 0, 1)));
     EXPECT_TRUE(IsIncomplete(input(0, 0, 0, 1)));
     CompletionInput dated = input(0, 0, 0, 1);
-    dated.freshness = "1";
+    dated.freshness = Freshness("1");
     EXPECT_TRUE(IsIncomplete(dated));
-    dated.freshness = "01.01.26";
+    dated.freshness = Freshness("01.01.26");
     EXPECT_FALSE(IsIncomplete(dated));
 }
 

@@ -44,7 +44,7 @@ TEST(EntryRecordTest, TheRecordOfAnEntryTakesTheLoginApartAndSharesTheTable) {
         EXPECT_EQ(record.compareFile, "/dl/old.zip");
         EXPECT_EQ(record.target, "/dl/f.zip");
         EXPECT_TRUE(record.overwrite);
-        EXPECT_EQ(record.freshness, "1");
+        EXPECT_EQ(record.freshness, Freshness("1"));
         EXPECT_TRUE(record.resume);
         EXPECT_TRUE(record.fromEnd);
         EXPECT_EQ(record.saved, 1000);
@@ -67,7 +67,7 @@ TEST(EntryRecordTest, ADirectoryTargetWithTheDateFlagGetsTheDateDirectory) {
 TEST(EntryRecordTest, PutBackEntryOfAResumedTransfer) {
     TDownload record = DownloadOfEntry(Entry("user:secret|http://h/f.zip"));
     record.fromEnd = false;
-    record.freshness = "0";
+    record.freshness = Freshness("0");
     record.level = 0;
     record.levelExtra.clear();
     record.thumbnails = false;

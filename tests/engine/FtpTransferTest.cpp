@@ -93,20 +93,22 @@ TEST(FtpCompletionTest, CompleteOrGivenUpUnlessTheUserAskedOtherwise) {
         const char* name;
         bool failed;
         int64_t size;
-        int state;
+        TransferState state;
         bool busy;
         Completion action;
-        int picture;
+        StatePicture picture;
         bool counts;
     } cases[] = {
-        {"file", false, 10, kRunning, false, Completion::Finished, kPicSaved, true},
-        {"empty file", false, 0, kRunning, false, Completion::Finished, kPicNoNewData, true},
-        {"failed", true, 0, kRunning, false, Completion::GivenUp, kPicGivenUp, false},
-        {"retry button", true, 0, kRetryRequested, false, Completion::RestartNow, kPicRetried, false},
-        {"retry button, no free connection", true, 0, kRetryRequested, true, Completion::BackToListe,
-         kPicRetried, false},
-        {"aborted to be deferred", true, 0, kAbortedToDefer, false, Completion::BackToTodolist, kPicRetried,
-         false},
+        {"file", false, 10, TransferState::Running, false, Completion::Finished, StatePicture::Saved, true},
+        {"empty file", false, 0, TransferState::Running, false, Completion::Finished, StatePicture::NoNewData,
+         true},
+        {"failed", true, 0, TransferState::Running, false, Completion::GivenUp, StatePicture::GivenUp, false},
+        {"retry button", true, 0, TransferState::RetryRequested, false, Completion::RestartNow,
+         StatePicture::Retried, false},
+        {"retry button, no free connection", true, 0, TransferState::RetryRequested, true,
+         Completion::BackToListe, StatePicture::Retried, false},
+        {"aborted to be deferred", true, 0, TransferState::AbortedToDefer, false, Completion::BackToTodolist,
+         StatePicture::Retried, false},
     };
     for (const Case& c : cases) {
         CompletionInput in;

@@ -126,6 +126,45 @@ TEST_F(NetLoaderTest, FollowsRedirectsAndCountsOnlyACompleteSuccess) {
     }
 }
 
+// A login prefix is sent to its own server only, and never shown.
+TEST_F(NetLoaderTest, ALoginPrefixGoesToItsServerOnly) {
+    httplib::Server other;
+    std::vector<std::string> logins;  // by request, "path authorization"
+    std::mutex seen;
+    auto note = [&](const httplib::Request& req) {
+        std::lock_guard lock(seen);
+        logins.push_back(req.path + " " + req.get_header_value("Authorization"));
+    };
+    other.Get("/elsewhere.zip", [&](const httplib::Request& req, httplib::Response& res) {
+        note(req);
+        res.set_header("Connection", "close");  // nothing kept alive for the server to wait on at its end
+        res.set_content("e", "application/zip");
+    });
+    ServerThread otherRunning(other);
+    const std::string elsewhere =
+        "http://127.0.0.1:" + std::to_string(otherRunning.port()) + "/elsewhere.zip";
+    server.Get("/own.zip", [&](const httplib::Request& req, httplib::Response& res) {
+        note(req);
+        res.set_content("o", "application/zip");
+    });
+    server.Get("/away", [&](const httplib::Request& req, httplib::Response& res) {
+        note(req);
+        res.set_redirect(elsewhere);
+    });
+    server.Get("/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    const std::string basic = "Basic YW5uOnB3";  // ann:pw
+    EXPECT_TRUE(
+        loader.loadFileFromNet("ann:pw|" + Url("/own.zip"), "", "own", (tmp.path() / "own").string()));
+    EXPECT_TRUE(loader.loadFileFromNet("ann:pw|" + Url("/away"), "", "away", (tmp.path() / "away").string()));
+    EXPECT_EQ(logins, (std::vector<std::string>{"/own.zip " + basic, "/away " + basic, "/elsewhere.zip "}));
+    EXPECT_EQ(window.url, Url("/away"));
+    prompter.answers.push_back(mrOk);
+    EXPECT_FALSE(
+        loader.loadFileFromNet("ann:pw|" + Url("/gone"), "", "gone", (tmp.path() / "gone").string()));
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].text.find("pw"), std::string::npos);
+}
+
 TEST_F(NetLoaderTest, AServersLocationIsNeverPosted) {
     int posts = 0;
     std::string target;

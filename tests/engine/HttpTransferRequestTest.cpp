@@ -124,7 +124,7 @@ TEST_F(HttpTransferRequestTest, ACompressedAnswerIsAWholeDocumentOfItsDecodedSiz
     EXPECT_TRUE(condition.empty());
     EXPECT_EQ(tmp.Read("site/c.txt"), std::string(text.size(), 'x'));
     EXPECT_EQ(lists.FinishedCount(), 3);
-    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::NoNewData);
 }
 
 TEST_F(HttpTransferRequestTest, AnAnswerWithoutLengthIsSavedWhateverItsSize) {
@@ -158,7 +158,7 @@ TEST_F(HttpTransferRequestTest, ContentEqualToTheCompareFileIsNotSaved) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/page.htm"));
     EXPECT_TRUE(hooks.pages.empty());
     EXPECT_EQ(lists.FinishedCount(), 1);
-    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::NoNewData);
 }
 
 TEST_F(HttpTransferRequestTest, FormDataAfterTwoQuestionMarksIsPostedWithTheReferer) {

@@ -102,7 +102,7 @@ TEST_F(RedirectSafetyTest, ALocationOfAnotherSchemeIsRefusedWithItsReason) {
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(view.started.size(), 1u);
         EXPECT_EQ(lists.FinishedCount(), 0);
-        EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+        EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
         EXPECT_THAT(tmp.Read("diagnostics.log"), HasSubstr("not fetched: " + location));
         EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site"));
         view = RecordingView();
@@ -140,7 +140,7 @@ TEST_F(RedirectSafetyTest, ALoopWhileAllSlotsAreBusyIsGivenUpAfterItsHops) {
     Queue(Entry("/hop0"));
     Start().loadlist();
     ASSERT_TRUE(RunUntil([&] { return view.allPictures.size() > 0; }, 5000));
-    EXPECT_EQ(view.allPictures.front(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.front(), StatePicture::GivenUp);
     release = true;
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(Hits("/hop"), static_cast<int>(kMaxRedirects) + 1);

@@ -104,7 +104,7 @@ TEST_F(ResumeTest, AGivenUpPieceKeepsOnlyWhatArrived) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/big.bin"), kWhole.substr(0, 1000));
     EXPECT_EQ(lists.FinishedCount(), 0);
-    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
 }
 
 }  // namespace

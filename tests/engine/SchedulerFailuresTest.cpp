@@ -59,7 +59,7 @@ protected:
     void ExpectGivenUp(const std::string& name) {
         EXPECT_EQ(lists.FinishedCount(), 0) << name;
         ASSERT_FALSE(view.allPictures.empty()) << name;
-        EXPECT_EQ(view.allPictures.back(), kPicGivenUp) << name;
+        EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp) << name;
         EXPECT_EQ(scheduler->ConnectionsInUse(), 0) << name;
     }
 };
@@ -250,7 +250,7 @@ TEST_F(SchedulerFailuresTest, APageOverThePageCapIsSavedButNotFollowed) {
         EXPECT_THAT(Log(), HasSubstr("over the page limit")) << pass;
         EXPECT_THAT(Log(), HasSubstr("/big.htm")) << pass;
     }
-    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);  // the second pass came from the cache
+    EXPECT_EQ(view.allPictures.back(), StatePicture::NoNewData);  // the second pass came from the cache
 }
 
 // The slot is free while a retry waits: another entry runs meanwhile.

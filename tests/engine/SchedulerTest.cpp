@@ -20,7 +20,7 @@ TEST_F(SchedulerTest, DownloadsAFileAndCountsItFinished) {
     EXPECT_EQ(tmp.Read("site/a.bin"), Bytes(3000));
     EXPECT_EQ(lists.FinishedCount(), 1);
     EXPECT_EQ(view.title, "1/1 - site.trc - Tramel");
-    EXPECT_EQ(view.pictures[1], std::vector<int>{kPicSaved});
+    EXPECT_EQ(view.pictures[1], std::vector<StatePicture>{StatePicture::Saved});
     EXPECT_EQ(runEnd.beeps, 1);
     EXPECT_EQ(runEnd.reports, 1);
     EXPECT_EQ(hooks.onlineChecks, 1);
@@ -53,8 +53,9 @@ TEST_F(SchedulerTest, TryAgainCountsRetriesAfterTheFirstAttempt) {
         ASSERT_TRUE(RunToEnd());
         EXPECT_EQ(Hits("/cut.bin"), tryAgain + 1);
         EXPECT_EQ(lists.FinishedCount(), 0);
-        EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
-        EXPECT_EQ(std::count(view.allPictures.begin(), view.allPictures.end(), kPicRetried), tryAgain);
+        EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
+        EXPECT_EQ(std::count(view.allPictures.begin(), view.allPictures.end(), StatePicture::Retried),
+                  tryAgain);
     }
 }
 
@@ -118,7 +119,7 @@ TEST_F(SchedulerTest, NotModifiedIsCompletedFromTheCache) {
     EXPECT_FALSE(condition.empty());
     EXPECT_EQ(tmp.Read("site/pic.png"), Bytes(700, 'p'));
     EXPECT_EQ(lists.FinishedCount(), 2);
-    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::NoNewData);
 }
 
 TEST_F(SchedulerTest, ACachedPageGoesToTheLinkFollower) {
@@ -222,7 +223,7 @@ TEST_F(SchedulerTest, ARedirectLoopIsGivenUp) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.started.size(), 2u);
-    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("redirect loop"), std::string::npos);
 }
 
@@ -241,7 +242,7 @@ TEST_F(SchedulerTest, AnErrorAnswerIsNeitherSavedNorCounted) {
     EXPECT_TRUE(hooks.pages.empty());
     EXPECT_TRUE(cache.Lines().empty());
     EXPECT_EQ(lists.FinishedCount(), 0);
-    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("404"), std::string::npos);
 }
 
@@ -275,7 +276,7 @@ TEST_F(SchedulerTest, AFileWithTheAnnouncedSizeIsNotLoadedAgain) {
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(tmp.Read("site/same.bin"), Bytes(2000, 'o'));
     EXPECT_EQ(lists.FinishedCount(), 1);
-    EXPECT_EQ(view.allPictures.back(), kPicNoNewData);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::NoNewData);
 }
 
 TEST_F(SchedulerTest, FiveConnectionsForEightEntriesReuseTheFreedSlot) {
@@ -375,7 +376,7 @@ TEST_F(SchedulerTlsTest, AnUntrustedCertificateIsRefused) {
     ASSERT_TRUE(FetchOverTls());
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/s.bin"));
     EXPECT_EQ(lists.FinishedCount(), 0);
-    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("Certificate verification failed"), std::string::npos)
         << tmp.Read("diagnostics.log");
 }
@@ -385,7 +386,7 @@ TEST_F(SchedulerTlsTest, TheSameServerIsAcceptedWhenItsCertificateIsTrusted) {
     ASSERT_TRUE(FetchOverTls());
     EXPECT_EQ(tmp.Read("site/s.bin"), "secret");
     EXPECT_EQ(lists.FinishedCount(), 1);
-    EXPECT_EQ(view.allPictures.back(), kPicSaved);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::Saved);
 }
 
 TEST_F(SchedulerTest, AnFtpEntryRunsInItsSlotAndAFailureIsGivenUpBeforeTheNextStarts) {
@@ -400,7 +401,7 @@ TEST_F(SchedulerTest, AnFtpEntryRunsInItsSlotAndAFailureIsGivenUpBeforeTheNextSt
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site" / "x.bin"));
     EXPECT_EQ(lists.WorkCount(), 2);
     EXPECT_EQ(lists.FinishedCount(), 1);
-    EXPECT_EQ(view.allPictures.front(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.front(), StatePicture::GivenUp);
     EXPECT_NE(tmp.Read("diagnostics.log").find("x.bin"), std::string::npos);
 }
 
@@ -448,7 +449,7 @@ TEST_F(SchedulerTest, APluggedInProtocolRunsInTheSlotsWithItsOwnPolicy) {
     scheduler->loadlist();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(started, std::vector<std::string>{"ftp://127.0.0.1/gone.txt user=anna"});
-    EXPECT_EQ(view.allPictures.back(), kPicGivenUp);
+    EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
     EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_NE(tmp.Read("diagnostics.log").find("550 No such file"), std::string::npos);
 }

@@ -276,7 +276,7 @@ TEST_F(LinkFollowerTest, EntryFlagsTravelWithEveryQueuedLink) {
     entry.levelExtra = "news";
     entry.overwrite = false;
     entry.thumbnails = false;
-    entry.freshness = "01.02.03 04:05:06";  // the date of a cached copy
+    entry.freshness = Freshness("01.02.03 04:05:06");  // the date of a cached copy
     entry.user = "ann";
     entry.password = "pw";
     const std::string page =

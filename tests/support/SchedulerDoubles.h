@@ -13,15 +13,15 @@ namespace tramel::test {
 struct RecordingView : SchedulerView {
     std::vector<int> started;  // slots in start order
     std::vector<std::string> labels;
-    std::map<int, std::vector<int>> pictures;  // by slot, in order
-    std::vector<int> allPictures;
+    std::map<int, std::vector<StatePicture>> pictures;  // by slot, in order
+    std::vector<StatePicture> allPictures;
     int freed = 0, runsStarted = 0, runsEnded = 0;
     std::string status, title;
     void SlotStarted(int slot, const std::string& label, const std::string&) override {
         started.push_back(slot);
         labels.push_back(label);
     }
-    void StatePictureChanged(int slot, int picture) override {
+    void StatePictureChanged(int slot, StatePicture picture) override {
         pictures[slot].push_back(picture);
         allPictures.push_back(picture);
     }
