@@ -1,6 +1,6 @@
 #include "SchedulerTestFixture.h"
 #include "support/CompressedBodies.h"
-#include "support/ScriptedHttpServer.h"
+#include "support/ScriptedServer.h"
 
 namespace tramel::test {
 namespace {
@@ -51,14 +51,14 @@ TEST_F(HttpTransferRequestTest, TheLengthOfARangeFromTheEndIsAskedLikeItsGet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedHttpServer proxy([&](const std::string& head) {
+        ScriptedServer proxy(ScriptedServer::Answering([&](const std::string& head) {
             if (head.starts_with("HEAD "))
                 return "HTTP/1.1 200 OK\r\nConnection: close\r\n" + c.headLength + "\r\n";
             std::string body = c.range.empty() ? whole : whole.substr(2500);
             return "HTTP/1.1 " + std::string(c.range.empty() ? "200 OK" : "206 Partial Content") +
                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" +
                    body;
-        });
+        }));
         config.Proxies = true;
         config.HTTPProxy = "127.0.0.1";
         config.HTTPProxyPort = std::to_string(proxy.port());

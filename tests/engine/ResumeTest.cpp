@@ -1,5 +1,5 @@
 #include "SchedulerTestFixture.h"
-#include "support/ScriptedHttpServer.h"
+#include "support/ScriptedServer.h"
 
 namespace tramel::test {
 namespace {
@@ -13,10 +13,10 @@ std::string Reply(const std::string& status, const std::string& body, const std:
 
 class ResumeTest : public SchedulerTest {
 protected:
-    std::string ScriptedEntry(const ScriptedHttpServer& peer, const std::string& range) {
+    std::string ScriptedEntry(const ScriptedServer& peer, const std::string& range) {
         return "\"" + peer.Url("/big.bin") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;" + range + ";0;0";
     }
-    std::vector<std::string> RangesAsked(ScriptedHttpServer& peer) {
+    std::vector<std::string> RangesAsked(ScriptedServer& peer) {
         std::vector<std::string> ranges;
         for (const std::string& head : peer.Requests()) ranges.push_back(HeaderOf(head, "Range"));
         return ranges;
@@ -54,9 +54,9 @@ TEST_F(ResumeTest, AResumeAppendsOnlyToTheRangeItAskedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedHttpServer peer([&](const std::string& head) {
+        ScriptedServer peer(ScriptedServer::Answering([&](const std::string& head) {
             return HeaderOf(head, "Range").empty() ? Reply("200 OK", kWhole) : c.answerToRange;
-        });
+        }));
         std::filesystem::remove_all(tmp.path() / "site");
         if (c.partial) tmp.Write("site/big.bin", *c.partial);
         lists = WorkLists();
@@ -74,12 +74,12 @@ TEST_F(ResumeTest, AResumeAppendsOnlyToTheRangeItAskedFor) {
 // instead of adding the document to the piece.
 TEST_F(ResumeTest, APieceKeptWithSaveBrokenIsReplacedByAWholeAnswer) {
     int answers = 0;
-    ScriptedHttpServer peer([&](const std::string&) {
+    ScriptedServer peer(ScriptedServer::Answering([&](const std::string&) {
         if (++answers == 1)  // announces everything, sends a third, closes
             return "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\nConnection: close\r\n\r\n" +
                    kWhole.substr(0, 1000);
         return Reply("200 OK", kWhole);
-    });
+    }));
     config.SaveBroken = true;
     config.TryAgain = 1;
     Queue(ScriptedEntry(peer, ""));
@@ -93,10 +93,10 @@ TEST_F(ResumeTest, APieceKeptWithSaveBrokenIsReplacedByAWholeAnswer) {
 // Given up after the cut, the piece stays as it came: shorter than the document, so a later size check
 // never takes it for the complete file.
 TEST_F(ResumeTest, AGivenUpPieceKeepsOnlyWhatArrived) {
-    ScriptedHttpServer peer([&](const std::string&) {
+    ScriptedServer peer(ScriptedServer::Answering([&](const std::string&) {
         return "HTTP/1.1 200 OK\r\nContent-Length: 3000\r\nConnection: close\r\n\r\n" +
                kWhole.substr(0, 1000);
-    });
+    }));
     config.SaveBroken = true;
     config.TryAgain = 0;
     Queue(ScriptedEntry(peer, ""));

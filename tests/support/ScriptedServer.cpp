@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Ascii.h"
+
 namespace tramel::test {
 namespace {
 
@@ -79,11 +81,17 @@ void ScriptedServer::AcceptLoop() {
     }
 }
 
+std::vector<std::string> ScriptedServer::Requests() {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
 void ScriptedServer::Play(int connection) {
+    std::string head;
     for (const Step& step : script_) {
         bool going = true;
         if (step.kind == Step::ReadRequest) {
-            std::string head;
+            head.clear();
             char buffer[4096];
             while (going && head.find("\r\n\r\n") == std::string::npos && head.size() < kLongestHead) {
                 going = WaitFor(connection, -1);
@@ -91,6 +99,10 @@ void ScriptedServer::Play(int connection) {
                 if (got <= 0) going = false;
                 if (going) head.append(buffer, static_cast<size_t>(got));
             }
+            std::lock_guard lock(mutex_);
+            requests_.push_back(head.substr(0, head.find("\r\n\r\n")));
+        } else if (step.kind == Step::Reply) {
+            going = SendAll(connection, step.answer(head));
         } else if (step.kind == Step::Send && step.gap.count() == 0) {
             going = SendAll(connection, step.bytes);
         } else if (step.kind == Step::Send) {
@@ -105,6 +117,19 @@ void ScriptedServer::Play(int connection) {
     }
     shutdown(connection, SHUT_RDWR);
     close(connection);
+}
+
+std::string HeaderOf(const std::string& head, const std::string& name) {
+    for (size_t start = head.find("\r\n"); start != std::string::npos && start + 2 < head.size();) {
+        size_t end = head.find("\r\n", start + 2);
+        std::string line = head.substr(start + 2, end - start - 2);
+        if (line.size() > name.size() && line[name.size()] == ':' && StartsWithNoCase(line, name)) {
+            size_t value = line.find_first_not_of(' ', name.size() + 1);
+            return value == std::string::npos ? "" : line.substr(value);
+        }
+        start = end;
+    }
+    return {};
 }
 
 UnansweredPort::UnansweredPort() {

@@ -1,10 +1,12 @@
 #pragma once
 // A raw TCP server on 127.0.0.1, on a port the system chose, that plays the same script on every
-// connection it accepts: read the request, send bytes (at once or dripping), pause, stall, then close.
+// connection it accepts: read the request, send bytes (at once, dripping, or made from the request),
+// stall, then close.
 // It gives the answers no server library would: stalls, drips, cuts and lies about lengths. Every wait
 // of the script ends when the server is destroyed, so a test never hangs on it.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,9 +17,10 @@ namespace tramel::test {
 class ScriptedServer {
 public:
     struct Step {
-        enum Kind { ReadRequest, Send, Stall } kind;
+        enum Kind { ReadRequest, Send, Reply, Stall } kind;
         std::string bytes;                 // Send
         std::chrono::milliseconds gap{0};  // Send: between single bytes (a drip) when not 0
+        std::function<std::string(const std::string& head)> answer{};  // Reply: from the last head read
     };
     using Script = std::vector<Step>;
 
@@ -26,6 +29,15 @@ public:
     static Step Send(std::string bytes) { return {Step::Send, std::move(bytes), {}}; }
     static Step Drip(std::string bytes, std::chrono::milliseconds gap) {
         return {Step::Send, std::move(bytes), gap};
+    }
+    // Sends what `answer` makes of the request head read last (request line and header lines).
+    static Step Reply(std::function<std::string(const std::string& head)> answer) {
+        return {Step::Reply, {}, {}, std::move(answer)};
+    }
+    // One request per connection, answered with exactly the bytes `answer` makes of it: for the lies a
+    // friendly server library will not tell (a 200 to a range request, a 206 with a wrong Content-Range).
+    static Script Answering(std::function<std::string(const std::string& head)> answer) {
+        return {Read(), Reply(std::move(answer))};
     }
     // Holds the connection open, silent, until the server goes.
     static Step Stall() { return {Step::Stall, {}, {}}; }
@@ -38,6 +50,8 @@ public:
     int port() const { return port_; }
     std::string Url(const std::string& path) const;
     int Connections() const { return connections_; }
+    // The heads of the requests read so far, in order.
+    std::vector<std::string> Requests();
 
 private:
     void AcceptLoop();
@@ -52,6 +66,7 @@ private:
     std::atomic<int> connections_{0};
     std::mutex mutex_;
     std::vector<std::thread> players_;
+    std::vector<std::string> requests_;
     std::thread acceptor_;
 };
 
@@ -71,5 +86,8 @@ private:
     int filler_ = -1;
     int port_ = 0;
 };
+
+// The value of header `name` in a request head, empty when it has none.
+std::string HeaderOf(const std::string& head, const std::string& name);
 
 }  // namespace tramel::test
