@@ -5,14 +5,13 @@
 # Usage: bench/follow_bench.sh [BENCH_BINARY [SIZES...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/local_nginx.sh
 bench=${1:-build-bench/bench/bench_follow_bench}
 shift || true
 sizes=${*:-1000 5000 20000}
-command -v nginx >/dev/null || { echo "nginx is needed (apt-get install nginx-light)"; exit 1; }
 work=$(mktemp -d)
 trap 'kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/site/files" "$work/logs" "$work/out"
-chmod 755 "$work"  # nginx's workers read the site as another user
 
 max=$(printf '%s\n' $sizes | sort -n | tail -1)
 python3 - "$work/site" "$max" $sizes <<'PY'
@@ -28,21 +27,7 @@ for n in sizes:  # the same page as pageOf() in follow_bench.cpp
         f.write("</body></html>\n")
 PY
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-cat > "$work/nginx.conf" <<CONF
-worker_processes 1;
-error_log $work/logs/error.log warn;
-pid $work/nginx.pid;
-events { worker_connections 1024; }
-http {
-  access_log off;
-  keepalive_requests 100000;
-  types { text/html html; application/octet-stream bin; }
-  server { listen 127.0.0.1:$port; root $work/site; }
-}
-CONF
-nginx -c "$work/nginx.conf" -p "$work"
-sleep 0.5
+serve_site "$work" "$work/site"
 
 for kind in Local Served; do
   for n in $sizes; do

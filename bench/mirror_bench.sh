@@ -5,20 +5,16 @@
 # the files each saved. Usage: bench/mirror_bench.sh [TRAMEL_BINARY] [BENCH_SITE_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/local_nginx.sh
 tramel=$(realpath "${1:-build-bench/app/Tramel}")
 site_src=${2:-../shared/bench}
-for tool in nginx wget2 wget /usr/bin/time; do
+for tool in wget2 wget /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install nginx-light wget2 wget time)"; exit 1; }
 done
 work=$(mktemp -d)
 trap 'kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null || true; tail -n 3 "$work"/tramel.err 2>/dev/null; rm -rf "$work"' EXIT
-chmod 755 "$work"  # nginx's workers read the site as another user
 python3 "$site_src/gen_site.py" "$work/site" 20 20 5
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-sed -e "s|SITE_ROOT|$work/site|" -e "s|127.0.0.1:8089|127.0.0.1:$port|" -e "s|error_log stderr|error_log $work/error.log|" -e "s|^pid .*|pid $work/nginx.pid;|" \
-  "$site_src/nginx.conf" > "$work/nginx.conf"
-nginx -c "$work/nginx.conf" -p "$work" -g "daemon on;"
-sleep 0.5
+serve_site "$work" "$work/site"
 url="http://127.0.0.1:$port/index.html"
 files=$(find "$work/site" -type f | wc -l)
 echo "== bench site: $files files, $(du -sm --apparent-size "$work/site" | cut -f1) MB, $url"

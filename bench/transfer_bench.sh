@@ -5,12 +5,11 @@
 # they cost arriving at once. Usage: bench/transfer_bench.sh [BENCH_BINARY]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/local_nginx.sh
 bench=${1:-build-bench/bench/bench_transfer_bench}
-command -v nginx >/dev/null || { echo "nginx is needed (apt-get install nginx-light)"; exit 1; }
 work=$(mktemp -d)
 trap 'kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null || true; [ -s "$work/out/diagnostics.log" ] && head "$work/out/diagnostics.log"; rm -rf "$work"' EXIT
 mkdir -p "$work/site/small" "$work/site/big" "$work/logs"
-chmod 755 "$work"  # nginx's workers read the site as another user
 
 python3 - "$work/site" <<'PY'
 import os, random, sys
@@ -21,21 +20,7 @@ for i in range(20):
     with open(f"{root}/big/b{i}.bin", "wb") as f: f.write(os.urandom(5 * 1024 * 1024))
 PY
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-cat > "$work/nginx.conf" <<CONF
-worker_processes 1;
-error_log $work/logs/error.log warn;
-pid $work/nginx.pid;
-events { worker_connections 1024; }
-http {
-  access_log off;
-  sendfile on;
-  keepalive_requests 100000;
-  server { listen 127.0.0.1:$port; root $work/site; }
-}
-CONF
-nginx -c "$work/nginx.conf" -p "$work"
-sleep 0.5
+serve_site "$work" "$work/site"
 
 base="http://127.0.0.1:$port"
 { for i in $(seq 0 1999); do echo "$base/small/f$i.bin"; done
