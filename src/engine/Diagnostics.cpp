@@ -8,6 +8,9 @@
 #include "platform/FileSys.h"
 
 namespace tramel {
+
+namespace fs = std::filesystem;
+
 namespace {
 
 void appendText(const std::filesystem::path& file, const std::string& text) {
@@ -28,6 +31,11 @@ Diagnostics::Diagnostics(std::filesystem::path logFile, bool testMode, std::file
 
 void Diagnostics::errormessage(const std::string& text) {
     if (logFile_.empty()) return;
+    std::error_code error;
+    if (fs::file_size(logFile_, error) > kMaxLogBytes && !error) {
+        fs::path old = logFile_;
+        fs::rename(logFile_, old.replace_extension(".old"), error);
+    }
     std::time_t now = std::time(nullptr);
     appendText(logFile_, ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n");
 }

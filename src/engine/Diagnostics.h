@@ -1,6 +1,8 @@
 #pragma once
-// The diagnostic hook `errormessage`: errors caught in event handlers and list commands, shown to
-// nobody. They are kept in a log file only when one is given ("/testmode", or when asked).
+// The diagnostic hook `errormessage`: errors caught in event handlers and list commands and the reasons
+// of failed transfers, shown to nobody but kept in a log file when one is given. The log keeps its last
+// megabyte or two: past kMaxLogBytes it becomes the ".old" file beside it and a new one starts.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@ namespace tramel {
 
 class Diagnostics {
 public:
+    static constexpr std::uintmax_t kMaxLogBytes = 1 << 20;
+
     // `logFile` empty: the texts are dropped. `testMode`: the "/testmode" switch was given, and its
     // files go to `todoDir`.
     explicit Diagnostics(std::filesystem::path logFile = {}, bool testMode = false,

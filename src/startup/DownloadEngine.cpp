@@ -66,10 +66,10 @@ private:
 
 namespace {
 
+// Every failure leaves its reason here, so that a file given up can be told why.
 fs::path DiagnosticsLogOf(const Session& session, const EngineSurroundings& surroundings) {
     if (!surroundings.diagnosticsLog.empty()) return surroundings.diagnosticsLog;
-    if (session.commandLine.testMode) return fs::path(session.downloadDir) / "diagnostics.log";
-    return {};
+    return fs::path(session.downloadDir) / "diagnostics.log";
 }
 
 Cache& LoadedCache(Session& session) {

@@ -34,8 +34,7 @@ struct EngineSurroundings {
     LoginAsker& loginAsker;                                       // the login for the links of a start page
     std::function<void(const std::string& dir)> showDirectory{};  // "show directory"; unset: none opens
     std::function<void()> startOnlineCheck{};                     // unset: no online message
-    // Where the texts of `errormessage` are kept. Unset: with "/testmode" in the download directory's
-    // "diagnostics.log", otherwise nowhere.
+    // Where the texts of `errormessage` are kept. Unset: the download directory's "diagnostics.log".
     std::filesystem::path diagnosticsLog{};
     std::string caFile{};  // certificates trusted instead of the system's (see HttpRequest)
 };

@@ -104,6 +104,11 @@ TEST_F(HeadlessImport, AFileGivenUpEndsWithOne) {
     FileSite site(true);
     EXPECT_EQ(Run(site.Url()), kSomeGivenUp) << err.str();
     EXPECT_TRUE(fs::exists(ImportDir(site.Url()) / "document.htm-links" / "f0.bin"));
+    // Why it was given up is kept for whoever runs the script.
+    EXPECT_NE(ReadWholeFile(tmp.path() / "dl" / "diagnostics.log")
+                  .value_or("")
+                  .find("404 Not Found " + site.Url() + "missing.bin"),
+              std::string::npos);
 }
 
 TEST_F(HeadlessImport, AnImportThatCannotStartEndsWithTwoAndSaysWhy) {
