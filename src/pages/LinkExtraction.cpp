@@ -197,8 +197,9 @@ std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string
     RemoveScriptItems(tags);  // links in scripts are never seen
     {
         Extractor extractor(pageURL, name, base, rules, table);
+        KeepAlivePacer pacer(keepAlive);
         for (size_t i = tags.size(); i-- > 0;) {
-            if (i % 50 == 0 && keepAlive) keepAlive();
+            pacer.tick();
             extractor.visit(tags[i]);
         }
     }
