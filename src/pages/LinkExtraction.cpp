@@ -197,9 +197,8 @@ std::string generateLists(HtmlItems& tags, std::string_view pageURL, std::string
     RemoveScriptItems(tags);  // links in scripts are never seen
     {
         Extractor extractor(pageURL, name, base, rules, table);
-        KeepAlivePacer pacer(keepAlive);
         for (size_t i = tags.size(); i-- > 0;) {
-            pacer.tick();
+            if (i % 50 == 0 && keepAlive) keepAlive();
             extractor.visit(tags[i]);
         }
     }

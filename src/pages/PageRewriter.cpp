@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ constexpr std::array<std::pair<char, char>, 12> kForms = {{{'"', '"'},
 
 constexpr std::string_view kCommentOpen = "<!-- Tramel Comment ";
 constexpr std::string_view kCommentClose = " Tramel Comment //-->";
+constexpr auto kKeepAliveEvery = std::chrono::milliseconds(600);
 
 // The form of a link text between the delimiters `open` and `close`: its index in kForms, or none.
 std::optional<size_t> FormOf(char open, char close) {
@@ -195,6 +197,22 @@ private:
     std::string out_;
 };
 
+class Pacer {
+public:
+    explicit Pacer(const KeepAlive& keepAlive) : keepAlive_(keepAlive), last_(Clock::now()) {}
+    void tick() {
+        if (!keepAlive_ || ++count_ % 64 != 0 || Clock::now() - last_ <= kKeepAliveEvery) return;
+        keepAlive_();
+        last_ = Clock::now();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    const KeepAlive& keepAlive_;
+    Clock::time_point last_;
+    unsigned count_ = 0;
+};
+
 void RemoveRewriteOnly(LinkTable& table) {
     size_t kept = 0;
     std::vector<size_t> keptTexts;
@@ -219,7 +237,7 @@ void RemoveRewriteOnly(LinkTable& table) {
 std::string newlocalizeLinks(std::string_view source, LinkTable& table, bool removeScripts,
                              const KeepAlive& keepAlive) {
     if (keepAlive) keepAlive();
-    KeepAlivePacer pacer(keepAlive);
+    Pacer pacer(keepAlive);
     Rewriter rewriter(table, removeScripts);
     rewriter.reserve(source.size() + source.size() / 8);
     // Pieces end before each "<" and after each ">"; a piece ended by "<" that does not begin with
