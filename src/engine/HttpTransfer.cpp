@@ -305,7 +305,7 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
         if (savedatei(length, path, outcome)) NoteSavedFile(context_.reports, path, context_.downloadDir);
     } else {
         outcome.isPage = true;
-        outcome.pageBytes = body.ReadAll();
+        outcome.pageBytes = body.TakeAll();
     }
     if (config.ShowDir) events_.savedIn(directoryOf(path));
 }

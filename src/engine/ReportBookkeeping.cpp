@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -120,8 +121,11 @@ void NoteSavedFile(ReportBookkeeping& reports, const std::string& file, const st
     if (DirectlyIn(file, downloadDir)) return;
     Placement placement = PlacementOf(file, downloadDir);
     std::string reportPage = file.empty() || !Exists(file) ? std::string() : ReportPageOf(placement);
+    // Every file of a directory names the same pages: each is noted once, not once per file saved.
+    std::vector<std::string>& pending = reports.DeleteFilesList;
     for (const std::string& stale : {reportPage, NearestParentFile(placement, "TramelSL.htm")})
-        if (!stale.empty()) reports.DeleteFilesList.push_back(stale);
+        if (!stale.empty() && std::find(pending.begin(), pending.end(), stale) == pending.end())
+            pending.push_back(stale);
 }
 
 }  // namespace tramel

@@ -62,12 +62,18 @@ std::string TerminalView::compose(std::int64_t now) const {
            (running_.size() == 1 ? " connection" : " connections");
 }
 
+const std::string& TerminalView::Line() const {
+    line_ = compose(eventMs_);
+    return line_;
+}
+
 void TerminalView::update(bool final) {
-    const std::int64_t now = clock_();
-    line_ = compose(now);
+    const std::int64_t now = eventMs_ = clock_();
     const std::int64_t pause = mode_ == Mode::InPlace ? kRedrawMs : kLogLineMs;
+    // Events come by the thousand a second; the line is made only when it is drawn.
     if (!final && drawnMs_ >= 0 && now - drawnMs_ < pause) return;
     drawnMs_ = now;
+    line_ = compose(now);
     if (mode_ == Mode::Periodic) {
         out_ << line_ << std::endl;
         return;

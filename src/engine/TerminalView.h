@@ -28,8 +28,8 @@ public:
     void TitleChanged(const std::string& status, const std::string& title) override;
     void RunEnded() override;
 
-    // The line as it was last composed.
-    const std::string& Line() const { return line_; }
+    // The line of the present figures, timed at the latest event.
+    const std::string& Line() const;
 
     static std::int64_t SteadyMilliseconds();
 
@@ -45,8 +45,9 @@ private:
     std::int64_t doneBytes_ = 0;           // the bytes of the transfers that have ended
     std::int64_t startMs_ = -1;            // the first transfer's start
     std::int64_t drawnMs_ = -1;            // when the line was last written
-    std::string line_;
-    std::string drawn_;  // what stands on the terminal line now
+    std::int64_t eventMs_ = 0;             // when the latest event came
+    mutable std::string line_;             // the line last made
+    std::string drawn_;                    // what stands on the terminal line now
 };
 
 }  // namespace tramel

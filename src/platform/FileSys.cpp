@@ -27,11 +27,13 @@ namespace {
 
 int CreateUniqueFile(const fs::path& base, fs::path& made) {
     static std::atomic<unsigned> counter{0};
+    // Asked once, not per save: a name taken by another process (a child keeps this id) is tried again.
+    static const std::string pid = std::to_string(getpid());
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = base;
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
         made += '-';
-        made += std::to_string(getpid());
+        made += pid;
         made += '-';
         made += std::to_string(counter++);
         int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

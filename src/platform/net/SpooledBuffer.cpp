@@ -124,6 +124,12 @@ std::string SpooledBuffer::ReadAll() const {
     return Spilled() ? ReadAt(spillFd_, 0, size_) : head_;
 }
 
+std::string SpooledBuffer::TakeAll() {
+    std::string all = Spilled() ? ReadAt(spillFd_, 0, size_) : std::move(head_);
+    Clear();
+    return all;
+}
+
 void SpooledBuffer::CopyInto(int fd, const fs::path& target) const {
     if (!Spilled()) {
         if (!WriteAll(fd, head_)) Fail("cannot write file", target, errno);

@@ -37,6 +37,8 @@ public:
     // The first `count` bytes, or everything when there are fewer.
     std::string Head(std::size_t count) const;
     std::string ReadAll() const;
+    // The whole content, handed over without a copy while it lies in memory; the buffer is empty afterwards.
+    std::string TakeAll();
 
     // These throw std::filesystem::filesystem_error on failure.
     // Replaces `target` with the content (a rename of the spill file where possible); the buffer is

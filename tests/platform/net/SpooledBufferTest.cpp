@@ -50,6 +50,21 @@ TEST_F(SpooledBufferTest, AHugeAnnouncedLengthStillSpillsPastTheLimit) {
     EXPECT_EQ(buffer.ReadAll(), "abcdefghijkl");
 }
 
+TEST_F(SpooledBufferTest, TakeAllHandsOverTheContentAndEmptiesTheBuffer) {
+    ASSERT_TRUE(buffer.Append("abcdefgh"));
+    EXPECT_EQ(buffer.TakeAll(), "abcdefgh");
+    EXPECT_EQ(buffer.Size(), 0u);
+    EXPECT_EQ(buffer.ReadAll(), "");
+
+    ASSERT_TRUE(buffer.Append("0123456789abcdef"));
+    fs::path spill = buffer.SpillFile();
+    ASSERT_TRUE(buffer.Spilled());
+    EXPECT_EQ(buffer.TakeAll(), "0123456789abcdef");
+    EXPECT_FALSE(buffer.Spilled());
+    EXPECT_FALSE(fs::exists(spill));
+    EXPECT_EQ(buffer.Size(), 0u);
+}
+
 TEST_F(SpooledBufferTest, MoveToRenamesTheSpillFile) {
     buffer.Append("0123456789abcdef");
     fs::path spill = buffer.SpillFile();
