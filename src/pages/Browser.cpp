@@ -1,0 +1,95 @@
+#include "pages/Browser.h"
+
+#include "config/ProgramSettings.h"
+#include "pages/BrowserTexts.h"
+#include "platform/Shell.h"
+
+namespace tramel {
+
+Browser::Browser(BrowserContext context) : context_(std::move(context)) {
+    if (!context_.start) context_.start = StartDetached;
+    if (!context_.associatedProgram) context_.associatedProgram = GetAssociatedProgram;
+}
+
+bool Browser::CapURL(std::string& url, std::string& title) {
+    BrowserLink link(hooks(), context_.limits);
+    setUp(link);
+    return link.GetWindowInfo(url, title);
+}
+
+bool Browser::BrowserSavePage(const std::string& file) {
+    BrowserLink link(hooks(), context_.limits);
+    setUp(link);
+    return link.SavePageAs(file);
+}
+
+bool Browser::BrowserOpenHTML(const std::string& address) {
+    BrowserLink link(hooks(), context_.limits);
+    setUp(link);
+    link.addressToOpen = address;
+    return link.OpenURL(address);
+}
+
+void Browser::startNewBrowser(const std::string& address) {
+    std::string program = context_.program.Browser;
+    if (program.empty()) program = context_.associatedProgram("htm");
+    if (!startWith(program, address))
+        tell(std::string(kSelectValidBrowser.In(context_.lang)), MsgKind::Confirmation);
+}
+
+void Browser::StartBrowser(const std::string& address) {
+    if (!startWith(context_.associatedProgram("htm"), address))
+        tell(std::string(kNoAssociatedBrowser.In(context_.lang)), MsgKind::Warning);
+}
+
+void Browser::setUp(BrowserLink& link) const {
+    link.serviceApplication = context_.program.Browser;
+    link.browserPath = context_.program.Browser;
+}
+
+BrowserLinkHooks Browser::hooks() {
+    BrowserLinkHooks hooks;
+    hooks.errorBox = [this](BrowserLinkError error, const std::string& code) {
+        switch (error) {
+            case BrowserLinkError::NoBrowserSelected:
+                tell(std::string(kBrowserNotSelected.In(context_.lang)), MsgKind::Error);
+                break;
+            case BrowserLinkError::CouldNotOpenLink:
+                tell(std::string(kBrowserLinkNotOpened.In(context_.lang)), MsgKind::Error);
+                break;
+            case BrowserLinkError::ErrorReply:
+                tell(BrowserErrorReplyText(code, context_.lang), MsgKind::Error);
+                break;
+        }
+    };
+    hooks.diagnostic = [this](const std::string& why) { note(why); };
+    hooks.start = context_.start;
+    return hooks;
+}
+
+bool Browser::startWith(const std::string& program, const std::string& address) {
+    if (!IsViewableAddress(address)) {
+        // Not a message: the address came from a page, a skin or a file, not from the user.
+        note("browser: not started for the address " + address);
+        return true;
+    }
+    std::vector<std::string> arguments = SplitDesktopCommand(program);
+    if (arguments.empty()) return false;
+    arguments.push_back(address);  // one argument, whatever blanks or quotes it holds
+    std::string why;
+    if (context_.start(arguments, why)) return true;
+    note("browser: " + why);
+    return false;
+}
+
+void Browser::tell(const std::string& text, MsgKind kind) {
+    DialogOptions options;
+    options.unattended = mrOk;  // a note, nothing to decide
+    context_.prompter.MessageDialog(text, kind, context_.lang, mbOK, options);
+}
+
+void Browser::note(const std::string& why) const {
+    if (context_.errormessage) context_.errormessage(why);
+}
+
+}  // namespace tramel
