@@ -47,6 +47,7 @@ BrowserLink::BrowserLink(BrowserLinkHooks hooks, BrowserLinkLimits limits)
     : hooks_(std::move(hooks)), limits_(limits) {
     if (!hooks_.start) hooks_.start = StartDetached;
     waiting_.setSingleShot(true);
+    waiting_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end a wait before its time
     waiting_.callOnTimeout([this] { timedOut_ = true; });
 }
 
