@@ -1,0 +1,173 @@
+// The program's side of the browser: the link's error boxes in both languages, which program a new
+// browser is started with, the messages when there is none, and browser work queued after an event.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/ProgramSettings.h"
+#include "pages/Browser.h"
+#include "pages/BrowserTexts.h"
+#include "pages/BrowserThreads.h"
+#include "support/EventLoop.h"
+#include "support/FakeBrowser.h"
+#include "support/ScopedEnv.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDir.h"
+
+namespace tramel {
+namespace {
+
+using test::FakeBrowser;
+using test::PeerReply;
+using test::PeerRequest;
+using Starts = std::vector<std::vector<std::string>>;
+
+struct BrowserRig {
+    explicit BrowserRig(char language = 'e') : lang(language) {
+        test::EnsureApplication();
+        chmod(tmp.path().c_str(), 0700);
+        program.Browser = "viewer -n";
+        prompter.defaultAnswer = mrOk;
+    }
+    Browser& browser() {
+        if (!browser_)
+            browser_ = std::make_unique<Browser>(BrowserContext{
+                program, prompter, lang, [this](const std::string& why) { notes.push_back(why); },
+                BrowserLinkLimits{300, 300, 300, 100, 20},
+                [this](const std::vector<std::string>& arguments, std::string& why) {
+                    started.push_back(arguments);
+                    why = "refused";
+                    return startWorks;
+                },
+                [this](const std::string& ext) {
+                    extensions.push_back(ext);
+                    return associated;
+                }});
+        return *browser_;
+    }
+    std::unique_ptr<FakeBrowser> Peer(FakeBrowser::Answer answer) {
+        return std::make_unique<FakeBrowser>(tmp.path().string(), "viewer", std::move(answer));
+    }
+
+    test::TempDir tmp;
+    test::ScopedEnv runtime{"XDG_RUNTIME_DIR", tmp.path().string()};
+    TProgramSettings program;
+    test::ScriptedPrompter prompter;
+    char lang;
+    std::string associated;
+    bool startWorks = true;
+    Starts started;
+    std::vector<std::string> extensions, notes;
+
+private:
+    std::unique_ptr<Browser> browser_;
+};
+
+TEST(Browser, ErrorBoxesInBothLanguages) {
+    struct Case {
+        char lang;
+        std::string reply, box;
+    };
+    for (const Case& c : {Case{'e', std::string("\xFF\x01\x00\x1A", 4), "Error FF101A"},
+                          Case{'g', "\xFF\xFF", "Fehler FFFF"}}) {
+        BrowserRig rig(c.lang);
+        auto peer = rig.Peer([&](const PeerRequest&, PeerReply& reply) { reply.Reply(c.reply); });
+        std::string url, title;
+        EXPECT_FALSE(rig.browser().CapURL(url, title));
+        ASSERT_EQ(rig.prompter.asked.size(), 1u);
+        EXPECT_EQ(rig.prompter.asked[0].text, c.box);
+        EXPECT_EQ(rig.prompter.asked[0].kind, MsgKind::Error);
+        EXPECT_EQ(rig.prompter.asked[0].lang, c.lang);
+    }
+    for (char lang : {'e', 'g'}) {
+        BrowserRig rig(lang);
+        rig.program.Browser.clear();
+        EXPECT_FALSE(rig.browser().BrowserOpenHTML("http://a/"));
+        EXPECT_EQ(rig.prompter.Texts(), std::vector<std::string>{std::string(kBrowserNotSelected.In(lang))});
+    }
+}
+
+// The browser answers with its page, but is gone before it can be asked to save it.
+TEST(Browser, SaveWhenTheBrowserIsGoneShowsCouldNotOpenLink) {
+    BrowserRig rig('g');
+    const std::string socket = rig.tmp.dir() + "tramel-browser-viewer";
+    auto peer = rig.Peer([&](const PeerRequest&, PeerReply& reply) {
+        unlink(socket.c_str());
+        reply.Reply("\"http://a/\",\"T\"");
+    });
+    EXPECT_FALSE(rig.browser().BrowserSavePage(rig.tmp.dir() + "page.htm"));
+    EXPECT_EQ(rig.prompter.Texts(), std::vector<std::string>{std::string(kBrowserLinkNotOpened.german)});
+    EXPECT_TRUE(rig.started.empty());
+}
+
+TEST(Browser, NewBrowserUsesTheSettingElseTheDesktopsProgram) {
+    const std::string address = "http://a/b c.htm";
+    {
+        BrowserRig rig;
+        rig.browser().startNewBrowser(address);
+        EXPECT_EQ(rig.started, (Starts{{"viewer", "-n", address}}));
+        EXPECT_TRUE(rig.extensions.empty());
+    }
+    {
+        BrowserRig rig;
+        rig.program.Browser.clear();
+        rig.associated = "\"/opt/my viewer/v\" --x";
+        rig.browser().startNewBrowser(address);
+        EXPECT_EQ(rig.started, (Starts{{"/opt/my viewer/v", "--x", address}}));
+        EXPECT_EQ(rig.extensions, std::vector<std::string>{"htm"});
+        EXPECT_TRUE(rig.prompter.asked.empty());
+    }
+}
+
+TEST(Browser, StartBrowserAlwaysUsesTheDesktopsProgram) {
+    BrowserRig rig;
+    rig.associated = "assoc";
+    rig.browser().StartBrowser("file:///r/all.htm");
+    EXPECT_EQ(rig.started, (Starts{{"assoc", "file:///r/all.htm"}}));
+}
+
+TEST(Browser, WithoutAProgramTheUserIsToldInHisLanguage) {
+    for (char lang : {'e', 'g'}) {
+        BrowserRig rig(lang);
+        rig.program.Browser.clear();
+        rig.browser().startNewBrowser("http://a/");
+        rig.browser().StartBrowser("http://a/");
+        EXPECT_EQ(rig.prompter.Texts(),
+                  (std::vector<std::string>{std::string(kSelectValidBrowser.In(lang)),
+                                            std::string(kNoAssociatedBrowser.In(lang))}));
+        EXPECT_TRUE(rig.started.empty());
+    }
+    BrowserRig rig;
+    rig.startWorks = false;  // a setting that names no program that can run
+    rig.browser().startNewBrowser("http://a/");
+    EXPECT_EQ(rig.prompter.Texts(), std::vector<std::string>{std::string(kSelectValidBrowser.english)});
+    EXPECT_FALSE(rig.notes.empty());
+}
+
+TEST(Browser, NoBrowserIsStartedForAddressesOfOtherKinds) {
+    BrowserRig rig;
+    rig.associated = "assoc";
+    for (const std::string address : {"--new-instance", "javascript:alert(1)", "/etc/passwd", ""}) {
+        rig.browser().startNewBrowser(address);
+        rig.browser().StartBrowser(address);
+    }
+    EXPECT_TRUE(rig.started.empty());
+    EXPECT_TRUE(rig.prompter.asked.empty());
+    EXPECT_EQ(rig.notes.size(), 8u);
+}
+
+// The work runs after the event that queued it, not inside it.
+TEST(Browser, BrowserThreadRunsAfterTheCurrentEvent) {
+    BrowserRig rig;
+    auto peer = rig.Peer([](const PeerRequest&, PeerReply& reply) { reply.Reply("1"); });
+    BrowserThread(rig.browser(), BrowserThreadMode::NewBrowser, "http://a/new");
+    BrowserThread(rig.browser(), BrowserThreadMode::RunningBrowser, "http://a/running");
+    EXPECT_TRUE(rig.started.empty());
+    EXPECT_TRUE(peer->Requests().empty());
+    ASSERT_TRUE(test::RunUntil([&] { return peer->Requests().size() == 2; }, 5000));
+    EXPECT_EQ(rig.started, (Starts{{"viewer", "-n", "http://a/new"}}));
+    EXPECT_EQ(peer->Requests()[0].item, "\"http://a/running\",,0xFFFFFFFF,0x0,,,,");
+}
+
+}  // namespace
+}  // namespace tramel
