@@ -79,15 +79,23 @@ ImportRig::ImportRig() : downloadDir(tmp.dir() + "dl/") {
     config.Level = 0;
     program.Browser = "viewer";
     engine_ = std::make_unique<Engine>(*this);
+    makeImport(browser);
+}
+
+ImportRig::~ImportRig() = default;
+
+void ImportRig::UseBrowser(BrowserPages& pages) {
+    makeImport(pages);
+}
+
+void ImportRig::makeImport(BrowserPages& pages) {
     import_ = std::make_unique<Import>(
-        ImportContext{config, program, lists, reports, prompter, view, browser, folders,
+        ImportContext{config, program, lists, reports, prompter, view, pages, folders,
                       engine_->engine.Following(), engine_->engine.SiteLogins(), 'e', downloadDir, tmp.dir(),
                       session.configFileName, [this] { engine_->engine.Scheduling().loadlist(); },
                       [this] { engine_->engine.Scheduling().updatetitle(); },
                       [this](const std::string& why) { engine_->engine.DiagnosticLog().errormessage(why); }});
 }
-
-ImportRig::~ImportRig() = default;
 
 bool ImportRig::RunUntilEnded(int runs) {
     QElapsedTimer clock;

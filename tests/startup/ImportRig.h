@@ -70,6 +70,8 @@ public:
     // Runs the engine until `runs` runs have ended in all (at most 20 s); false when they did not.
     bool RunUntilEnded(int runs);
     Import& import() { return *import_; }
+    // The import asks `pages` instead of `browser` about the browser's page from now on.
+    void UseBrowser(BrowserPages& pages);
     // The lines of import.log.
     std::vector<std::string> LogLines() const;
 
@@ -88,6 +90,8 @@ public:
     NoBrowserPages browser;
 
 private:
+    void makeImport(BrowserPages& pages);
+
     struct Engine;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Import> import_;
