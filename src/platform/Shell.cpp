@@ -105,6 +105,16 @@ std::vector<std::string> SplitDesktopCommand(std::string_view command) {
     return arguments;
 }
 
+std::string QuotedCommandArgument(std::string_view argument) {
+    if (argument.find_first_of(" \t\"\\$`") == std::string_view::npos) return std::string(argument);
+    std::string quoted = "\"";
+    for (char c : argument) {
+        if (c == '"' || c == '\\' || c == '$' || c == '`') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string WithoutFieldCodes(std::string_view exec) {
     std::string result;
     for (size_t i = 0; i < exec.size(); ++i) {

@@ -13,6 +13,10 @@ namespace tramel {
 // "\\", "\$", "\`"). Field codes are kept; an unclosed quote ends the command.
 std::vector<std::string> SplitDesktopCommand(std::string_view command);
 
+// `argument` written so that SplitDesktopCommand reads it back as one argument: in double quotes, with
+// its quotes, backslashes, "$" and "`" escaped, when it holds any of them or a blank.
+std::string QuotedCommandArgument(std::string_view argument);
+
 // An Exec command without its field codes ("%u", "%U", "%f", "%F" and the others; "%%" becomes "%"),
 // without the blanks they leave at the end.
 std::string WithoutFieldCodes(std::string_view exec);

@@ -76,6 +76,13 @@ TEST(Shell, SplitDesktopCommand) {
     }
 }
 
+TEST(Shell, QuotedArgumentIsReadBackAsOneArgument) {
+    for (const std::string path : {"/usr/bin/firefox", "/opt/my browser/b", "/o/a\"b\\c$d`e", "/t/\tx"}) {
+        EXPECT_EQ(SplitDesktopCommand(QuotedCommandArgument(path)), std::vector<std::string>{path}) << path;
+    }
+    EXPECT_EQ(QuotedCommandArgument("/usr/bin/firefox"), "/usr/bin/firefox");
+}
+
 TEST(Shell, WithoutFieldCodes) {
     EXPECT_EQ(WithoutFieldCodes("/usr/bin/viewer -n %U"), "/usr/bin/viewer -n");
     EXPECT_EQ(WithoutFieldCodes("\"/opt/v w/viewer\" %f --x"), "\"/opt/v w/viewer\"  --x");
