@@ -4,10 +4,13 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/Diagnostics.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
+#include "engine/UrlNames.h"
 #include "engine/windows/PasswordForm.h"
+#include "pages/Browser.h"
 #include "pages/windows/FrameForm.h"
 #include "startup/CommandLine.h"
 #include "startup/DownloadEngine.h"
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     SchedulerView engineView;
     RunEndActions runEnd;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
+    std::unique_ptr<Browser> browser;        // the user's web browser, as the browser setting names it
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
@@ -71,6 +75,12 @@ int main(int argc, char** argv) {
         };
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
+        browser = std::make_unique<Browser>(BrowserContext{session->program, windows->Dialog(),
+                                                           session->language, [&](const std::string& why) {
+                                                               if (engine)
+                                                                   engine->DiagnosticLog().errormessage(why);
+                                                           }});
+        parts.showInBrowser = [&](const std::string& file) { browser->startNewBrowser(FileUrlOfPath(file)); };
         // The language switch of the configuration window has updated the session by now.
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
             if (engine) engine->SettingsChanged();
