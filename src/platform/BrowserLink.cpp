@@ -56,17 +56,9 @@ bool BrowserLink::OpenURL(const std::string& address) {
         if (hooks_.errorBox) hooks_.errorBox(BrowserLinkError::NoBrowserSelected, {});
         return false;
     }
-    std::vector<std::string> command = SplitDesktopCommand(serviceApplication);
-    if (IsViewableAddress(addressToOpen)) {
-        command = SplitDesktopCommand(browserPath);
-        command.push_back(addressToOpen);
-    } else if (!addressToOpen.empty()) {
-        note("the browser is not started for the address " + addressToOpen);
-        command.clear();
-    }
     const std::string service = BrowserServiceName(browserPath);
     BrowserConversation conversation;
-    if (!connect(conversation, service, command)) return false;
+    if (!connect(conversation, service, startCommand())) return false;
     const bool accepted =
         ask(conversation, kOpenTopic, QuotedAddress(address) + ",,0xFFFFFFFF,0x0,,,,").has_value();
     conversation.Close();
@@ -127,6 +119,17 @@ bool BrowserLink::SavePageAs(const std::string& file) {
 void BrowserLink::StartTimeout(int milliseconds) {
     timedOut_ = false;
     waiting_.start(milliseconds);
+}
+
+std::vector<std::string> BrowserLink::startCommand() const {
+    if (addressToOpen.empty()) return SplitDesktopCommand(serviceApplication);
+    if (!IsViewableAddress(addressToOpen)) {
+        note("the browser is not started for the address " + addressToOpen);
+        return {};
+    }
+    std::vector<std::string> command = SplitDesktopCommand(browserPath);
+    command.push_back(addressToOpen);  // one argument, whatever blanks or quotes it holds
+    return command;
 }
 
 bool BrowserLink::connect(BrowserConversation& conversation, const std::string& service,

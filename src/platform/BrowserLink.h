@@ -49,6 +49,9 @@ public:
     void StartTimeout(int milliseconds);
 
 private:
+    // What starts the browser when none answers: the browser with the address to open as its last
+    // argument, or the plain command; nothing for an address no browser may be started for.
+    std::vector<std::string> startCommand() const;
     // Connects to `service`; when nobody answers, starts `command` (when there is one) and tries once
     // more.
     bool connect(BrowserConversation& conversation, const std::string& service,

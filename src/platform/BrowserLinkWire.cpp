@@ -20,6 +20,8 @@ namespace {
 
 // "65536\n": a longer count line is not a reply.
 constexpr size_t kLongestCountLine = 8;
+// A request is answered by one reply and at most a notice; a browser that keeps sending is not heard.
+constexpr size_t kMostWaitingReplies = 4;
 
 std::string ErrnoText(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -174,6 +176,10 @@ void BrowserConversation::takeFrames() {
             return;
         }
         if (received_.size() - lineEnd - 1 < count) return;
+        if (frames_.size() >= kMostWaitingReplies) {
+            fail("the browser sends more replies than were asked for");
+            return;
+        }
         frames_.push_back(received_.substr(lineEnd + 1, count));
         received_.erase(0, lineEnd + 1 + count);
     }
