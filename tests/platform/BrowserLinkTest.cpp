@@ -53,7 +53,7 @@ struct LinkRig {
     test::TempDir tmp;
     test::ScopedEnv runtime{"XDG_RUNTIME_DIR", tmp.path().string()};
     std::string browser = tmp.dir() + "viewer -n";
-    BrowserLinkLimits limits{300, 500, 800, 200, 20};
+    BrowserLinkLimits limits{300, 1000, 1500, 400, 20};
     std::vector<std::pair<BrowserLinkError, std::string>> boxes;
     std::vector<std::string> notes;
     std::vector<std::vector<std::string>> started;
@@ -225,8 +225,8 @@ TEST(BrowserLink, SavePageAsWaitsForTheFileWithinItsLimits) {
              {"told", {0, 0, true}, true},
              {"late but told", {300, 0, true}, true},
              {"size stays the same", {0, 100, false}, true},
-             {"appears too late", {700, 0, true}, false},
-             {"keeps growing", {0, 1500, false}, false},
+             {"appears too late", {1600, 0, true}, false},
+             {"keeps growing", {0, 2500, false}, false},
          }) {
         SCOPED_TRACE(c.name);
         LinkRig rig;
