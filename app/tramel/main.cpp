@@ -9,10 +9,12 @@
 #include "engine/SchedulerView.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/windows/FrameForm.h"
+#include "reports/windows/DesktopReportOpener.h"
 #include "startup/CommandLine.h"
 #include "startup/DownloadEngine.h"
 #include "startup/HeadlessImport.h"
 #include "startup/Session.h"
+#include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
@@ -71,6 +73,15 @@ int main(int argc, char** argv) {
         };
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
+        parts.generateReports = [&] {
+            const ReportContext reports =
+                ReportContextFor(*session, windows->Dialog(), [] { QCoreApplication::processEvents(); });
+            return WriteSessionReports(*session, reports);
+        };
+        parts.showInBrowser = [&](const std::string& file) {
+            DesktopReportOpener opener;
+            showreport(file, HeldReportKeys(), session->config, opener);
+        };
         // The language switch of the configuration window has updated the session by now.
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
             if (engine) engine->SettingsChanged();
