@@ -51,10 +51,12 @@ bool IsReportPage(const std::string& path, const std::string& root) {
            low.find(lowRoot + "cache" + kPathSep) != std::string::npos;
 }
 
-// Adds, after each path, the numbered versions that follow it on disk (x.htm, x-00001.htm, ...).
+// Drops repeated paths and adds, after each path, the numbered versions that follow it on disk (x.htm,
+// x-00001.htm, ...).
 void AddNumberedVersions(std::vector<std::string>& paths) {
     std::unordered_set<std::string> known;
-    for (const std::string& path : paths) known.insert(LowerAscii(path));
+    std::erase_if(paths,
+                  [&known](const std::string& path) { return !known.insert(LowerAscii(path)).second; });
     for (size_t i = 0; i < paths.size(); ++i) {
         std::string next = NextNumberedName(paths[i]);
         if (FileExists(next) && known.insert(LowerAscii(next)).second) paths.push_back(std::move(next));
@@ -113,11 +115,17 @@ std::vector<std::string> ListOfPermanents(std::string_view line, const std::stri
     const std::string title = Field(line, 2);
     std::string name = FileNameOfURL(address, "document.htm");
     if (ctx.config.CgiToHTML) name = cgiTOhtml(name);
-    const std::string pattern = SternForJoker(Field(line, 3), name);
-
-    const size_t star = pattern.find('*');
-    const std::string start = star == std::string::npos ? ctx.downloadDir : pattern.substr(0, star);
-    VerzList(StripFileName(start), paths, pattern, 1, ctx.keepAlive);
+    // A directory pattern's versions lie in a date directory below it, or in it directly when the link
+    // adds no date directory.
+    const std::string saveAs = Field(line, 3);
+    std::vector<std::string> patterns = {SternForJoker(saveAs, name)};
+    if (!saveAs.empty() && saveAs.back() == kPathSep)
+        patterns.push_back(SternForJoker(saveAs + "<name>", name));
+    for (const std::string& pattern : patterns) {
+        const size_t star = pattern.find('*');
+        const std::string start = star == std::string::npos ? ctx.downloadDir : pattern.substr(0, star);
+        VerzList(StripFileName(start), paths, pattern, 1, ctx.keepAlive);
+    }
     std::erase_if(paths, [&root](const std::string& path) { return IsReportPage(path, root); });
     AddNumberedVersions(paths);
 
