@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "engine/Diagnostics.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         parts.generateReports = [&] {
-            const ReportContext reports =
-                ReportContextFor(*session, windows->Dialog(), [] { QCoreApplication::processEvents(); });
+            const ReportContext reports = ReportContextFor(
+                *session, windows->Dialog(), [] { QCoreApplication::processEvents(); },
+                [&](const std::string& reason) { engine->DiagnosticLog().errormessage(reason); });
             return WriteSessionReports(*session, reports);
         };
         parts.showInBrowser = [&](const std::string& file) {

@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSlideshowPage = "TramelSL.htm";
-
 // A page that is at least as new as its log needs no rebuilding.
 bool PageIsCurrent(const std::string& sub) {
     std::error_code pageError, logError;
@@ -59,7 +57,7 @@ std::vector<std::string> ScanImports(const std::string& sub, const std::string& 
         } else {
             lines.push_back("00.00.00;\"../" + rel + "/" + d + "/" + name + "\";\"" + d + "\"");
             if (run.makePages && ctx.config.SlideShow &&
-                (run.force || !FileExists(importDir + kSlideshowPage)))
+                (run.force || !FileExists(importDir + kSlideshowPageName)))
                 createSlideShow(importDir + name, false, true, ctx);
         }
         if (!run.makePages && !run.exportListing) break;

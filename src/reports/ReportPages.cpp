@@ -12,6 +12,7 @@
 #include "reports/Logo.h"
 #include "reports/ReportFiles.h"
 #include "reports/ReportTexts.h"
+#include "reports/Slideshow.h"
 
 namespace tramel {
 
@@ -151,9 +152,9 @@ std::string ImportPageLine(const std::string& logLine, const std::string& root) 
     const std::string title = GetField(logLine, ";", "\"", 2);
     const std::string dir = PageAddress(StripFileName(address));
     const std::string below = address.substr(std::min<size_t>(3, address.size()));
-    const std::string slideshow = root + StripFileName(below) + "TramelSL.htm";
+    const std::string slideshow = root + StripFileName(below) + kSlideshowPageName;
     const std::string s = FileExists(slideshow)
-                              ? "<A HREF=\"" + dir + "TramelSL.htm\" Target=\"links\">S</A> / "
+                              ? "<A HREF=\"" + dir + kSlideshowPageName + "\" Target=\"links\">S</A> / "
                               : std::string();
     return "<nobr><A HREF=\"" + dir + "\">D</A> / " + s + "<A HREF=\"" + PageAddress(address) + "\">" +
            title + "</A></nobr><BR>";

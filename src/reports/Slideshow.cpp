@@ -178,17 +178,20 @@ PageLines SlideshowHead(const std::string& page, const ReportContext& ctx) {
     return lines;
 }
 
+std::string SlideshowPageName(size_t page) {
+    return page == 0 ? std::string(kSlideshowPageName) : "TramelSL-" + std::to_string(page) + ".htm";
+}
+
 PageLines Navigation(size_t page, bool remain, char lang) {
     PageLines lines = {"<HR><center>"};
-    if (page == 1) lines.push_back("<A href=\"TramelSL.htm\" Target=\"links\">&lt;&lt;&lt;</A> / ");
-    if (page > 1)
-        lines.push_back("<A href=\"TramelSL-" + std::to_string(page - 1) +
-                        ".htm\" Target=\"links\">&lt;&lt;&lt;</A> / ");
+    if (page > 0)
+        lines.push_back("<A href=\"" + SlideshowPageName(page - 1) +
+                        "\" Target=\"links\">&lt;&lt;&lt;</A> / ");
     if (remain || page > 0)
         lines.push_back(std::string(kSlideshowPageWord.In(lang)) + std::to_string(page + 1));
     if (remain)
-        lines.push_back(" / <A href=\"TramelSL-" + std::to_string(page + 1) +
-                        ".htm\" Target=\"links\">&gt;&gt;&gt;</A> ");
+        lines.push_back(" / <A href=\"" + SlideshowPageName(page + 1) +
+                        "\" Target=\"links\">&gt;&gt;&gt;</A> ");
     lines.push_back("</center>");
     return lines;
 }
@@ -209,10 +212,6 @@ void AddTail(PageLines& lines) {
                  {"var lang=l.length;", "while (x < lang) {",
                   "document.write(\"<nobr><A HREF='\"+ l[x] + \"' >\" +l[x] + \"</A></nobr><BR>\");", "x++;",
                   "}", "// -->", "</script>", "</font></font></HTML>"});
-}
-
-std::string SlideshowPageName(size_t page) {
-    return page == 0 ? std::string("TramelSL.htm") : "TramelSL-" + std::to_string(page) + ".htm";
 }
 
 void WritePages(const std::vector<std::string>& pictures, const std::string& page, const std::string& pageDir,

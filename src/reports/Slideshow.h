@@ -8,6 +8,8 @@
 namespace tramel {
 
 inline constexpr size_t kPicturesPerSlideshowPage = 50;
+// The first page of a slideshow; the further ones are "TramelSL-1.htm", "TramelSL-2.htm", ...
+inline constexpr const char* kSlideshowPageName = "TramelSL.htm";
 
 // Builds the slideshow of `startPage` (full path): its linked local files, else the pictures of its
 // "-links" (and with thumbnails "-img") directories, else of its directory. `splitPages` puts 50

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -141,7 +142,11 @@ private:
         const ReportContext reports = ReportContextFor(s_, prompter_, {}, [this](const std::string& reason) {
             engine_->DiagnosticLog().errormessage(reason);
         });
-        savereportlists(s_.reports, reports);
+        try {
+            savereportlists(s_.reports, reports);
+        } catch (const std::filesystem::filesystem_error& error) {
+            err_ << "Tramel: the report logs could not be written: " << error.what() << std::endl;
+        }
         if (s_.config.Cache) s_.cache->CleanUp(prompter_, s_.language);
         writeReports(reports);
     }
