@@ -56,6 +56,10 @@ TEST_F(ReportRun, ACurrentPageIsKeptUnlessForced) {
     Age("dl/day1/report.log", 100);
     CreateImportReports(downloadDir, ImportReportRun{}, ctx);
     EXPECT_EQ(tmp.Read("dl/day1/report.htm"), "current page");
+    Age("dl/day1/report.htm", 200);  // now older than its log: rescanned, titled by directory names
+    CreateImportReports(downloadDir, ImportReportRun{}, ctx);
+    EXPECT_EQ(Lines("dl/day1/report.log"), std::vector<std::string>{"00.00.00;\"../day1/a/a.html\";\"a\""});
+    tmp.Write("dl/day1/report.htm", "current page");
     ImportReportRun forced;
     forced.force = true;
     CreateImportReports(downloadDir, forced, ctx);
@@ -120,6 +124,15 @@ TEST_F(ReportRun, ThePermanentListShowsTheNewestDayFirst) {
                         "<nobr>&nbsp;<A HREF=\"news/b.htm\">News</A></nobr><BR>", "<BR>",
                         "<B>" + ShortDateText(DayNumberToTime(46000)) + "</B><BR>",
                         "<nobr>&nbsp;<A HREF=\"news/a.htm\">News</A></nobr><BR>", "</font></font></HTML>"}));
+}
+
+TEST_F(ReportRun, APermanentListWithoutImportListFillsTheIndexFrameItself) {
+    tmp.Write("dl/p-report.log", "046000;\"news/a.htm\";\"News\"\r\n");
+    ASSERT_TRUE(createPermanentReportHTML(false, downloadDir, ctx));
+    EXPECT_FALSE(fs::exists(tmp.path() / "dl/p-report.htm"));
+    const std::vector<std::string> page = Lines("dl/report.htm");
+    EXPECT_NE(std::find(page.begin(), page.end(), "<HR><B><center>site.trc</center></B><HR>"), page.end());
+    EXPECT_FALSE(createPermanentReportHTML(true, tmp.dir() + "elsewhere/", ctx));  // no p-report.log there
 }
 
 TEST(NumberDoubleTitles, NumbersRepeatsWithinADayOnly) {

@@ -45,6 +45,17 @@ TEST_F(ReportLogs, PermanentLinesWaitForTheirFile) {
     EXPECT_FALSE(fs::exists(tmp.path() / DayLog()));
 }
 
+// A flush of permanent lines alone must not put the permanent list in place of an existing import list.
+TEST_F(ReportLogs, PermanentLinesBesideAnImportListGoToTheirOwnPage) {
+    tmp.Write("report.htm", "the import list");
+    tmp.Write("day/report.htm", "a day's page");
+    tmp.Write("perm/arrived.htm", "page");
+    reports.PermanentReportLines = {"046370;\"perm/arrived.htm\";\"a\""};
+    Flush();
+    EXPECT_EQ(tmp.Read("report.htm"), "the import list");
+    EXPECT_NE(tmp.Read("p-report.htm").find("<A HREF=\"perm/arrived.htm\">a</A>"), std::string::npos);
+}
+
 TEST_F(ReportLogs, StalePagesAreDeletedAndMissingOnesIgnored) {
     const fs::path page = tmp.Write("day/report.htm", "old report");
     reports.DeleteFilesList = {page.string(), (tmp.path() / "gone.htm").string()};
