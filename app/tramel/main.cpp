@@ -8,14 +8,16 @@
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
-#include "engine/UrlNames.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/Browser.h"
 #include "pages/windows/FrameForm.h"
+#include "reports/BrowserReportOpener.h"
+#include "reports/windows/HeldKeys.h"
 #include "startup/CommandLine.h"
 #include "startup/DownloadEngine.h"
 #include "startup/HeadlessImport.h"
 #include "startup/Session.h"
+#include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
@@ -80,7 +82,16 @@ int main(int argc, char** argv) {
                                                                if (engine)
                                                                    engine->DiagnosticLog().errormessage(why);
                                                            }});
-        parts.showInBrowser = [&](const std::string& file) { browser->startNewBrowser(FileUrlOfPath(file)); };
+        parts.generateReports = [&] {
+            const ReportContext reports = ReportContextFor(
+                *session, windows->Dialog(), [] { QCoreApplication::processEvents(); },
+                [&](const std::string& reason) { engine->DiagnosticLog().errormessage(reason); });
+            return WriteSessionReports(*session, reports);
+        };
+        parts.showInBrowser = [&](const std::string& file) {
+            BrowserReportOpener opener(*browser);
+            showreport(file, HeldReportKeys(), session->config, opener);
+        };
         // The language switch of the configuration window has updated the session by now.
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
             if (engine) engine->SettingsChanged();

@@ -15,6 +15,7 @@ struct ReportBookkeeping {
     std::vector<std::string> PermanentReportLines;  // lines for p-report.log, pending until their file exists
     std::vector<std::string> DeleteFilesList;       // stale generated pages (full paths)
     bool ReportBusy = false;                        // set while savereportlists writes
+    bool FlushAgain = false;                        // asked for while a flush ran: it flushes once more
 };
 
 // One line of report.log (one import) or of p-report.log (one version of a permanent link).

@@ -8,6 +8,10 @@
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 #include "platform/Paths.h"
+#include "reports/DirectoryLists.h"
+#include "reports/GroupLogs.h"
+#include "reports/PermanentReport.h"
+#include "reports/ReportFiles.h"
 
 namespace tramel {
 
@@ -23,18 +27,14 @@ void AppendLines(const fs::path& log, const std::vector<std::string>& lines) {
 }
 
 void DeleteStalePages(ReportBookkeeping& reports) {
-    for (const std::string& file : reports.DeleteFilesList) {
-        std::error_code ignored;
-        fs::remove(file, ignored);
-    }
+    for (const std::string& file : reports.DeleteFilesList) DeleteFile(file);
     reports.DeleteFilesList.clear();
 }
 
-std::string WriteImportLines(ReportBookkeeping& reports, const std::string& downloadDir, Prompter& prompter,
-                             char lang, std::time_t now) {
+std::string WriteImportLines(ReportBookkeeping& reports, const ReportContext& ctx, std::time_t now) {
     if (reports.ReportLines.empty()) return {};
-    const std::string dir = downloadDir + ValidDirName(ShortDateText(now)) + kPathSep;
-    if (!forcedirectoriesPLUS(dir, prompter, lang)) return {};
+    const std::string dir = ctx.downloadDir + ValidDirName(ShortDateText(now)) + kPathSep;
+    if (!forcedirectoriesPLUS(dir, ctx.prompter, ctx.lang)) return {};
     const std::string log = dir + "report.log";
     AppendLines(log, reports.ReportLines);
     reports.ReportLines.clear();
@@ -43,35 +43,65 @@ std::string WriteImportLines(ReportBookkeeping& reports, const std::string& down
 
 bool PermanentFileArrived(const std::string& line, const std::string& downloadDir) {
     const std::string file = GetField(line, ";", "\"", 1);
-    std::error_code ignored;
-    return !file.empty() &&
-           (fs::is_regular_file(downloadDir + file, ignored) || fs::is_regular_file(file, ignored));
+    return !file.empty() && (FileExists(downloadDir + file) || FileExists(file));
 }
 
-void WritePermanentLines(ReportBookkeeping& reports, const std::string& downloadDir, Prompter& prompter,
-                         char lang) {
-    if (reports.PermanentReportLines.empty() || !forcedirectoriesPLUS(downloadDir, prompter, lang)) return;
+// True when the list of permanent versions has lines to show.
+bool WritePermanentLines(ReportBookkeeping& reports, const ReportContext& ctx) {
+    if (reports.PermanentReportLines.empty() ||
+        !forcedirectoriesPLUS(ctx.downloadDir, ctx.prompter, ctx.lang))
+        return false;
     std::vector<std::string> arrived, pending;
     for (std::string& line : reports.PermanentReportLines)
-        (PermanentFileArrived(line, downloadDir) ? arrived : pending).push_back(std::move(line));
+        (PermanentFileArrived(line, ctx.downloadDir) ? arrived : pending).push_back(std::move(line));
     reports.PermanentReportLines = std::move(pending);
-    if (!arrived.empty()) AppendLines(fs::path(downloadDir) / "p-report.log", arrived);
+    if (!arrived.empty()) AppendLines(fs::path(ctx.downloadDir) / "p-report.log", arrived);
+    return true;
+}
+
+// Whether the root's report lists first-level directories (which then have their own pages).
+bool HasImportList(const std::string& root) {
+    return !FindDirList(root, "report.htm").empty();
+}
+
+// One flush of the pending lists and the pages that show them.
+std::string FlushOnce(ReportBookkeeping& reports, const ReportContext& ctx, std::time_t now) {
+    DeleteStalePages(reports);
+    const std::string written = WriteImportLines(reports, ctx, now);
+    // The permanent list takes the root's own page only where no import list is there to lose.
+    if (WritePermanentLines(reports, ctx))
+        createPermanentReportHTML(!written.empty() || HasImportList(ctx.downloadDir), ctx.downloadDir, ctx);
+    // A configuration that has had a report is listed in its group.
+    if (FileExists(ctx.downloadDir + "report.htm")) checkConfigs(ctx);
+    makeMainReport(ctx);
+    return written;
+}
+
+bool NothingPending(const ReportBookkeeping& reports) {
+    return reports.DeleteFilesList.empty() && reports.ReportLines.empty() &&
+           reports.PermanentReportLines.empty();
 }
 
 }  // namespace
 
-std::string savereportlists(ReportBookkeeping& reports, const std::string& downloadDir, Prompter& prompter,
-                            char lang, std::time_t now) {
-    // Nothing here gives the event loop a turn, so a second call can only come from inside this one.
-    if (reports.ReportBusy) return {};
+std::string savereportlists(ReportBookkeeping& reports, const ReportContext& ctx, std::time_t now) {
+    if (NothingPending(reports)) return {};
+    // Waiting here for the running flush would never end: it runs further up this very thread's stack.
+    if (reports.ReportBusy) {
+        reports.FlushAgain = true;
+        return {};
+    }
     reports.ReportBusy = true;
     std::string written;
     try {
-        DeleteStalePages(reports);
-        written = WriteImportLines(reports, downloadDir, prompter, lang, now);
-        WritePermanentLines(reports, downloadDir, prompter, lang);
+        do {
+            reports.FlushAgain = false;
+            const std::string log = FlushOnce(reports, ctx, now);
+            if (!log.empty()) written = log;
+        } while (reports.FlushAgain && !NothingPending(reports));
     } catch (...) {
         reports.ReportBusy = false;
+        reports.FlushAgain = false;
         throw;
     }
     reports.ReportBusy = false;

@@ -81,6 +81,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string_view UsageText() {
     return "Usage: Tramel [CONFIG.trc] [/config] [/report] [/testmode]\n"
            "       Tramel [CONFIG.trc] /import URL\n"
+           "       Tramel CONFIG.trc /report /import URL\n"
            "       Tramel --help\n"
            "\n"
            "  CONFIG.trc   the configuration to open (default: default.trc in the program's data folder)\n"
@@ -91,6 +92,8 @@ std::string_view UsageText() {
            "               progress goes to standard error; exit status 0 when every file was saved,\n"
            "               1 when some were given up, 2 on a usage or start-up error; Ctrl+C keeps the\n"
            "               unfinished files in todo.lst for the next run\n"
+           "  /report /import URL   after the import, write the reports (whatever \"show report\" says)\n"
+           "               and print the path of the report's start page instead of opening it\n"
            "  /install, /installger, /uninstall   set the program up after installation, or remove it\n"
            "  --help, -h   print this text\n";
 }

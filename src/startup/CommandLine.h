@@ -24,6 +24,9 @@ struct CommandLine {
     bool operator==(const CommandLine&) const = default;
 
     bool Headless() const { return !importUrl.empty(); }
+    // "/report" alone: write the reports, show them and quit. With "/import" the import runs first and the
+    // reports are written at its end.
+    bool ReportOnly() const { return reportMode && !Headless(); }
 };
 
 // `args` are the parameters without the program's own path. The configuration path is the first

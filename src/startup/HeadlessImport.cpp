@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,10 +18,13 @@
 #include "pages/Import.h"
 #include "pages/ImportView.h"
 #include "pages/ShownFolders.h"
+#include "reports/ReportCreator.h"
 #include "reports/ReportLogs.h"
+#include "reports/ReportPages.h"
 #include "startup/DownloadEngine.h"
 #include "startup/InterruptSignals.h"
 #include "startup/Session.h"
+#include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
 #include "ui/UnattendedPrompter.h"
 
@@ -135,8 +139,28 @@ private:
     // pending report lines are written and the cache list is trimmed and saved.
     void finish() {
         if (!engine_->SaveDeferred()) err_ << "Tramel: todo.lst could not be written" << std::endl;
-        savereportlists(s_.reports, s_.downloadDir, prompter_, s_.language);
+        const ReportContext reports = ReportContextFor(s_, prompter_, {}, [this](const std::string& reason) {
+            engine_->DiagnosticLog().errormessage(reason);
+        });
+        try {
+            savereportlists(s_.reports, reports);
+        } catch (const std::filesystem::filesystem_error& error) {
+            err_ << "Tramel: the report logs could not be written: " << error.what() << std::endl;
+        }
         if (s_.config.Cache) s_.cache->CleanUp(prompter_, s_.language);
+        writeReports(reports);
+    }
+
+    // The report is written, never opened: nobody is there to look at it. "/report" asks for it even when
+    // the configuration does not show reports, and for the path of its start page.
+    void writeReports(const ReportContext& reports) {
+        const bool asked = s_.commandLine.reportMode;
+        if (!asked && !s_.config.ShowReport) return;
+        if (!reportcreator(false, s_.downloadDir, true, s_.permanent.lines, reports)) {
+            err_ << "Tramel: the report could not be written" << std::endl;
+            return;
+        }
+        if (asked) err_ << "Tramel: report " << FrameIndexPath(s_.downloadDir, reports) << std::endl;
     }
 
     void interrupt(int signal) {

@@ -53,7 +53,7 @@ StartupOutcome StartupSequence::Run() {
     RunPermanentLinksOncePerDay();
     OfferTodoResume();
 
-    if (s_.commandLine.reportMode) {
+    if (s_.commandLine.ReportOnly()) {
         if (parts_.generateReports && parts_.generateReports() && parts_.showInBrowser)
             parts_.showInBrowser(s_.downloadDir + "all.htm");
         view_.ProcessEvents(1000);
@@ -90,7 +90,7 @@ void StartupSequence::OpenConfiguration() {
     s_.configFileName = given.empty() ? s_.programDir + "default.trc" : fs::absolute(given).string();
     if (LowerAscii(s_.ConfigName()) != "default.trc") view_.ShowConfigurationName(s_.ConfigName());
 
-    const bool report = s_.commandLine.reportMode;
+    const bool report = s_.commandLine.ReportOnly();
     s_.config =
         LoadConfiguration(IniFile::Load(s_.configFileName), s_.program, report, view_.MainWindowTop());
     if (report) return;
@@ -107,7 +107,7 @@ std::string StartupSequence::ResultsDirectory() const {
 // False when there is nothing to work on: report mode without a download directory.
 bool StartupSequence::SettleDownloadDirectory() {
     std::string dir = s_.config.Dir;
-    if (dir.empty() && s_.commandLine.reportMode) {
+    if (dir.empty() && s_.commandLine.ReportOnly()) {
         prompter_.MessageDialog(std::string(kReportWithoutDirectory.In(s_.language)), MsgKind::Error,
                                 s_.language, mbOK);
         return false;
@@ -146,7 +146,7 @@ void StartupSequence::WarnOnLowSpace() {
 
 // Permanent links are fetched automatically at most once a day: the day p-report.log was last written.
 void StartupSequence::RunPermanentLinksOncePerDay() {
-    if (s_.commandLine.reportMode || s_.configMode || s_.permanent.lines.empty()) return;
+    if (s_.commandLine.ReportOnly() || s_.configMode || s_.permanent.lines.empty()) return;
     if (!parts_.processPermanentLinks) return;
     const fs::path log = fs::path(s_.downloadDir) / "p-report.log";
     const std::time_t now = std::time(nullptr);
@@ -155,7 +155,7 @@ void StartupSequence::RunPermanentLinksOncePerDay() {
 }
 
 void StartupSequence::OfferTodoResume() {
-    if (s_.commandLine.reportMode) return;
+    if (s_.commandLine.ReportOnly()) return;
     view_.ProcessEvents();
     if (!fs::exists(fs::path(s_.downloadDir) / kTodoFileName)) return;
     WorkLists& lists = s_.lists;

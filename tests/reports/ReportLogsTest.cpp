@@ -6,22 +6,21 @@
 
 #include "engine/text/StrDiv.h"
 #include "platform/Clock.h"
+#include "reports/GroupLogs.h"
+#include "reports/ReportRig.h"
 #include "support/Dates.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReportLogs : public testing::Test {
+class ReportLogs : public testing::Test, protected test::ReportRig {
 protected:
+    ReportLogs() { ctx.downloadDir = tmp.dir(); }
     std::string DayLog() const { return ValidDirName(ShortDateText(now)) + "/report.log"; }
-    std::string Flush() { return savereportlists(reports, tmp.dir(), prompter, 'e', now); }
+    std::string Flush() { return savereportlists(reports, ctx, now); }
 
-    test::TempDir tmp;
-    test::ScriptedPrompter prompter;
     ReportBookkeeping reports;
     const std::time_t now = test::Noon(2026, 12, 14);
 };
@@ -46,6 +45,17 @@ TEST_F(ReportLogs, PermanentLinesWaitForTheirFile) {
     EXPECT_FALSE(fs::exists(tmp.path() / DayLog()));
 }
 
+// A flush of permanent lines alone must not put the permanent list in place of an existing import list.
+TEST_F(ReportLogs, PermanentLinesBesideAnImportListGoToTheirOwnPage) {
+    tmp.Write("report.htm", "the import list");
+    tmp.Write("day/report.htm", "a day's page");
+    tmp.Write("perm/arrived.htm", "page");
+    reports.PermanentReportLines = {"046370;\"perm/arrived.htm\";\"a\""};
+    Flush();
+    EXPECT_EQ(tmp.Read("report.htm"), "the import list");
+    EXPECT_NE(tmp.Read("p-report.htm").find("<A HREF=\"perm/arrived.htm\">a</A>"), std::string::npos);
+}
+
 TEST_F(ReportLogs, StalePagesAreDeletedAndMissingOnesIgnored) {
     const fs::path page = tmp.Write("day/report.htm", "old report");
     reports.DeleteFilesList = {page.string(), (tmp.path() / "gone.htm").string()};
@@ -54,11 +64,57 @@ TEST_F(ReportLogs, StalePagesAreDeletedAndMissingOnesIgnored) {
     EXPECT_TRUE(reports.DeleteFilesList.empty());
 }
 
-TEST_F(ReportLogs, AFlushFromInsideAFlushWritesNothing) {
+TEST_F(ReportLogs, AFlushFromInsideAFlushWritesNothingAndAsksForAnotherRound) {
     reports.ReportLines = {"046370;\"../x/b.htm\";\"b\""};
     reports.ReportBusy = true;
     EXPECT_EQ(Flush(), "");
     EXPECT_EQ(reports.ReportLines.size(), 1u);
+    EXPECT_TRUE(reports.FlushAgain);
+}
+
+// A line noted while the flush lets the window handle events (here: while it writes the group page)
+// is written by that same flush, not left waiting for the next one.
+TEST_F(ReportLogs, LinesNotedDuringAFlushAreWrittenByIt) {
+    reports.ReportLines = {"046370;\"../x/b.htm\";\"b\""};
+    int nested = 0;
+    prompter.defaultAnswer = mrOk;
+    ctx.programDir = tmp.dir() + "missing-program-dir/";  // the group page cannot be written: a message
+    ctx.diagnostic = [&](const std::string&) {
+        if (nested++ > 0) return;
+        reports.ReportLines.push_back("046370;\"../x/c.htm\";\"c\"");
+        EXPECT_EQ(savereportlists(reports, ctx, now), "");
+    };
+    Flush();
+    EXPECT_TRUE(reports.ReportLines.empty());
+    EXPECT_EQ(tmp.Read(DayLog()), "046370;\"../x/b.htm\";\"b\"\r\n046370;\"../x/c.htm\";\"c\"\r\n");
+    EXPECT_FALSE(reports.ReportBusy);
+}
+
+TEST_F(ReportLogs, AConfigurationWithAReportIsListedInItsGroupOnly) {
+    tmp.Write("report.htm", "an earlier report");
+    const std::string other = "\"/other.trc\";\"/other/\"";
+    tmp.Write("program/configs.log", "\"" + ctx.configFileName + "\";\"" + tmp.dir() + "\"\r\n");
+    tmp.Write("program/configs.htm", "old group page");
+    tmp.Write("program/Photos.log", other + "\r\n");
+    config.Group = "Photos";
+    reports.DeleteFilesList = {tmp.dir() + "gone.htm"};
+    Flush();
+    EXPECT_FALSE(fs::exists(tmp.path() / "program/configs.log"));  // it was the only line there
+    EXPECT_FALSE(fs::exists(tmp.path() / "program/configs.htm"));
+    EXPECT_EQ(Lines("program/Photos.log"),
+              (std::vector<std::string>{other, "\"" + ctx.configFileName + "\";\"" + tmp.dir() + "\""}));
+    const std::string page = tmp.Read("program/Photos.htm");
+    EXPECT_NE(
+        page.find("<nobr><A HREF=\"file://" + tmp.dir() + "report.htm\">site.trc</A></nobr><BR>\r\n<BR>\r\n"),
+        std::string::npos);
+}
+
+TEST_F(ReportLogs, AGroupLogLeftEmptyGoesWithItsPage) {
+    tmp.Write("program/Old.log", "\"" + ctx.configFileName + "\";\"/x/\"\r\n");
+    tmp.Write("program/Old.htm", "page");
+    updateConfigLog(programDir + "Old.log", true, ctx);
+    EXPECT_FALSE(fs::exists(tmp.path() / "program/Old.log"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "program/Old.htm"));
 }
 
 TEST_F(ReportLogs, AnUnmakeableDayDirectoryKeepsTheLinesPending) {

@@ -100,6 +100,29 @@ TEST_F(HeadlessImport, ImportsLikeADroppedLinkAndEndsWithZero) {
     EXPECT_NE(err.str().find("5/5 files  80.1KB"), std::string::npos) << err.str();
 }
 
+// Nobody is there to look at the report: it is written, never opened. "/report" asks for it whatever the
+// configuration says, and for the page that opens it.
+TEST_F(HeadlessImport, TheReportIsWrittenAtTheEndWhenShownOrAskedFor) {
+    FileSite site(false);
+    ASSERT_EQ(Run(site.Url()), kAllSaved) << err.str();  // "show report" is on by default
+    const fs::path dl = tmp.path() / "dl";
+    const std::string day = ValidDirName(ShortDateText(std::time(nullptr)));
+    EXPECT_TRUE(fs::exists(dl / "all.htm"));
+    EXPECT_NE(ReadWholeFile(dl / day / "report.htm").value_or("").find("/document.htm\">"),
+              std::string::npos);
+
+    fs::remove(dl / "all.htm");
+    tmp.Write("site.trc", tmp.Read("site.trc") + "ShowReport=0\r\n");
+    ASSERT_EQ(Run(site.Url()), kAllSaved) << err.str();
+    EXPECT_FALSE(fs::exists(dl / "all.htm"));
+
+    Session asked(ParseCommandLine({tmp.dir() + "site.trc", "/report", "/import", site.Url()}));
+    err.str("");
+    ASSERT_EQ(RunHeadlessImport(asked, err), kAllSaved) << err.str();
+    EXPECT_TRUE(fs::exists(dl / "all.htm"));
+    EXPECT_NE(err.str().find("Tramel: report " + (dl / "all.htm").string()), std::string::npos) << err.str();
+}
+
 TEST_F(HeadlessImport, AFileGivenUpEndsWithOne) {
     FileSite site(true);
     EXPECT_EQ(Run(site.Url()), kSomeGivenUp) << err.str();
