@@ -4,16 +4,16 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerView.h"
 #include "engine/windows/PasswordForm.h"
+#include "pages/BrowserPages.h"
 #include "pages/windows/FrameForm.h"
 #include "startup/CommandLine.h"
 #include "startup/DownloadEngine.h"
 #include "startup/HeadlessImport.h"
 #include "startup/Session.h"
 #include "startup/StartupSequence.h"
+#include "startup/windows/MainWindowWiring.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
@@ -33,6 +33,12 @@ int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
         std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
         return kCannotStart;
     }
+}
+
+// The reason comes first: "not enough memory" is rarely why a start fails.
+std::string StartFailedMessage(const std::string& reason, char lang) {
+    return tramel::IsGerman(lang) ? "Der Start von \"Tramel\" ist fehlgeschlagen:\r\n" + reason
+                                  : "Starting of \"Tramel\" failed:\r\n" + reason;
 }
 
 }  // namespace
@@ -56,23 +62,29 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Session> session;
     std::unique_ptr<ProgramWindows> windows;
-    // Until the main window shows the engine's work and acts at the end of a run, both stay quiet.
-    SchedulerView engineView;
-    RunEndActions runEnd;
+    // No browser answers yet: the import from the browser reports that it found no address.
+    NoBrowserPages browser;
+    std::unique_ptr<MainWindowWiring> mainWindow;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
+        mainWindow = std::make_unique<MainWindowWiring>(*session, *windows, browser);
         StartupParts parts;
         parts.buildEngine = [&] {
-            engine = std::make_unique<DownloadEngine>(
-                *session, EngineSurroundings{engineView, runEnd, windows->Dialog(), windows->FrameWindow(),
-                                             windows->LoginWindow()});
+            EngineSurroundings surroundings{mainWindow->View(), *mainWindow, windows->Dialog(),
+                                            windows->FrameWindow(), windows->LoginWindow()};
+            surroundings.showDirectory = [&](const std::string& dir) {
+                mainWindow->Folders().OpenFolder(dir);
+            };
+            engine = std::make_unique<DownloadEngine>(*session, std::move(surroundings));
+            mainWindow->Attach(*engine);
         };
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         // The language switch of the configuration window has updated the session by now.
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
+            mainWindow->SetLanguage(session->language);
             if (engine) engine->SettingsChanged();
         });
         if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
@@ -81,7 +93,7 @@ int main(int argc, char** argv) {
         std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
         const char lang = session ? session->language : 'e';
         Tform2 dialog;
-        dialog.MessageDialog(std::string(kStartFailed.In(lang)), MsgKind::Error, lang, mbOK);
+        dialog.MessageDialog(StartFailedMessage(error.what(), lang), MsgKind::Error, lang, mbOK);
         return 1;
     }
     return QApplication::exec();

@@ -17,7 +17,7 @@
 #include "pages/Import.h"
 #include "pages/ImportView.h"
 #include "pages/ShownFolders.h"
-#include "reports/ReportLogs.h"
+#include "startup/ClosingWork.h"
 #include "startup/DownloadEngine.h"
 #include "startup/InterruptSignals.h"
 #include "startup/Session.h"
@@ -134,9 +134,8 @@ private:
     // Like closing the main window with "&save": the unfinished work is kept for a later run, the
     // pending report lines are written and the cache list is trimmed and saved.
     void finish() {
-        if (!engine_->SaveDeferred()) err_ << "Tramel: todo.lst could not be written" << std::endl;
-        savereportlists(s_.reports, s_.downloadDir, prompter_, s_.language);
-        if (s_.config.Cache) s_.cache->CleanUp(prompter_, s_.language);
+        if (!SaveWorkForLater(s_, *engine_, prompter_))
+            err_ << "Tramel: todo.lst could not be written" << std::endl;
     }
 
     void interrupt(int signal) {
