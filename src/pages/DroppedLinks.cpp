@@ -1,5 +1,6 @@
 #include "pages/DroppedLinks.h"
 
+#include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "pages/ShortcutFiles.h"
@@ -60,7 +61,7 @@ std::optional<DroppedLink> LinkOfUriList(std::string_view text) {
         text = end == std::string_view::npos ? "" : text.substr(end + 1);
         if (line.empty() || line.starts_with('#')) continue;
         if (StartsWithNoCase(line, "file:")) {
-            const std::optional<std::string> path = FileURLToPath(line);
+            const std::optional<std::string> path = FileURLToPath(getlocalname(line));
             return path ? LinkOfDroppedFile(*path) : std::nullopt;
         }
         return LinkOfText(line);
