@@ -28,13 +28,13 @@ namespace tramel {
 namespace {
 
 constexpr int kMinimumWidth = 300;
-constexpr QSize kDefaultSize{420, 280};
+constexpr QSize kDefaultSize{480, 300};
 constexpr int kLogoSize = 36;
 // Menus open a little left of and below the pointer, clear of the button pressed.
 constexpr QPoint kMenuOffset{-20, 5};
 constexpr QPoint kListMenuOffset{15, 7};
 // Column widths of "%", "Zeit" and "Bytes"; "URL" takes the rest of the list's width.
-constexpr int kColumnWidths[] = {90, 50, 80};
+constexpr int kColumnWidths[] = {100, 50, 105};
 constexpr int kMinUrlWidth = 60;
 
 QMenu* AddMenu(QWidget* owner, const char* name) {
@@ -140,6 +140,8 @@ void TDownloadform::BuildList() {
     list_ = Add<QTreeWidget>(inner, "ListView1");
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
+    // The end of an address names the file: it stays readable in a narrow column.
+    list_->setTextElideMode(Qt::ElideMiddle);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setHeaderLabels({"URL", "%", "Zeit", "Bytes"});
