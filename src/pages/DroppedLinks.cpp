@@ -46,6 +46,10 @@ std::optional<DroppedLink> LinkOfShortcut(const fs::path& file) {
 
 }  // namespace
 
+bool IsReportDrag(const DroppedLink& link) {
+    return StartsWithNoCase(link.url, "file:") && link.title.find(kReportDragTitle) != std::string::npos;
+}
+
 std::optional<DroppedLink> LinkOfTitledUrl(std::string_view text) {
     const std::size_t end = text.find('\n');
     const std::string_view url = FirstLine(text);

@@ -17,6 +17,10 @@ struct DroppedLink {
     bool operator==(const DroppedLink&) const = default;
 };
 
+// The title of the report dragged out of the main window: such a drop is never imported.
+inline constexpr std::string_view kReportDragTitle = "Tramel Report - ";
+bool IsReportDrag(const DroppedLink& link);
+
 // A link as browsers drag it: the address, a line break and the title (text/x-moz-url, _NETSCAPE_URL).
 std::optional<DroppedLink> LinkOfTitledUrl(std::string_view text);
 // The first address of a text/uri-list; a local file's address is read as a dropped file.

@@ -1,12 +1,17 @@
 #include "startup/windows/MainWindowWiring.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDrag>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <filesystem>
 
 #include "engine/Diagnostics.h"
 #include "engine/Scheduler.h"
+#include "engine/UrlNames.h"
 #include "pages/Import.h"
 #include "pages/ShortcutFiles.h"
 #include "platform/Paths.h"
@@ -27,6 +32,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr Bilingual kNoURLFound{"No URL found!", "Es konnte keine URL gefunden werden!"};
+constexpr Bilingual kGenerateReportFirst{
+    "To 'drag and drop' the Report to the Browser\r\nor a directory - please generate the Report first!",
+    "Um den Report per 'Drag and Drop' in den Browser\r\noder ein Verzeichnis zu ziehen - bitte zuerst den "
+    "Report generieren!"};
+constexpr Bilingual kGenerateNow{"&generate now", "jetzt &generieren"};
+
+QByteArray Utf16(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
 
 std::string WithoutSeparator(std::string dir) {
     while (dir.size() > 1 && dir.back() == kPathSep) dir.pop_back();
@@ -99,6 +113,11 @@ void MainWindowWiring::connectCommands() {
         [&commands](const std::vector<int>& chosenSlots) { commands.ListviewCancelClick(chosenSlots); });
     main.Connections().OnRetry([&commands](int slot) { commands.ListviewRetryClick(slot); });
     main.SetDropHandler([this](const DroppedLink& link) { ImportDropped(link); });
+    main.SetReportDragHandler([this] { DragReportOut(); });
+    main.SetResizeHandler([this](int width, int height) {
+        s_.config.width = width;
+        s_.config.height = height;
+    });
     main.SetCloseHandlers([&commands] { return commands.FormCloseQuery(); },
                           [&commands] { commands.FormClose(); });
 }
@@ -129,6 +148,31 @@ void MainWindowWiring::ImportDropped(const DroppedLink& link) {
             engine_->DiagnosticLog().errormessage("drop not imported: " + link.url);
         windows_.Main().SetImportEnabled(true);
     });
+}
+
+void MainWindowWiring::DragReportOut() {
+    const fs::path dir(s_.downloadDir);
+    const fs::path all = dir / "all.htm";
+    std::error_code error;
+    if (!fs::exists(dir / "report.htm", error) || !fs::exists(all, error)) {
+        DialogOptions options;
+        options.yesCaption = kGenerateNow.In(s_.language);
+        const int answer =
+            windows_.Dialog().MessageDialog(std::string(kGenerateReportFirst.In(s_.language)),
+                                            MsgKind::Information, s_.language, mbYes | mbOK, options);
+        if (answer == mrYes)
+            if (QAction* show = windows_.Main().findChild<QAction*>("showreport1"); show && show->isEnabled())
+                show->trigger();
+        return;
+    }
+    const QString url = QString::fromStdString(FileUrlOfPath(all.string()));
+    const QString title = Q(kReportDragTitle) + QString::fromStdString(s_.ConfigName());
+    auto* data = new QMimeData;
+    data->setUrls({QUrl(url)});
+    data->setData("text/x-moz-url", Utf16(url + "\n" + title));
+    auto* drag = new QDrag(&windows_.Main());
+    drag->setMimeData(data);
+    drag->exec(Qt::LinkAction | Qt::CopyAction, Qt::LinkAction);
 }
 
 void MainWindowWiring::recheckOldDownload() {

@@ -58,6 +58,8 @@ public:
 
     // A dropped or pasted link is imported once the current event is over.
     void ImportDropped(const DroppedLink& link);
+    // Dragging the report out: "all.htm" as a link, or the offer to generate the report first.
+    void DragReportOut();
     // "re-check old download" with the marker file the user picked.
     void RecheckOldDownload(const std::string& markerFile);
 

@@ -144,6 +144,7 @@ void ProgramWindows::ApplyLook(const TConfiguration& config) {
 
 void ProgramWindows::PlaceMainWindow(const TConfiguration& config) {
     if (!config.SavePos) return main_->move(0, main_->y());
+    if (config.width > 0 && config.height > 0) main_->resize(config.width, config.height);
     const ScreenRect placed = ClampMainWindow(
         {config.left, config.top, main_->frameGeometry().width(), main_->frameGeometry().height()},
         AvailableScreen());

@@ -36,6 +36,7 @@ constexpr QPoint kListMenuOffset{15, 7};
 // Column widths of "%", "Zeit" and "Bytes"; "URL" takes the rest of the list's width.
 constexpr int kColumnWidths[] = {100, 50, 105};
 constexpr int kMinUrlWidth = 60;
+constexpr int kDragDistance = 10;
 
 QMenu* AddMenu(QWidget* owner, const char* name) {
     return Named(new QMenu(owner), name);
@@ -271,6 +272,14 @@ void TDownloadform::SetDropHandler(std::function<void(const DroppedLink&)> handl
     onDrop_ = std::move(handler);
 }
 
+void TDownloadform::SetReportDragHandler(std::function<void()> handler) {
+    onReportDrag_ = std::move(handler);
+}
+
+void TDownloadform::SetResizeHandler(std::function<void(int width, int height)> handler) {
+    onResized_ = std::move(handler);
+}
+
 void TDownloadform::SetTodoQuery(std::function<bool()> hasTodo) {
     hasTodo_ = std::move(hasTodo);
 }
@@ -318,7 +327,9 @@ void TDownloadform::PasteLink() {
 
 bool TDownloadform::AcceptsDrop(const QMimeData* data) const {
     // While an import runs its button is off, and a second drop waits for it to end.
-    return data && onDrop_ && import_->isEnabled() && LinkOfMimeData(*data).has_value();
+    if (!data || !onDrop_ || !import_->isEnabled()) return false;
+    const std::optional<DroppedLink> link = LinkOfMimeData(*data);
+    return link && !IsReportDrag(*link);
 }
 
 void TDownloadform::dragEnterEvent(QDragEnterEvent* event) {
@@ -372,6 +383,17 @@ bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {
         if (watched == import_ && (mouse->button() == Qt::RightButton || shift)) return ImportMenu(), true;
         if (watched == options_ && mouse->button() == Qt::LeftButton) return OptionsMenu(), true;
     }
+    if (watched == logo_ && type == QEvent::MouseButtonPress)
+        pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+    // Ten pixels away from where the button went down, a click becomes a drag.
+    if (watched == logo_ && type == QEvent::MouseMove && onReportDrag_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() != Qt::NoButton &&
+            (mouse->position().toPoint() - pressedAt_).manhattanLength() >= kDragDistance) {
+            onReportDrag_();
+            return true;
+        }
+    }
     if (type == QEvent::MouseButtonRelease && watched == logo_ && logoClick_) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) logoClick_();
         return true;
@@ -381,6 +403,11 @@ bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {
 
 void TDownloadform::contextMenuEvent(QContextMenuEvent* event) {
     helpMenu_->popup(event->globalPos());
+}
+
+void TDownloadform::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (onResized_) onResized_(width(), height());
 }
 
 void TDownloadform::closeEvent(QCloseEvent* event) {

@@ -39,6 +39,10 @@ public:
     void SetCloseHandlers(std::function<bool()> query, std::function<void()> close);
     // A link dropped on the window or pasted into it.
     void SetDropHandler(std::function<void(const DroppedLink&)> handler);
+    // Dragging the logo away: the report is dragged out of the window.
+    void SetReportDragHandler(std::function<void()> handler);
+    // The window's size changed (it is kept with the configuration's position).
+    void SetResizeHandler(std::function<void(int width, int height)> handler);
     // Whether deferred work exists ("process todo-list" and "clear todo-list" are offered then).
     void SetTodoQuery(std::function<bool()> hasTodo);
 
@@ -63,6 +67,7 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -89,6 +94,9 @@ private:
     std::function<bool()> closeQuery_, hasTodo_;
     std::function<void()> onClose_, logoClick_;
     std::function<void(const DroppedLink&)> onDrop_;
+    std::function<void(int, int)> onResized_;
+    std::function<void()> onReportDrag_;
+    QPoint pressedAt_;
     bool closing_ = false;
     bool controlsEnabled_ = true;
 };

@@ -114,6 +114,11 @@ TEST_F(MainWindowTest, WhatHoldsNoLinkIsRefusedAndSoIsADropWhileAnImportRuns) {
     window.SetImportEnabled(true);
     EXPECT_TRUE(Drop(&link));
     EXPECT_EQ(dropped.size(), 1u);
+    // The report dragged out of the window and dropped back is not imported.
+    QMimeData report;
+    report.setData("text/x-moz-url", Utf16("file:///home/u/dl/all.htm\nTramel Report - site.trc"));
+    EXPECT_FALSE(Drop(&report));
+    EXPECT_EQ(dropped.size(), 1u);
 }
 
 TEST_F(MainWindowTest, CancelActsOnEverySelectedRowAndRetryOnTheFocusedOne) {
