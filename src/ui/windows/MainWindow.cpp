@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -360,7 +361,8 @@ void TDownloadform::PopUp(QMenu* menu) {
 }
 
 void TDownloadform::ImportMenu() {
-    PopUp(findChild<QMenu*>("PopupMenu1"));
+    // Opened once the button's own mouse or key event is over, as the options menu is.
+    QTimer::singleShot(0, this, [this] { PopUp(findChild<QMenu*>("PopupMenu1")); });
 }
 
 void TDownloadform::OptionsMenu() {
@@ -380,8 +382,13 @@ bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool shift = mouse->modifiers() & Qt::ShiftModifier;
-        if (watched == import_ && (mouse->button() == Qt::RightButton || shift)) return ImportMenu(), true;
+        if (watched == import_ && mouse->button() == Qt::LeftButton && shift) return ImportMenu(), true;
         if (watched == options_ && mouse->button() == Qt::LeftButton) return OptionsMenu(), true;
+    }
+    // The right button's menu comes with the context-menu event, in place of the help menu.
+    if (type == QEvent::ContextMenu && (watched == import_ || watched == options_)) {
+        if (watched == import_) ImportMenu();
+        return true;
     }
     if (watched == logo_ && type == QEvent::MouseButtonPress)
         pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
