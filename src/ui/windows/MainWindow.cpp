@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -361,8 +360,7 @@ void TDownloadform::PopUp(QMenu* menu) {
 }
 
 void TDownloadform::ImportMenu() {
-    // Opened once the button's own mouse or key event is over, as the options menu is.
-    QTimer::singleShot(0, this, [this] { PopUp(findChild<QMenu*>("PopupMenu1")); });
+    PopUp(findChild<QMenu*>("PopupMenu1"));
 }
 
 void TDownloadform::OptionsMenu() {

@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
@@ -200,6 +202,25 @@ TEST_F(MainWindowTest, ClosingAsksAndRunsTheClosingWorkOnce) {
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(window.Closing());
+}
+
+// The right button on Import opens the import menu alone; elsewhere on the window it opens the help menu.
+TEST_F(MainWindowTest, RightButtonOpensTheImportMenuOnImportAndTheHelpMenuElsewhere) {
+    window.show();
+    auto* importMenu = window.findChild<QMenu*>("PopupMenu1");
+    auto* import = window.findChild<QPushButton*>("Import");
+    QContextMenuEvent onImport(QContextMenuEvent::Mouse, QPoint(5, 5), import->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(import, &onImport);
+    EXPECT_TRUE(importMenu->isVisible());
+    EXPECT_FALSE(window.helpMenu()->isVisible());
+    importMenu->hide();
+    auto* strip = window.findChild<QWidget*>("SkinPanel");
+    QContextMenuEvent onStrip(QContextMenuEvent::Mouse, QPoint(2, 2), strip->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(strip, &onStrip);
+    EXPECT_TRUE(window.helpMenu()->isVisible());
+    EXPECT_FALSE(importMenu->isVisible());
+    window.helpMenu()->hide();
+    window.hide();
 }
 
 }  // namespace
