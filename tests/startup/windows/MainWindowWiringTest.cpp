@@ -11,8 +11,8 @@
 
 #include "engine/Cache.h"
 #include "engine/windows/PasswordForm.h"
-#include "pages/windows/FrameForm.h"
 #include "pages/BrowserPages.h"
+#include "pages/windows/FrameForm.h"
 #include "startup/DownloadEngine.h"
 #include "startup/Session.h"
 #include "startup/windows/ProgramWindows.h"
