@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "engine/Diagnostics.h"
-#include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
-#include "engine/SchedulerView.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/Browser.h"
 #include "pages/windows/FrameForm.h"
@@ -19,6 +17,7 @@
 #include "startup/Session.h"
 #include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
+#include "startup/windows/MainWindowWiring.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
@@ -38,6 +37,12 @@ int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
         std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
         return kCannotStart;
     }
+}
+
+// The reason comes first: "not enough memory" is rarely why a start fails.
+std::string StartFailedMessage(const std::string& reason, char lang) {
+    return tramel::IsGerman(lang) ? "Der Start von \"Tramel\" ist fehlgeschlagen:\r\n" + reason
+                                  : "Starting of \"Tramel\" failed:\r\n" + reason;
 }
 
 }  // namespace
@@ -61,27 +66,30 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<Session> session;
     std::unique_ptr<ProgramWindows> windows;
-    // Until the main window shows the engine's work and acts at the end of a run, both stay quiet.
-    SchedulerView engineView;
-    RunEndActions runEnd;
+    std::unique_ptr<Browser> browser;  // the user's web browser, as the browser setting names it
+    std::unique_ptr<MainWindowWiring> mainWindow;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
-    std::unique_ptr<Browser> browser;        // the user's web browser, as the browser setting names it
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
-        StartupParts parts;
-        parts.buildEngine = [&] {
-            engine = std::make_unique<DownloadEngine>(
-                *session, EngineSurroundings{engineView, runEnd, windows->Dialog(), windows->FrameWindow(),
-                                             windows->LoginWindow()});
-        };
-        parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
-        parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         browser = std::make_unique<Browser>(BrowserContext{session->program, windows->Dialog(),
                                                            session->language, [&](const std::string& why) {
                                                                if (engine)
                                                                    engine->DiagnosticLog().errormessage(why);
                                                            }});
+        mainWindow = std::make_unique<MainWindowWiring>(*session, *windows, *browser);
+        StartupParts parts;
+        parts.buildEngine = [&] {
+            EngineSurroundings surroundings{mainWindow->View(), *mainWindow, windows->Dialog(),
+                                            windows->FrameWindow(), windows->LoginWindow()};
+            surroundings.showDirectory = [&](const std::string& dir) {
+                mainWindow->Folders().OpenFolder(dir);
+            };
+            engine = std::make_unique<DownloadEngine>(*session, std::move(surroundings));
+            mainWindow->Attach(*engine);
+        };
+        parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
+        parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         parts.generateReports = [&] {
             const ReportContext reports = ReportContextFor(
                 *session, windows->Dialog(), [] { QCoreApplication::processEvents(); },
@@ -94,6 +102,7 @@ int main(int argc, char** argv) {
         };
         // The language switch of the configuration window has updated the session by now.
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
+            mainWindow->SetLanguage(session->language);
             if (engine) engine->SettingsChanged();
         });
         if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
@@ -102,7 +111,7 @@ int main(int argc, char** argv) {
         std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
         const char lang = session ? session->language : 'e';
         Tform2 dialog;
-        dialog.MessageDialog(std::string(kStartFailed.In(lang)), MsgKind::Error, lang, mbOK);
+        dialog.MessageDialog(StartFailedMessage(error.what(), lang), MsgKind::Error, lang, mbOK);
         return 1;
     }
     return QApplication::exec();

@@ -50,6 +50,7 @@ void Cache::Load() {
         // Counted as unreadable below.
     }
     listUnreadable_ = !text && fileExists(list);
+    folderIsOurs_ = fileExists(list);
     if (!text) return;
     std::istringstream in(*text);
     for (std::string line; std::getline(in, line);) {
@@ -100,7 +101,7 @@ void Cache::Store(std::string_view url, std::string_view storedAt,
     std::string name = freeName(url);
     removeFirstLineOf(url);
     std::error_code error;
-    fs::create_directories(dir_, error);
+    if (fs::create_directories(dir_, error)) folderIsOurs_ = true;
     if (!write(FileOf(name))) return;
     lines_.insert(lines_.begin(), QuoteField(storedAt) + ";" + QuoteField(url) + ";" + QuoteField(name));
 }
@@ -109,7 +110,7 @@ void Cache::CleanUp(Prompter& prompter, char lang) {
     // Without a list every cached file would look unneeded: nothing is deleted, nothing overwritten.
     if (lines_.empty() || listUnreadable_) return;
     std::error_code error;
-    fs::create_directories(dir_, error);
+    if (fs::create_directories(dir_, error)) folderIsOurs_ = true;
     while (lines_.size() > kMaxLines) {
         fs::remove(FileOf(fileOf(lines_.back())), error);
         lines_.pop_back();
@@ -123,9 +124,12 @@ void Cache::CleanUp(Prompter& prompter, char lang) {
     named.insert("files.lst");
 
     std::vector<fs::path> unneeded;
-    for (const fs::directory_entry& entry : fs::directory_iterator(dir_, error))
-        if (!entry.is_directory(error) && !named.count(entry.path().filename().string()))
-            unneeded.push_back(entry.path());
+    // Files are deleted only in a folder this program keeps: a "cache" folder the user made in the
+    // download directory keeps its files.
+    if (folderIsOurs_)
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_, error))
+            if (!entry.is_directory(error) && !named.count(entry.path().filename().string()))
+                unneeded.push_back(entry.path());
     if (!unneeded.empty()) {
         DialogOptions options;
         options.title = std::string(kCleanUpCaption.In(lang));

@@ -52,6 +52,7 @@ private:
     std::filesystem::path dir_;
     std::vector<std::string> lines_;
     bool listUnreadable_ = false;
+    bool folderIsOurs_ = false;  // its files.lst exists, or this program made it
 };
 
 }  // namespace tramel

@@ -45,6 +45,7 @@ struct Scheduler::Slot {
     std::optional<TDownload> followUp;                       // a redirect waiting for this slot
     QElapsedTimer started;
     bool cancelled = false;  // by the user: not retried
+    bool deferred = false;   // its entry is on the deferred list already
 
     SlotTransfer* running() { return record ? transfers[static_cast<int>(record->protocol)].get() : nullptr; }
 };
@@ -121,7 +122,7 @@ int Scheduler::createdownload(TDownload seed) {
     seed.protocol = protocolOf(seed.requestURL.empty() ? seed.URL : seed.requestURL);
     if (!slots_[slot]) slots_[slot] = std::make_unique<Slot>();
     Slot& s = *slots_[slot];
-    s.cancelled = false;
+    s.cancelled = s.deferred = false;
     if (inUse_++ == 0) context_.view.RunStarted();
 
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
@@ -229,6 +230,8 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     // FTP transfers make their own retries; what ends here is complete or spent.
     CompletionDecision decision =
         record.protocol == Protocol::Ftp ? DecideFtpCompletion(input) : DecideCompletion(input);
+    // Deferred the moment it was stopped: its entry must not be kept or counted a second time.
+    if (s.deferred) decision = {Completion::Left, StatePicture::GivenUp, false};
     bool retried = decision.statePicture == StatePicture::Retried;
     if (retried || decision.action == Completion::GivenUp || !outcome.reason.empty())
         context_.diagnostics.errormessage(failureReason(record, outcome, input));
@@ -422,10 +425,21 @@ void Scheduler::RetrySlot(int slot) {
 void Scheduler::CancelSlot(int slot) {
     if (!Record(slot)) return;
     if (context_.config.SaveAborteds)
-        slots_[slot]->record->state = TransferState::AbortedToDefer;
+        deferNow(slot);
     else
         slots_[slot]->cancelled = true;
     slots_[slot]->running()->Abort();
+}
+
+// The entry goes to the deferred list now, not when the aborted transfer reports back: the program may
+// write todo.lst and end before that report arrives.
+void Scheduler::deferNow(int slot) {
+    Slot& s = *slots_[slot];
+    s.record->state = TransferState::AbortedToDefer;
+    if (s.deferred) return;
+    s.deferred = true;
+    context_.lists.DeferFromRun(PutBackEntry(*s.record));
+    updatetitle();
 }
 
 void Scheduler::AbortAllToDefer() {
@@ -433,7 +447,7 @@ void Scheduler::AbortAllToDefer() {
     lists.hold = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!Record(slot)) continue;
-        slots_[slot]->record->state = TransferState::AbortedToDefer;
+        deferNow(slot);
         slots_[slot]->running()->Abort();
     }
     if (retries_.empty() && pendingStarts_.empty()) return;

@@ -98,6 +98,7 @@ private:
     CompletionInput completionInput(const TDownload& record, const TransferOutcome& outcome) const;
     void completeFromCache(Slot& slot);
     void panelfree(int slot);
+    void deferNow(int slot);
     void restart(TDownload record);
     // A redirect's follow-up that waited for its slot to be freed.
     void startFollowUp(TDownload record);

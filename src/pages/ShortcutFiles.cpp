@@ -47,4 +47,10 @@ std::string PickedMarkerURL(const fs::path& file) {
     return url.empty() ? marker.ReadString(kShortcutSection, kUrlKey) : url;
 }
 
+std::string DesktopLinkURL(const fs::path& file) {
+    const IniFile entry = LoadMarker(file);
+    if (entry.ReadString("Desktop Entry", "Type") != "Link") return {};
+    return entry.ReadString("Desktop Entry", "URL");
+}
+
 }  // namespace tramel

@@ -24,4 +24,8 @@ std::string ShortcutURL(const std::filesystem::path& file);
 // of section "config", or when that is empty, of section "InternetShortcut".
 std::string PickedMarkerURL(const std::filesystem::path& file);
 
+// The address of a desktop entry of type "Link" (the desktop's own shortcut files); empty for any other
+// desktop entry.
+std::string DesktopLinkURL(const std::filesystem::path& file);
+
 }  // namespace tramel

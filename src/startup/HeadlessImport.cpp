@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,8 +18,8 @@
 #include "pages/ImportView.h"
 #include "pages/ShownFolders.h"
 #include "reports/ReportCreator.h"
-#include "reports/ReportLogs.h"
 #include "reports/ReportPages.h"
+#include "startup/ClosingWork.h"
 #include "startup/DownloadEngine.h"
 #include "startup/InterruptSignals.h"
 #include "startup/Session.h"
@@ -138,16 +137,11 @@ private:
     // Like closing the main window with "&save": the unfinished work is kept for a later run, the
     // pending report lines are written and the cache list is trimmed and saved.
     void finish() {
-        if (!engine_->SaveDeferred()) err_ << "Tramel: todo.lst could not be written" << std::endl;
+        if (!SaveWorkForLater(s_, *engine_, prompter_))
+            err_ << "Tramel: todo.lst could not be written" << std::endl;
         const ReportContext reports = ReportContextFor(s_, prompter_, {}, [this](const std::string& reason) {
             engine_->DiagnosticLog().errormessage(reason);
         });
-        try {
-            savereportlists(s_.reports, reports);
-        } catch (const std::filesystem::filesystem_error& error) {
-            err_ << "Tramel: the report logs could not be written: " << error.what() << std::endl;
-        }
-        if (s_.config.Cache) s_.cache->CleanUp(prompter_, s_.language);
         writeReports(reports);
     }
 

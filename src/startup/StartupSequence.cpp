@@ -122,6 +122,8 @@ bool StartupSequence::SettleDownloadDirectory() {
         };
         // Unattended, the program's own results folder for the configuration: it is made for this.
         options.unattended = mrOk;
+        // Enter takes the suggested folder, not the chooser that comes first in the row.
+        options.defaultButton = mrOk;
         const int answer = prompter_.MessageDialog(NoDirectoryQuestion(s_.ConfigName(), s_.language),
                                                    MsgKind::Confirmation, s_.language, mbOK, options);
         dir = answer == mrOk ? ResultsDirectory() : chosen;

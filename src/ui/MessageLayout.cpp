@@ -41,6 +41,17 @@ void PlaceInRow(std::vector<DialogButton>& row, int clientWidth, int step) {
     }
 }
 
+int EnterResult(const std::vector<DialogButton>& row, int defaultButton) {
+    int closing = 0, onlyClosing = -1;
+    for (const DialogButton& button : row) {
+        if (button.result == kExtraButtonResult) continue;
+        if (button.result == defaultButton) return defaultButton;
+        ++closing;
+        onlyClosing = button.result;
+    }
+    return closing == 1 ? onlyClosing : -1;
+}
+
 int WidenForText(int widestLine, int baseWidth, int picturePanelWidth, int maxWidth) {
     const int textArea = baseWidth - picturePanelWidth - kRightMargin;
     if (widestLine <= textArea) return baseWidth;

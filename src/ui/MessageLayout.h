@@ -43,6 +43,10 @@ struct DialogButton {
 std::vector<DialogButton> MessageButtons(int buttons, const DialogOptions& options, char lang,
                                          int clientWidth);
 
+// The result of the button Enter presses: the named default when the row has it, else the only button
+// that closes the dialog; -1 when Enter presses none (it never runs the extra button's action).
+int EnterResult(const std::vector<DialogButton>& row, int defaultButton);
+
 // Places the buttons left to right in one centred row and names them "but1"... in that order. Each
 // button starts `step` pixels after the one before; with step 0, 8 pixels after its right edge.
 void PlaceInRow(std::vector<DialogButton>& row, int clientWidth, int step);

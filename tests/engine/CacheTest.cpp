@@ -109,5 +109,22 @@ TEST_F(CacheTest, CleanUpWithoutAListDeletesNothing) {
     }
 }
 
+// A "cache" folder that holds no list was not made by this program: its files are the user's.
+TEST_F(CacheTest, CleanUpLeavesAFolderWithoutAListToItsOwner) {
+    tmp.Write("cache/letter.txt", "mine");
+    cache.Store("http://h/new.txt", "d", writing("new"));
+    test::ScriptedPrompter prompter;
+    cache.CleanUp(prompter, 'e');
+    EXPECT_EQ(cached("letter.txt"), "mine");
+    EXPECT_EQ(cached("new.txt"), "new");
+    EXPECT_TRUE(prompter.progressTexts.empty());
+
+    // Once the list is there, the folder is the program's.
+    Cache next(tmp.path());
+    next.Load();
+    next.CleanUp(prompter, 'e');
+    EXPECT_FALSE(fs::exists(next.FileOf("letter.txt")));
+}
+
 }  // namespace
 }  // namespace tramel

@@ -1,9 +1,13 @@
 #include "startup/windows/ProgramWindows.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include "engine/windows/LoadWindow.h"
@@ -41,6 +45,23 @@ ScreenRect FrameOf(const QWidget& window) {
     return {frame.x(), frame.y(), frame.width(), frame.height()};
 }
 
+// The window manager adds its frame a moment after a window is shown; until then only the client area
+// is known. Waits for the frame, at most half a second (there is none without a window manager).
+void WaitForFrame(const QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (window.frameGeometry() == window.geometry() && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
+
+// Windows that ask or tell something: a title and a close button, nothing to minimise or maximise.
+void MakeDialogFrame(QWidget& window) {
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+}
+
 }  // namespace
 
 ProgramWindows::ProgramWindows(Session& session)
@@ -60,9 +81,15 @@ ProgramWindows::ProgramWindows(Session& session)
       skinInfo_(std::make_unique<TSkinInfo>()),
       configuration_(std::make_unique<TForm1>()),
       applicationTitle_(kApplicationTitle) {
+    // Every window of the program, dialogs included, shows the program's picture.
+    QGuiApplication::setWindowIcon(QIcon(":/pictures/tramel.png"));
     main_->setWindowTitle(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
     main_->move(kOffScreen, 0);
     passwordForm_->SetHelpMenu(main_->helpMenu());
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             permanentLinkEditor_.get(), fileTypeEditor_.get(), renameDialog_.get(), passwordForm_.get(),
+             exportSearch_.get(), frameForm_.get(), skinInfo_.get()})
+        MakeDialogFrame(*dialog);
     // Closing the main window ends the program, whatever other window is open.
     for (QWidget* window : Windows())
         if (window != main_.get()) window->setAttribute(Qt::WA_QuitOnClose, false);
@@ -117,6 +144,7 @@ void ProgramWindows::ApplyLook(const TConfiguration& config) {
 
 void ProgramWindows::PlaceMainWindow(const TConfiguration& config) {
     if (!config.SavePos) return main_->move(0, main_->y());
+    if (config.width > 0 && config.height > 0) main_->resize(config.width, config.height);
     const ScreenRect placed = ClampMainWindow(
         {config.left, config.top, main_->frameGeometry().width(), main_->frameGeometry().height()},
         AvailableScreen());
@@ -124,13 +152,18 @@ void ProgramWindows::PlaceMainWindow(const TConfiguration& config) {
 }
 
 void ProgramWindows::DockConfigurationWindow() {
+    configurationDocked_ = true;
+    configuration_->show();
+    DockUnderMainFrame();
+}
+
+void ProgramWindows::DockUnderMainFrame() {
     const Docking docked = DockUnder(FrameOf(*main_), FrameOf(*configuration_), AvailableScreen());
     main_->move(docked.main.left, docked.main.top);
     configuration_->move(docked.config.left, docked.config.top);
-    configuration_->show();
 }
 
-void ProgramWindows::ShowConfigurationCentred() {
+void ProgramWindows::ShowConfiguration() {
     const ScreenRect screen = AvailableScreen();
     configuration_->move(screen.left + (screen.width - configuration_->frameGeometry().width()) / 2,
                          screen.top + (screen.height - configuration_->frameGeometry().height()) / 2);
@@ -140,12 +173,18 @@ void ProgramWindows::ShowConfigurationCentred() {
 }
 
 void ProgramWindows::ShowDirectoryPage() {
-    ShowConfigurationCentred();
+    ShowConfiguration();
     configuration_->ShowSavePage();
 }
 
 std::string ProgramWindows::ChooseDirectory() {
-    if (!configuration_->ChooseDirectory()) return {};
+    // The chooser opens at the directory in the field; with none yet, at the home folder.
+    const std::string before = configuration_->DirectoryField();
+    if (before.empty()) configuration_->SetDirectoryField(QDir::homePath().toStdString());
+    if (!configuration_->ChooseDirectory()) {
+        configuration_->SetDirectoryField(before);
+        return {};
+    }
     // The chosen folder answers the open question.
     if (dialog_->isVisible()) dialog_->done(mrCancel);
     return configuration_->DirectoryField();
@@ -169,6 +208,10 @@ void ProgramWindows::ProcessEvents(int milliseconds) {
 
 void ProgramWindows::ShowMainWindow() {
     main_->show();
+    if (!configurationDocked_) return;
+    // Docked before the main window had its frame: placed again under the frame it has now.
+    WaitForFrame(*main_);
+    DockUnderMainFrame();
 }
 
 void ProgramWindows::CloseMainWindow() {
@@ -177,7 +220,7 @@ void ProgramWindows::CloseMainWindow() {
 
 void ProgramWindows::FinishStart() {
     main_->setEnabled(true);
-    main_->SetSystemCommandHandler(kCmdConfiguration, [this] { ShowConfigurationCentred(); });
+    main_->SetSystemCommandHandler(kCmdConfiguration, [this] { ShowConfiguration(); });
 }
 
 }  // namespace tramel

@@ -43,6 +43,8 @@ public:
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     // The language switch: every window takes the texts of `lang`.
     void SwitchLanguage(char lang);
+    // The configuration window, centred on the screen and on top when the configuration asks for it.
+    void ShowConfiguration();
 
     void HideWindows() override;
     void SelectLanguage(char lang) override;
@@ -61,7 +63,10 @@ public:
     void FinishStart() override;
 
 private:
-    void ShowConfigurationCentred();
+    // The configuration window under the main window's frame, title bar included.
+    void DockUnderMainFrame();
+
+    bool configurationDocked_ = false;
 
     Session& session_;
     // Declared in their creation order: the main window first, the configuration window last.

@@ -100,6 +100,12 @@ TextMeasure DialogFrame::ShowText(const std::vector<std::string>& lines) {
     return ShowLines(memo, testLabel->font(), lines);
 }
 
+int DialogFrame::WrappedLines(const std::vector<std::string>& lines, const MessageGeometry& geometry) const {
+    int textArea = geometry.clientWidth - geometry.picturePanelWidth - kRightMargin;
+    if (geometry.scrollBar) textArea -= kScrollBarExtraWidth;
+    return WrappedLineCount(memo, testLabel->font(), lines, textArea);
+}
+
 void DialogFrame::FitMessageText(const TextMeasure& measure, const MessageGeometry& geometry) {
     memo->setVerticalScrollBarPolicy(geometry.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // Lines the window was widened for stay whole; only lines beyond the widest window wrap.

@@ -29,6 +29,8 @@ struct DialogFrame {
     void SetPicture(std::string_view name);
     // Puts the lines into the memo, measured in the font the layout assumes.
     TextMeasure ShowText(const std::vector<std::string>& lines);
+    // The lines the memo shows for `lines` in the text area of `geometry`, long lines wrapped.
+    int WrappedLines(const std::vector<std::string>& lines, const MessageGeometry& geometry) const;
     // Scroll bar and wrapping for a message laid out by `geometry`.
     void FitMessageText(const TextMeasure& measure, const MessageGeometry& geometry);
     // The progress bar's position in percent, kept within 0..100.

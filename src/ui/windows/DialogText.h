@@ -19,4 +19,8 @@ inline QString Q(std::string_view text) {
 // Puts the lines into `memo` and measures them in `font`: the widest line and the tallest line height.
 TextMeasure ShowLines(QPlainTextEdit* memo, const QFont& font, const std::vector<std::string>& lines);
 
+// The number of lines `lines` take in `memo` when it wraps them at `width` pixels.
+int WrappedLineCount(const QPlainTextEdit* memo, const QFont& font, const std::vector<std::string>& lines,
+                     int width);
+
 }  // namespace tramel

@@ -1,15 +1,25 @@
 #include "ui/windows/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/windows/ConnectionList.h"
+#include "ui/windows/DropData.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/NamedControls.h"
 
@@ -17,11 +27,34 @@ namespace tramel {
 
 namespace {
 
-constexpr int kFaceWidth = 300;
-constexpr int kSkinPanelHeight = 87;
+constexpr int kMinimumWidth = 300;
+constexpr QSize kDefaultSize{480, 300};
+constexpr int kLogoSize = 36;
+// Menus open a little left of and below the pointer, clear of the button pressed.
+constexpr QPoint kMenuOffset{-20, 5};
+constexpr QPoint kListMenuOffset{15, 7};
+// Column widths of "%", "Zeit" and "Bytes"; "URL" takes the rest of the list's width.
+constexpr int kColumnWidths[] = {100, 50, 105};
+constexpr int kMinUrlWidth = 60;
+constexpr int kDragDistance = 10;
 
 QMenu* AddMenu(QWidget* owner, const char* name) {
     return Named(new QMenu(owner), name);
+}
+
+template <typename Control>
+Control* Add(QWidget* parent, const char* name) {
+    return Named(new Control(parent), name);
+}
+
+// Components of the skinned face: kept by name, never shown in the standard face.
+void AddSkinOnlyParts(QWidget* strip) {
+    for (const char* name : {"Image2", "CaptionLabel1", "SpeedLabel", "AnimatedSymbol1", "PaintBox1"})
+        Add<QWidget>(strip, name)->hide();
+}
+
+bool IsMenuKey(const QKeyEvent* key) {
+    return key->key() == Qt::Key_M || key->key() == Qt::Key_Menu;
 }
 
 }  // namespace
@@ -29,51 +62,110 @@ QMenu* AddMenu(QWidget* owner, const char* name) {
 TDownloadform::TDownloadform(QWidget* parent) : QWidget(parent) {
     setObjectName("Downloadform");
     setWindowIcon(QIcon(":/pictures/tramel.png"));
+    setAcceptDrops(true);
     BuildStrip();
     BuildList();
     BuildMenus();
-    resize(kFaceWidth, 240);
-    setMinimumWidth(kFaceWidth);
+    resize(kDefaultSize);
+    setMinimumWidth(kMinimumWidth);
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(paste, &QShortcut::activated, this, &TDownloadform::PasteLink);
     ApplyTexts(this, TextSet::BuiltIn);
 }
 
 void TDownloadform::BuildStrip() {
-    auto* strip = Place<QWidget>(this, "SkinPanel", {0, 0, kFaceWidth, kSkinPanelHeight});
-    auto* logo = Place<QLabel>(strip, "Image1", {8, 8, 40, 40});
-    logo->setPixmap(QIcon(":/pictures/tramel.png").pixmap(32, 32));
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setCursor(Qt::PointingHandCursor);
-    Place<QPushButton>(strip, "Import", {56, 8, 120, 40})->setText("Import");
-    Place<QCheckBox>(strip, "LaterCheckBox", {184, 8, 110, 20});
-    Place<QCheckBox>(strip, "AutocloseCheckBox", {184, 28, 110, 20});
+    strip_ = Add<QWidget>(this, "SkinPanel");
+    strip_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    logo_ = Add<QLabel>(strip_, "Image1");
+    logo_->setPixmap(QIcon(":/pictures/tramel.png").pixmap(kLogoSize, kLogoSize));
+    logo_->setFixedSize(kLogoSize, kLogoSize);
+    logo_->setCursor(Qt::PointingHandCursor);
+    logo_->installEventFilter(this);
+    import_ = Add<QPushButton>(strip_, "Import");
+    import_->setText("Import");
+    import_->setMinimumHeight(kLogoSize);
+    import_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    import_->installEventFilter(this);
+    auto* boxes = new QVBoxLayout;
+    boxes->setSpacing(0);
+    boxes->addWidget(Add<QCheckBox>(strip_, "LaterCheckBox"));
+    boxes->addWidget(Add<QCheckBox>(strip_, "AutocloseCheckBox"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(logo_);
+    top->addWidget(import_);
+    top->addLayout(boxes);
+
     QFont bold = font();
     bold.setBold(true);
-    auto* add = Place<QPushButton>(strip, "addConnection", {8, 56, 28, 24});
-    add->setText("+");
-    add->setFont(bold);
-    auto* remove = Place<QPushButton>(strip, "removeConnection", {40, 56, 28, 24});
-    remove->setText("-");
-    remove->setFont(bold);
-    Place<QPushButton>(strip, "ShowPopup2", {184, 56, 108, 24});
+    auto* bottom = new QHBoxLayout;
+    for (const char* name : {"addConnection", "connectionsLabel", "removeConnection"}) {
+        QWidget* control = name == std::string_view("connectionsLabel")
+                               ? static_cast<QWidget*>(limit_ = Add<QLabel>(strip_, name))
+                               : Add<QPushButton>(strip_, name);
+        control->setFont(bold);
+        control->setFixedWidth(28);
+        bottom->addWidget(control);
+    }
+    limit_->setAlignment(Qt::AlignCenter);
+    strip_->findChild<QPushButton*>("addConnection")->setText("+");
+    strip_->findChild<QPushButton*>("removeConnection")->setText("-");
+    bottom->addStretch();
+    options_ = Add<QPushButton>(strip_, "ShowPopup2");
+    options_->installEventFilter(this);
+    bottom->addWidget(options_);
+
+    auto* layout = new QVBoxLayout(strip_);
+    layout->setContentsMargins(6, 6, 6, 4);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+    AddSkinOnlyParts(strip_);
+    // Nothing starts until the program connects the commands; the options button opens its menu.
+    for (auto* button : strip_->findChildren<QPushButton*>()) button->setEnabled(button == options_);
 }
 
 void TDownloadform::BuildList() {
-    auto* listPanel = new QWidget(this);
-    listPanel->setObjectName("ListPanel");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, kSkinPanelHeight, 0, 0);
-    layout->addWidget(listPanel);
-    auto* inner = new QVBoxLayout(listPanel);
-    inner->setContentsMargins(4, 4, 4, 4);
-    list_ = new QTreeWidget(listPanel);
-    list_->setObjectName("ListView1");
+    auto* listPanel = Add<QWidget>(this, "ListPanel");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(strip_);
+    outer->addWidget(listPanel, 1);
+    auto* panelLayout = new QVBoxLayout(listPanel);
+    panelLayout->setContentsMargins(4, 0, 4, 4);
+    auto* inner = Add<QWidget>(listPanel, "Pnl1");
+    panelLayout->addWidget(inner);
+    auto* innerLayout = new QVBoxLayout(inner);
+    innerLayout->setContentsMargins(0, 0, 0, 0);
+
+    list_ = Add<QTreeWidget>(inner, "ListView1");
     list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    // The end of an address names the file: it stays readable in a narrow column.
+    list_->setTextElideMode(Qt::ElideMiddle);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setHeaderLabels({"URL", "%", "Zeit", "Bytes"});
-    const int widths[] = {150, 105, 70, 95};
-    for (int column = 0; column < 4; ++column) list_->setColumnWidth(column, widths[column]);
-    list_->header()->setSectionsClickable(false);
-    inner->addWidget(list_);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->installEventFilter(this);
+    QHeaderView* header = list_->header();
+    header->setSectionsClickable(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(kMinUrlWidth / 2);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        list_->setColumnWidth(column, kColumnWidths[column - 1]);
+    }
+    header->setDefaultAlignment(Qt::AlignCenter);
+    innerLayout->addWidget(list_);
+
+    connections_ = new ConnectionList(list_, this);
+    connect(list_, &QTreeWidget::itemDoubleClicked, connections_, &ConnectionList::RetryFocused);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = list_->selectedItems().isEmpty() ? helpMenu_ : findChild<QMenu*>("ListPopupMenu");
+        menu->popup(list_->viewport()->mapToGlobal(at) + kListMenuOffset);
+    });
 }
 
 void TDownloadform::BuildMenus() {
@@ -81,9 +173,10 @@ void TDownloadform::BuildMenus() {
     for (const char* name : {"ImportfromBrowser1", "usepassword", "Importfromfile1", "check",
                              "processtodolist1", "processpermanenttodolist1"})
         AddNamedAction(importMenu, name);
+    findChild<QAction*>("usepassword")->setCheckable(true);
     QMenu* options = AddMenu(this, "PopupMenu2");
     AddNamedAction(options, "configure1");
-    AddNamedAction(options, "showlinks1");
+    AddNamedAction(options, "showlinks1")->setVisible(false);
     AddNamedAction(options, "showpermanentlinks1");
     QMenu* report = options->addMenu(QString());
     report->menuAction()->setObjectName("showreport2");
@@ -104,9 +197,16 @@ void TDownloadform::BuildMenus() {
     QMenu* reportElement = AddMenu(this, "ReportMenu");
     for (const char* name : {"showreport1plus", "reportcreator1plus", "useexistingwindow1plus"})
         AddNamedAction(reportElement, name);
+    for (const char* name : {"useexistingwindow1", "useexistingwindow1plus"}) {
+        QAction* reuse = findChild<QAction*>(name);
+        reuse->setCheckable(true);
+        reuse->setChecked(true);
+    }
     QMenu* listMenu = AddMenu(this, "ListPopupMenu");
-    AddNamedAction(listMenu, "ListviewCancel");
-    AddNamedAction(listMenu, "ListviewRetry");
+    connect(AddNamedAction(listMenu, "ListviewCancel"), &QAction::triggered, connections_,
+            &ConnectionList::CancelSelected);
+    connect(AddNamedAction(listMenu, "ListviewRetry"), &QAction::triggered, connections_,
+            &ConnectionList::RetryFocused);
     QMenu* systemMenu = AddMenu(this, "systemmenu1");
     for (const char* name : {"minimize1", "close1", "configure2"}) AddNamedAction(systemMenu, name);
     AddNamedAction(AddMenu(this, "CloseFileManagerPopup"), "CloseFileManager1");
@@ -117,10 +217,21 @@ void TDownloadform::BuildMenus() {
     QAction* showReport = AddNamedAction(helpMenu_, "SystemShowReport");
     connect(configure, &QAction::triggered, this, [this] { SystemCommand(kCmdConfiguration); });
     connect(showReport, &QAction::triggered, this, [this] { SystemCommand(kCmdShowReport); });
-    configure->setEnabled(false);
-    showReport->setEnabled(false);
     helpMenu_->addSeparator();
     AddNamedAction(helpMenu_, "Help1");
+
+    // Entries do nothing until their command is connected; the list's own commands work from the start.
+    for (QAction* action : findChildren<QAction*>())
+        if (!action->menu() && !action->isCheckable() && action->parent() != listMenu)
+            action->setEnabled(false);
+    connect(importMenu, &QMenu::aboutToShow, this, [this] {
+        if (auto* process = findChild<QAction*>("processtodolist1"))
+            process->setEnabled(process->property("connected").toBool() && hasTodo_ && hasTodo_());
+    });
+    connect(options, &QMenu::aboutToShow, this, [this] {
+        if (auto* clear = findChild<QAction*>("cleartodolist1"))
+            clear->setEnabled(clear->property("connected").toBool() && hasTodo_ && hasTodo_());
+    });
 }
 
 void TDownloadform::SystemCommand(int code) {
@@ -137,8 +248,179 @@ void TDownloadform::SetSystemCommandHandler(int code, std::function<void()> hand
     if (auto* action = findChild<QAction*>(name)) action->setEnabled(true);
 }
 
+void TDownloadform::SetCommandHandler(const char* component, std::function<void()> handler) {
+    QObject* target = findChild<QObject*>(component);
+    if (!target) return;
+    target->setProperty("connected", true);
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [handler] { handler(); });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->setEnabled(controlsEnabled_ || button == options_);
+        connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
+    } else if (target == logo_) {
+        logoClick_ = std::move(handler);
+    }
+}
+
+void TDownloadform::SetCloseHandlers(std::function<bool()> query, std::function<void()> close) {
+    closeQuery_ = std::move(query);
+    onClose_ = std::move(close);
+}
+
+void TDownloadform::SetDropHandler(std::function<void(const DroppedLink&)> handler) {
+    onDrop_ = std::move(handler);
+}
+
+void TDownloadform::SetReportDragHandler(std::function<void()> handler) {
+    onReportDrag_ = std::move(handler);
+}
+
+void TDownloadform::SetResizeHandler(std::function<void(int width, int height)> handler) {
+    onResized_ = std::move(handler);
+}
+
+void TDownloadform::SetTodoQuery(std::function<bool()> hasTodo) {
+    hasTodo_ = std::move(hasTodo);
+}
+
+bool TDownloadform::Checked(const char* component) const {
+    if (auto* action = findChild<QAction*>(component)) return action->isChecked();
+    if (auto* box = findChild<QAbstractButton*>(component)) return box->isChecked();
+    return false;
+}
+
+void TDownloadform::SetChecked(const char* component, bool checked) {
+    if (auto* action = findChild<QAction*>(component)) return action->setChecked(checked);
+    if (auto* box = findChild<QAbstractButton*>(component)) box->setChecked(checked);
+}
+
+void TDownloadform::ShowConnectionLimit(int limit) {
+    limit_->setText(QString::number(limit));
+}
+
+void TDownloadform::allenabled(bool enabled) {
+    controlsEnabled_ = enabled;
+    for (const char* name :
+         {"Import", "removeConnection", "addConnection", "LaterCheckBox", "AutocloseCheckBox"})
+        if (auto* control = findChild<QAbstractButton*>(name))
+            control->setEnabled(
+                enabled && (control->property("connected").toBool() || qobject_cast<QCheckBox*>(control)));
+    if (enabled) setEnabled(true);
+}
+
+void TDownloadform::SetImportEnabled(bool enabled) {
+    import_->setEnabled(enabled && controlsEnabled_ && import_->property("connected").toBool());
+}
+
+bool TDownloadform::DropLink(const QMimeData& data) {
+    const std::optional<DroppedLink> link = LinkOfMimeData(data);
+    if (!link || !onDrop_) return false;
+    onDrop_(*link);
+    return true;
+}
+
+void TDownloadform::PasteLink() {
+    if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && AcceptsDrop(data))
+        DropLink(*data);
+}
+
+bool TDownloadform::AcceptsDrop(const QMimeData* data) const {
+    // While an import runs its button is off, and a second drop waits for it to end.
+    if (!data || !onDrop_ || !import_->isEnabled()) return false;
+    const std::optional<DroppedLink> link = LinkOfMimeData(*data);
+    return link && !IsReportDrag(*link);
+}
+
+void TDownloadform::dragEnterEvent(QDragEnterEvent* event) {
+    if (!AcceptsDrop(event->mimeData())) return event->ignore();
+    if (event->possibleActions() & Qt::LinkAction) {
+        event->setDropAction(Qt::LinkAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+void TDownloadform::dragMoveEvent(QDragMoveEvent* event) {
+    if (!AcceptsDrop(event->mimeData())) return event->ignore();
+    event->accept();
+}
+
+void TDownloadform::dropEvent(QDropEvent* event) {
+    activateWindow();
+    raise();
+    if (!AcceptsDrop(event->mimeData())) return event->ignore();
+    event->accept();
+    DropLink(*event->mimeData());
+}
+
+void TDownloadform::PopUp(QMenu* menu) {
+    menu->popup(QCursor::pos() + kMenuOffset);
+}
+
+void TDownloadform::ImportMenu() {
+    PopUp(findChild<QMenu*>("PopupMenu1"));
+}
+
+void TDownloadform::OptionsMenu() {
+    if (!controlsEnabled_) return PopUp(findChild<QMenu*>("CloseFileManagerPopup"));
+    const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+    PopUp(findChild<QMenu*>(shift ? "ReportPopup" : "PopupMenu2"));
+}
+
+bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == import_ && IsMenuKey(key)) return ImportMenu(), true;
+        if (watched == options_ && IsMenuKey(key)) return OptionsMenu(), true;
+        if (watched == list_ && key->key() == Qt::Key_Delete) return connections_->CancelSelected(), true;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool shift = mouse->modifiers() & Qt::ShiftModifier;
+        if (watched == import_ && mouse->button() == Qt::LeftButton && shift) return ImportMenu(), true;
+        if (watched == options_ && mouse->button() == Qt::LeftButton) return OptionsMenu(), true;
+    }
+    // The right button's menu comes with the context-menu event, in place of the help menu.
+    if (type == QEvent::ContextMenu && (watched == import_ || watched == options_)) {
+        if (watched == import_) ImportMenu();
+        return true;
+    }
+    if (watched == logo_ && type == QEvent::MouseButtonPress)
+        pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+    // Ten pixels away from where the button went down, a click becomes a drag.
+    if (watched == logo_ && type == QEvent::MouseMove && onReportDrag_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() != Qt::NoButton &&
+            (mouse->position().toPoint() - pressedAt_).manhattanLength() >= kDragDistance) {
+            onReportDrag_();
+            return true;
+        }
+    }
+    if (type == QEvent::MouseButtonRelease && watched == logo_ && logoClick_) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) logoClick_();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TDownloadform::contextMenuEvent(QContextMenuEvent* event) {
     helpMenu_->popup(event->globalPos());
+}
+
+void TDownloadform::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (onResized_) onResized_(width(), height());
+}
+
+void TDownloadform::closeEvent(QCloseEvent* event) {
+    if (closing_) return event->accept();
+    if (closeQuery_ && !closeQuery_()) return event->ignore();
+    closing_ = true;
+    if (onClose_) onClose_();
+    event->accept();
 }
 
 }  // namespace tramel

@@ -103,9 +103,12 @@ void Tform2::BuildMessage(const std::string& text, MsgKind kind, char lang, int 
     const std::string_view picture = options.programPicture ? "tramel" : kKindPictures[kindIndex];
     frame_.SetPicture(picture);
 
-    const TextMeasure measure = frame_.ShowText(MessageLines(text));
-    const MessageGeometry geometry =
-        LayoutMessage(measure, !picture.empty(), options.askAgain, ScreenWorkArea());
+    const std::vector<std::string> lines = MessageLines(text);
+    TextMeasure measure = frame_.ShowText(lines);
+    MessageGeometry geometry = LayoutMessage(measure, !picture.empty(), options.askAgain, ScreenWorkArea());
+    // A line longer than the widest window wraps: the height counts the lines shown, not the lines given.
+    measure.lineCount = frame_.WrappedLines(lines, geometry);
+    geometry = LayoutMessage(measure, !picture.empty(), options.askAgain, ScreenWorkArea());
     frame_.FitMessageText(measure, geometry);
     Arrange(geometry.clientWidth, geometry.clientHeight, geometry.picturePanelWidth,
             geometry.bottomPanelHeight);
@@ -224,8 +227,14 @@ void Tform2::reject() {
 }
 
 void Tform2::showEvent(QShowEvent* event) {
+    std::vector<DialogButton> row;
+    for (QPushButton* button : frame_.buttons)
+        row.push_back({button->property("result").toInt(), {}, {}, 0, 0});
+    const int enter = EnterResult(row, defaultButton_);
     for (QPushButton* button : frame_.buttons) {
-        const bool isDefault = button->property("result").toInt() == defaultButton_;
+        // Only the default button answers Enter, wherever the focus is.
+        const bool isDefault = button->property("result").toInt() == enter;
+        button->setAutoDefault(false);
         button->setDefault(isDefault);
         if (isDefault) button->setFocus();
     }

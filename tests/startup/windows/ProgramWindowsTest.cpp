@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "ui/Texts.h"
+#include "ui/windows/MainWindow.h"
 
 namespace tramel {
 namespace {
@@ -148,6 +149,19 @@ TEST_F(ProgramWindowsTest, ShellsStartInTheirDesignedState) {
     EXPECT_TRUE(
         WindowNamed(windows_, "DateiForm")->findChild<QAbstractButton*>("AutoReportCheckBox")->isChecked());
     EXPECT_TRUE(WindowNamed(windows_, "DateiForm")->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(ProgramWindowsTest, EveryWindowShowsTheProgramPictureAndDialogsNoMinimiseOrMaximise) {
+    for (QWidget* window : windows_.Windows()) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(window->windowIcon().isNull());
+        if (window == &windows_.Main() || window->objectName() == "Form1" ||
+            window->objectName() == "DateiForm" || window->objectName() == "ExportForm" ||
+            window->objectName() == "LinkForm")
+            continue;
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -202,6 +203,69 @@ TEST(Tform2, ProgressShowsWithoutWaitingAndAMessageClosesIt) {
     dialog.CloseProgress();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(bar->isVisibleTo(&dialog));
+}
+
+// A line longer than the widest window wraps; the window is as tall as the lines it then shows, so
+// neither the last word nor a word wrapped onto its own line is hidden behind the buttons.
+TEST(Tform2, LongLinesWrapAndTheHeightCountsTheWrappedLines) {
+    const std::pair<char, std::string> cases[] = {
+        {'e',
+         "The file could not be saved in the download directory, because the drive has not enough free "
+         "space left for it. Please free some space on the drive or choose another directory and then try "
+         "again!\r\nSecond line."},
+        {'g',
+         "Die Datei konnte nicht im Download-Verzeichnis gespeichert werden, weil auf dem Laufwerk nicht "
+         "mehr genügend freier Speicherplatz vorhanden ist. Bitte schaffen Sie Platz oder wählen Sie ein "
+         "anderes Verzeichnis und versuchen Sie es dann noch einmal!\r\nZweite Zeile."},
+    };
+    for (const auto& [lang, text] : cases) {
+        SCOPED_TRACE(lang);
+        Tform2 dialog;
+        dialog.BuildMessage(text, MsgKind::Error, lang, mbOK, {});
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+        const int shownLines = static_cast<int>(memo->document()->documentLayout()->documentSize().height());
+        const int lineHeight = memo->fontMetrics().lineSpacing();
+        EXPECT_GT(shownLines, 3);  // the long line did wrap
+        EXPECT_LE(shownLines * lineHeight, memo->viewport()->height());
+        EXPECT_LE(memo->geometry().bottom() + dialog.findChild<QWidget*>("MemoListPanel")->y(),
+                  dialog.findChild<QWidget*>("BottomPanel")->y());
+        EXPECT_LE(dialog.width(), 500);
+        dialog.hide();
+    }
+}
+
+TEST(Tform2, EnterPressesTheDefaultButtonNotTheFirstInTheRow) {
+    struct Case {
+        const char* name;
+        int buttons;
+        bool extra;
+        int defaultButton;
+        int result;  // after Enter (Cancel: Enter pressed nothing and the dialog was cancelled)
+    } cases[] = {{"named default after the extra button", mbOK, true, mrOk, mrOk},
+                 {"only one closing button", mbOK, true, -1, mrOk},
+                 {"named default among three", mbYes | mbNo | mbCancel, false, mrYes, mrYes},
+                 {"two choices and none named", mbYes | mbNo, false, -1, mrCancel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tform2 dialog;
+        DialogOptions options;
+        int extraRuns = 0;
+        if (c.extra) {
+            options.extraCaption = "choose &dir.";
+            options.extraAction = [&extraRuns] { ++extraRuns; };
+        }
+        options.defaultButton = c.defaultButton;
+        WhenShown(dialog, [&dialog] {
+            QWidget* target = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+        });
+        EXPECT_EQ(dialog.MessageDialog("Question?", MsgKind::Confirmation, 'e', c.buttons, options),
+                  c.result);
+        EXPECT_EQ(extraRuns, 0);
+    }
 }
 
 }  // namespace

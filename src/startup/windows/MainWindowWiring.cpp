@@ -1,0 +1,258 @@
+#include "startup/windows/MainWindowWiring.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+#include <filesystem>
+
+#include "engine/Diagnostics.h"
+#include "engine/Scheduler.h"
+#include "engine/UrlNames.h"
+#include "pages/Import.h"
+#include "pages/ShortcutFiles.h"
+#include "platform/Paths.h"
+#include "startup/DownloadEngine.h"
+#include "startup/MainCommands.h"
+#include "startup/Session.h"
+#include "startup/windows/ProgramWindows.h"
+#include "ui/Texts.h"
+#include "ui/windows/ConnectionList.h"
+#include "ui/windows/DialogText.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/MessageDialog.h"
+
+namespace tramel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Bilingual kNoURLFound{"No URL found!", "Es konnte keine URL gefunden werden!"};
+constexpr Bilingual kGenerateReportFirst{
+    "To 'drag and drop' the Report to the Browser\r\nor a directory - please generate the Report first!",
+    "Um den Report per 'Drag and Drop' in den Browser\r\noder ein Verzeichnis zu ziehen - bitte zuerst den "
+    "Report generieren!"};
+constexpr Bilingual kGenerateNow{"&generate now", "jetzt &generieren"};
+
+QByteArray Utf16(const QString& text) {
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+std::string WithoutSeparator(std::string dir) {
+    while (dir.size() > 1 && dir.back() == kPathSep) dir.pop_back();
+    return dir;
+}
+
+}  // namespace
+
+MainWindowWiring::MainWindowWiring(Session& session, ProgramWindows& windows, BrowserPages& browser)
+    : s_(session), windows_(windows), browser_(browser) {
+    TDownloadform& main = windows_.Main();
+    main.Connections().OnTitle(
+        [&main](const std::string& title) { main.setWindowTitle(QString::fromStdString(title)); });
+    main.Connections().OnBusy([&main](bool busy) {
+        main.findChild<QWidget*>("ListView1")->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
+    });
+}
+
+MainWindowWiring::~MainWindowWiring() = default;
+
+SchedulerView& MainWindowWiring::View() {
+    return windows_.Main().Connections();
+}
+
+void MainWindowWiring::SetLanguage(char lang) {
+    windows_.Main().Connections().SetLanguage(lang);
+}
+
+void MainWindowWiring::Attach(DownloadEngine& engine) {
+    engine_ = &engine;
+    commands_ = std::make_unique<MainCommands>(s_, engine, windows_.Dialog());
+    import_ = std::make_unique<Import>(
+        ImportContext{s_.config, s_.program, s_.lists, s_.reports, windows_.Dialog(), *this, browser_,
+                      shownFolders_, engine.Following(), engine.SiteLogins(), s_.language, s_.downloadDir,
+                      s_.programDir, s_.configFileName, [&engine] { engine.Scheduling().loadlist(); },
+                      [&engine] { engine.Scheduling().updatetitle(); },
+                      [&engine](const std::string& text) { engine.DiagnosticLog().errormessage(text); }});
+    connectCommands();
+    connectToggles();
+}
+
+void MainWindowWiring::connectCommands() {
+    TDownloadform& main = windows_.Main();
+    MainCommands& commands = *commands_;
+    const auto importFromBrowser = [this] {
+        windows_.Main().SetImportEnabled(false);
+        import_->getallClick(false);
+        windows_.Main().SetImportEnabled(true);
+    };
+    main.SetCommandHandler("Import", importFromBrowser);
+    main.SetCommandHandler("ImportfromBrowser1", importFromBrowser);
+    main.SetCommandHandler("Importfromfile1", [this] { import_->getallClick(true); });
+    main.SetCommandHandler("check", [this] { recheckOldDownload(); });
+    main.SetCommandHandler("processtodolist1", [&commands] { commands.processtodolist1Click(); });
+    main.SetCommandHandler("cleartodolist1", [&commands] { commands.cleartodolist1Click(); });
+    main.SetTodoQuery([&commands] { return commands.HasTodo(); });
+    main.SetCommandHandler("configure1", [this] { windows_.ShowConfiguration(); });
+    main.SetCommandHandler("configure2", [this] { windows_.ShowConfiguration(); });
+    main.SetCommandHandler("opensavedirectory1",
+                           [this] { folderOpener_.OpenFolder(WithoutSeparator(s_.downloadDir)); });
+    main.SetCommandHandler("addConnection",
+                           [&main, &commands] { main.ShowConnectionLimit(commands.addConnectionClick()); });
+    main.SetCommandHandler("removeConnection", [&main, &commands] {
+        main.ShowConnectionLimit(commands.removeConnectionClick());
+    });
+    main.ShowConnectionLimit(commands.Connections());
+    main.SetCommandHandler("minimize1", [&main] { main.showMinimized(); });
+    main.SetCommandHandler("close1", [&main] { main.close(); });
+    main.Connections().OnCancel(
+        [&commands](const std::vector<int>& chosenSlots) { commands.ListviewCancelClick(chosenSlots); });
+    main.Connections().OnRetry([&commands](int slot) { commands.ListviewRetryClick(slot); });
+    main.SetDropHandler([this](const DroppedLink& link) { ImportDropped(link); });
+    main.SetReportDragHandler([this] { DragReportOut(); });
+    main.SetResizeHandler([this](int width, int height) {
+        s_.config.width = width;
+        s_.config.height = height;
+    });
+    main.SetCloseHandlers([&commands] { return commands.FormCloseQuery(); },
+                          [&commands] { commands.FormClose(); });
+}
+
+// The boxes and entries that mirror a setting of the configuration.
+void MainWindowWiring::connectToggles() {
+    TDownloadform& main = windows_.Main();
+    TConfiguration& config = s_.config;
+    main.SetChecked("AutocloseCheckBox", config.AutoClose);
+    main.SetChecked("usepassword", config.UsePassword);
+    main.SetChecked("stayontop1", config.StayOnTop);
+    main.SetCommandHandler("AutocloseCheckBox",
+                           [&main, &config] { config.AutoClose = main.Checked("AutocloseCheckBox"); });
+    main.SetCommandHandler("usepassword",
+                           [&main, &config] { config.UsePassword = main.Checked("usepassword"); });
+    main.SetCommandHandler("stayontop1", [this, &main, &config] {
+        config.StayOnTop = main.Checked("stayontop1");
+        windows_.ApplyLook(config);
+        main.show();
+    });
+}
+
+void MainWindowWiring::ImportDropped(const DroppedLink& link) {
+    windows_.Main().SetImportEnabled(false);
+    // The drop's own event ends first, so the source application is not kept waiting.
+    QTimer::singleShot(0, &windows_.Main(), [this, link] {
+        if (!import_->newdragdropdivideClick(link.url, link.title, link.file, true))
+            engine_->DiagnosticLog().errormessage("drop not imported: " + link.url);
+        windows_.Main().SetImportEnabled(true);
+    });
+}
+
+void MainWindowWiring::DragReportOut() {
+    const fs::path dir(s_.downloadDir);
+    const fs::path all = dir / "all.htm";
+    std::error_code error;
+    if (!fs::exists(dir / "report.htm", error) || !fs::exists(all, error)) {
+        DialogOptions options;
+        options.yesCaption = kGenerateNow.In(s_.language);
+        const int answer =
+            windows_.Dialog().MessageDialog(std::string(kGenerateReportFirst.In(s_.language)),
+                                            MsgKind::Information, s_.language, mbYes | mbOK, options);
+        if (answer == mrYes)
+            if (QAction* show = windows_.Main().findChild<QAction*>("showreport1"); show && show->isEnabled())
+                show->trigger();
+        return;
+    }
+    const QString url = QString::fromStdString(FileUrlOfPath(all.string()));
+    const QString title = Q(kReportDragTitle) + QString::fromStdString(s_.ConfigName());
+    auto* data = new QMimeData;
+    data->setUrls({QUrl(url)});
+    data->setData("text/x-moz-url", Utf16(url + "\n" + title));
+    auto* drag = new QDrag(&windows_.Main());
+    drag->setMimeData(data);
+    drag->exec(Qt::LinkAction | Qt::CopyAction, Qt::LinkAction);
+}
+
+void MainWindowWiring::recheckOldDownload() {
+    const QString start = QString::fromStdString(fs::path(s_.downloadDir) / kShortcutFileName);
+    const QString chosen = QFileDialog::getOpenFileName(&windows_.Main(), QString(), start,
+                                                        "Tramel-files (Tramel.url Tramel.ini)");
+    if (!chosen.isEmpty()) RecheckOldDownload(chosen.toStdString());
+}
+
+void MainWindowWiring::RecheckOldDownload(const std::string& markerFile) {
+    s_.lists.hold = false;
+    ClearAutoclose();
+    const std::string url = PickedMarkerURL(markerFile);
+    if (url.empty()) {
+        windows_.Dialog().MessageDialog(std::string(kNoURLFound.In(s_.language)), MsgKind::Confirmation,
+                                        s_.language, mbOK);
+        return;
+    }
+    const std::string title = fs::path(markerFile).parent_path().filename().string();
+    import_->newdragdropdivideClick(url, title, markerFile, false);
+}
+
+StartPageBoxes MainWindowWiring::Boxes() const {
+    const TDownloadform& main = windows_.Main();
+    return {main.Checked("usepassword"), main.Checked("LaterCheckBox")};
+}
+
+void MainWindowWiring::ClearAutoclose() {
+    windows_.Main().SetChecked("AutocloseCheckBox", false);
+    s_.config.AutoClose = false;
+}
+
+void MainWindowWiring::SetBusy(bool busy) {
+    QWidget* strip = windows_.Main().findChild<QWidget*>("SkinPanel");
+    strip->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+// The configuration window shows no import fields yet; the window title says what is imported.
+void MainWindowWiring::ShowImport(const std::string&, const std::string&) {}
+
+std::optional<std::string> MainWindowWiring::ChooseImportFile(const std::string& initialDir) {
+    const QString chosen = QFileDialog::getOpenFileName(&windows_.Main(), QString(), Q(initialDir));
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+}
+
+void MainWindowWiring::ShowBrowserSetting() {
+    windows_.ShowConfiguration();
+}
+
+void MainWindowWiring::BringToFront() {
+    windows_.Main().raise();
+    windows_.Main().activateWindow();
+}
+
+void MainWindowWiring::EnableImport() {
+    windows_.Main().SetImportEnabled(true);
+}
+
+// The links window keeps no list of imported links yet.
+void MainWindowWiring::ClearImportedLinks() {}
+
+void MainWindowWiring::Beep() {
+    QApplication::beep();
+}
+
+void MainWindowWiring::CleanUp() {
+    windows_.Main().Connections().CleanUp();
+}
+
+void MainWindowWiring::ShowReport() {
+    if (showReport_) showReport_();
+}
+
+bool MainWindowWiring::AutoCloseChecked() const {
+    return windows_.Main().Checked("AutocloseCheckBox");
+}
+
+void MainWindowWiring::CloseMainWindow() {
+    windows_.Main().close();
+}
+
+}  // namespace tramel

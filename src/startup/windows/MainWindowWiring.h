@@ -1,0 +1,82 @@
+#pragma once
+// Connects the main window to the work it starts: the engine's connection list and end of run, the
+// import of dropped, pasted and chosen links, the todo list, the connection limit and closing.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/RunEndActions.h"
+#include "pages/DroppedLinks.h"
+#include "pages/ImportView.h"
+#include "pages/ShownFolders.h"
+#include "pages/windows/DesktopFolderOpener.h"
+
+namespace tramel {
+
+class BrowserPages;
+class DownloadEngine;
+class Import;
+class MainCommands;
+class ProgramWindows;
+class SchedulerView;
+struct Session;
+
+class MainWindowWiring : public ImportView, public RunEndActions {
+public:
+    // `browser` answers the import from the browser; it outlives the wiring.
+    MainWindowWiring(Session& session, ProgramWindows& windows, BrowserPages& browser);
+    ~MainWindowWiring() override;
+
+    // What the engine reports to: the main window's connection list.
+    SchedulerView& View();
+    // Connects the window's commands once the engine exists.
+    void Attach(DownloadEngine& engine);
+    // The folder opener of "open save-directory" and of the engine's "show directory".
+    FolderOpener& Folders() { return folderOpener_; }
+    // "show report" at the end of a run; unset, nothing is shown.
+    void SetShowReport(std::function<void()> show) { showReport_ = std::move(show); }
+    // The language switch reached the windows.
+    void SetLanguage(char lang);
+
+    // ImportView
+    StartPageBoxes Boxes() const override;
+    void ClearAutoclose() override;
+    void SetBusy(bool busy) override;
+    void ShowImport(const std::string& url, const std::string& title) override;
+    std::optional<std::string> ChooseImportFile(const std::string& initialDir) override;
+    void ShowBrowserSetting() override;
+    void BringToFront() override;
+    void EnableImport() override;
+    void ClearImportedLinks() override;
+
+    // RunEndActions
+    void Beep() override;
+    void CleanUp() override;
+    void ShowReport() override;
+    bool AutoCloseChecked() const override;
+    void CloseMainWindow() override;
+
+    // A dropped or pasted link is imported once the current event is over.
+    void ImportDropped(const DroppedLink& link);
+    // Dragging the report out: "all.htm" as a link, or the offer to generate the report first.
+    void DragReportOut();
+    // "re-check old download" with the marker file the user picked.
+    void RecheckOldDownload(const std::string& markerFile);
+
+private:
+    void connectCommands();
+    void connectToggles();
+    void recheckOldDownload();
+
+    Session& s_;
+    ProgramWindows& windows_;
+    BrowserPages& browser_;
+    DesktopFolderOpener folderOpener_;
+    ShownFolders shownFolders_{folderOpener_};
+    DownloadEngine* engine_ = nullptr;
+    std::unique_ptr<Import> import_;
+    std::unique_ptr<MainCommands> commands_;
+    std::function<void()> showReport_;
+};
+
+}  // namespace tramel
