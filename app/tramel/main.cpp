@@ -19,6 +19,7 @@
 #include "startup/StartupSequence.h"
 #include "startup/windows/MainWindowWiring.h"
 #include "startup/windows/ProgramWindows.h"
+#include "startup/windows/ReportCommands.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MessageDialog.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Browser> browser;  // the user's web browser, as the browser setting names it
     std::unique_ptr<MainWindowWiring> mainWindow;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
+    std::unique_ptr<ReportCommands> reportCommands;
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
@@ -87,6 +89,9 @@ int main(int argc, char** argv) {
             };
             engine = std::make_unique<DownloadEngine>(*session, std::move(surroundings));
             mainWindow->Attach(*engine);
+            reportCommands = std::make_unique<ReportCommands>(*session, *windows, *browser, *engine);
+            reportCommands->Connect();
+            mainWindow->SetShowReport([&] { reportCommands->Run(false, true); });
         };
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "pages/DroppedLinks.h"
+
 namespace tramel {
 
 class Browser;
@@ -20,11 +22,6 @@ enum class BrowserThreadMode {
 
 // Opens `address` in a browser after the current event. `browser` must outlive the event loop's turn.
 void BrowserThread(Browser& browser, BrowserThreadMode mode, std::string address);
-
-struct DroppedLink {
-    std::string url, title;
-    std::string file;  // the dropped shortcut file, or empty
-};
 
 // Imports a dropped link after the drop event: the main window's picture area is busy meanwhile, and
 // the Import button is enabled again afterwards. `import` and `view` must outlive the loop's turn.

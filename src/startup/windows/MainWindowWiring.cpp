@@ -12,6 +12,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/Scheduler.h"
 #include "engine/UrlNames.h"
+#include "pages/BrowserThreads.h"
 #include "pages/Import.h"
 #include "pages/ShortcutFiles.h"
 #include "platform/Paths.h"
@@ -143,11 +144,7 @@ void MainWindowWiring::connectToggles() {
 void MainWindowWiring::ImportDropped(const DroppedLink& link) {
     windows_.Main().SetImportEnabled(false);
     // The drop's own event ends first, so the source application is not kept waiting.
-    QTimer::singleShot(0, &windows_.Main(), [this, link] {
-        if (!import_->newdragdropdivideClick(link.url, link.title, link.file, true))
-            engine_->DiagnosticLog().errormessage("drop not imported: " + link.url);
-        windows_.Main().SetImportEnabled(true);
-    });
+    DropUrlThread(*import_, *this, link);
 }
 
 void MainWindowWiring::DragReportOut() {

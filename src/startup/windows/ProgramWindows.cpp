@@ -199,6 +199,10 @@ void ProgramWindows::SetWindowsEnabled(bool enabled) {
     configuration_->setEnabled(enabled);
 }
 
+bool ProgramWindows::ConfigurationWindowEnabled() const {
+    return configuration_->isEnabled();
+}
+
 void ProgramWindows::ProcessEvents(int milliseconds) {
     if (milliseconds <= 0) return QCoreApplication::processEvents();
     QEventLoop wait;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/ReportCreator.h"
 #include "startup/Session.h"
 #include "startup/StartupView.h"
 
@@ -27,7 +28,7 @@ class TpasswordForm;
 class TSkinInfo;
 class Texportsearchform;
 
-class ProgramWindows : public StartupView {
+class ProgramWindows : public StartupView, public ReportWindows {
 public:
     explicit ProgramWindows(Session& session);
     ~ProgramWindows() override;
@@ -57,6 +58,7 @@ public:
     std::string ChooseDirectory() override;
     void SetDirectoryField(const std::string& dir) override;
     void SetWindowsEnabled(bool enabled) override;
+    bool ConfigurationWindowEnabled() const override;
     void ProcessEvents(int milliseconds = 0) override;
     void ShowMainWindow() override;
     void CloseMainWindow() override;
