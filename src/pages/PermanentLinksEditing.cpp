@@ -71,7 +71,8 @@ std::optional<EditorField> NormalizeRange(LinkEditorFields& fields) {
 
 // The checks that need no question, in the order the user meets them.
 EditorField FirstInvalidField(LinkEditorFields& fields, const EditorSave& save) {
-    if (!IsWebAddress(fields.url)) {
+    // The address is stored trimmed, so blanks pasted around it do not make it invalid.
+    if (!IsWebAddress(Trimmed(fields.url))) {
         Message(save, InvalidUrlMessage(fields.url, save.language), MsgKind::Confirmation);
         return EditorField::URL;
     }
