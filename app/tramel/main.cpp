@@ -14,6 +14,7 @@
 #include "startup/HeadlessImport.h"
 #include "startup/Session.h"
 #include "startup/StartupSequence.h"
+#include "startup/windows/PermanentLinksCommands.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     SchedulerView engineView;
     RunEndActions runEnd;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
+    std::unique_ptr<PermanentLinksCommands> permanentLinks;  // works with the engine's scheduler
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
@@ -68,7 +70,10 @@ int main(int argc, char** argv) {
             engine = std::make_unique<DownloadEngine>(
                 *session, EngineSurroundings{engineView, runEnd, windows->Dialog(), windows->FrameWindow(),
                                              windows->LoginWindow()});
+            permanentLinks =
+                std::make_unique<PermanentLinksCommands>(*session, *windows, engine->Scheduling());
         };
+        parts.processPermanentLinks = [&] { permanentLinks->processpermanenttodolist1Click(); };
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         // The language switch of the configuration window has updated the session by now.
