@@ -63,7 +63,10 @@ TLinkForm::TLinkForm(QWidget* parent) : QWidget(parent) {
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->header()->setSectionsClickable(false);
     // Grid lines between the cells, as a report list shows them.
-    list_->setStyleSheet("QTreeWidget::item { border: 1px solid #d0d0d0; }");
+    // Styling the items replaces their whole look, so the selection gets its colours back here.
+    list_->setStyleSheet(
+        "QTreeWidget::item { border: 1px solid #d0d0d0; }"
+        "QTreeWidget::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
     list_->setColumnWidth(0, 220);
     list_->setColumnWidth(1, 140);
     layout->addWidget(list_);
