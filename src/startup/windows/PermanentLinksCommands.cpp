@@ -1,18 +1,42 @@
 #include "startup/windows/PermanentLinksCommands.h"
 
+#include <QCursor>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
+
 #include "engine/Scheduler.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "pages/windows/PermanentLinksWindow.h"
+#include "platform/Ascii.h"
 #include "startup/windows/ProgramWindows.h"
+#include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 
 namespace tramel {
+
+namespace {
+
+// The editor's "open" buttons show an address in the desktop's browser; only web and FTP addresses
+// are handed on, so that nothing typed into the field can start another program.
+void OpenWebAddress(const std::string& address) {
+    if (!StartsWithNoCase(address, "http://") && !StartsWithNoCase(address, "https://") &&
+        !StartsWithNoCase(address, "ftp://"))
+        return;
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+}  // namespace
 
 PermanentLinksCommands::PermanentLinksCommands(Session& session, ProgramWindows& windows,
                                                Scheduler& scheduler)
     : s_(session), windows_(windows), scheduler_(scheduler) {
     PermanentWindowContext context{s_.permanent, s_.config,         s_.secrets,    windows_.Dialog(),
                                    s_.language,  s_.configFileName, s_.downloadDir};
+    context.openAddress = OpenWebAddress;
+    context.showHelp = [this] {
+        if (QMenu* help = windows_.Main().helpMenu()) help->popup(QCursor::pos());
+    };
     windows_.PermanentLinks().SetUp(
         std::move(context), windows_.PermanentLinkEditor(),
         [this](const std::vector<size_t>& rows) { Process(PermanentSender::LoadButton, rows); });
