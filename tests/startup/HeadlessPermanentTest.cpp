@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "engine/text/StrDiv.h"
 #include "platform/Clock.h"
@@ -23,7 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "/a.htm" and "/b.htm" answer with their names, "/secret.htm" only with the login joe, "a:b".
+// "/a.htm" and "/b.htm" answer with their names, "/secret.htm" only with the login joe, "a:b";
+// "/slow.htm" takes three seconds.
 class DailySite {
 public:
     DailySite() {
@@ -38,6 +43,10 @@ public:
                 return;
             }
             response.set_content("<html>secret</html>", "text/html");
+        });
+        server_.Get("/slow.htm", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            response.set_content("<html>slow</html>", "text/html");
         });
         running_.emplace(server_);
     }
@@ -117,6 +126,17 @@ TEST_F(HeadlessPermanent, NothingActiveIsSaidAndEndsWithZero) {
     EXPECT_EQ(Run(), kAllSaved) << err.str();
     EXPECT_NE(err.str().find("no active permanent links"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(tmp.path() / "dl" / "a.htm"));
+}
+
+TEST_F(HeadlessPermanent, AnInterruptedRunKeepsTheLinkForTheNext) {
+    Configure({site.Url("slow.htm") + ";;Slow;\"" + Dl() + "<date>-<name>\";0;1;0;;0;0;"}, "a");
+    QTimer interrupt;
+    interrupt.setSingleShot(true);
+    interrupt.callOnTimeout([] { std::raise(SIGINT); });
+    interrupt.start(1000);
+    EXPECT_EQ(Run(), kInterrupted + SIGINT) << err.str();
+    const std::string todo = Read(tmp.path() / "dl" / "todo.lst");
+    EXPECT_NE(todo.find(Dl() + Today() + "-slow.htm"), std::string::npos) << todo << err.str();
 }
 
 }  // namespace
