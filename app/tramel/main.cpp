@@ -18,10 +18,12 @@
 #include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
 #include "startup/windows/MainWindowWiring.h"
+#include "startup/windows/PermanentLinksCommands.h"
 #include "startup/windows/ProgramWindows.h"
 #include "startup/windows/ReportCommands.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
+#include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 
 namespace {
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<MainWindowWiring> mainWindow;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
     std::unique_ptr<ReportCommands> reportCommands;
+    std::unique_ptr<PermanentLinksCommands> permanentLinks;  // works with the engine's scheduler
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
@@ -92,7 +95,15 @@ int main(int argc, char** argv) {
             reportCommands = std::make_unique<ReportCommands>(*session, *windows, *browser, *engine);
             reportCommands->Connect();
             mainWindow->SetShowReport([&] { reportCommands->Run(false, true); });
+            permanentLinks =
+                std::make_unique<PermanentLinksCommands>(*session, *windows, engine->Scheduling(), *browser);
+            permanentLinks->clearAutoclose = [&] { mainWindow->ClearAutoclose(); };
+            windows->Main().SetCommandHandler("showpermanentlinks1",
+                                              [&] { permanentLinks->showpermanentlinks1Click(); });
+            windows->Main().SetCommandHandler("processpermanenttodolist1",
+                                              [&] { permanentLinks->processpermanenttodolist1Click(); });
         };
+        parts.processPermanentLinks = [&] { permanentLinks->processpermanenttodolist1Click(); };
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         parts.generateReports = [&] {

@@ -201,10 +201,12 @@ ByteRange ParseByteRange(std::string_view field) {
     return range;
 }
 
+// The last "|" before the scheme ends the login, so that a password may hold a "|" itself.
 std::size_t LoginPrefixEnd(std::string_view address) {
-    std::size_t bar = address.find('|');
     std::size_t scheme = address.find("://");
-    return bar != std::string_view::npos && scheme != std::string_view::npos && bar < scheme ? bar + 1 : 0;
+    if (scheme == std::string_view::npos) return 0;
+    std::size_t bar = address.substr(0, scheme).rfind('|');
+    return bar == std::string_view::npos ? 0 : bar + 1;
 }
 
 std::optional<AddressLogin> SplitLogin(std::string_view address) {

@@ -80,8 +80,8 @@ std::string WriteLinkEntry(const TLinkEntry& entry);
 std::string FormatByteRange(const ByteRange& range);
 ByteRange ParseByteRange(std::string_view field);
 
-// Where the URL of an address field begins: just after the first "|" when it stands before "://" (a
-// login prefix), else 0.
+// Where the URL of an address field begins: just after the last "|" that stands before "://" (a login
+// prefix), else 0.
 std::size_t LoginPrefixEnd(std::string_view address);
 
 struct AddressLogin {

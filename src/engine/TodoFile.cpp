@@ -109,6 +109,9 @@ std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string&
 
 bool AppendTodoFile(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets) {
     if (lists.todolist.empty()) return true;
+    // Work deferred before anything was saved (permanent links save elsewhere) finds no directory yet.
+    std::error_code error;
+    std::filesystem::create_directories(downloadDir, error);
     std::ofstream file(TodoPath(downloadDir), std::ios::binary | std::ios::app);
     for (const TLinkEntry& deferred : lists.todolist) {
         TLinkEntry stored = deferred;

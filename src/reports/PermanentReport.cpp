@@ -8,6 +8,7 @@
 #include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "pages/PermanentLinksFormat.h"
 #include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -24,24 +25,6 @@ namespace {
 
 std::string Field(std::string_view line, int index) {
     return GetField(line, ";", "\"", index);
-}
-
-// Every `mark` (found without regard to case) replaced by `value`, left to right; a value is not
-// searched again.
-std::string ReplaceMarks(std::string_view text, std::string_view mark, std::string_view value) {
-    std::string result;
-    for (size_t at; (at = FindTextNoCase(text, mark)) != std::string_view::npos;) {
-        (result += text.substr(0, at)) += value;
-        text.remove_prefix(at + mark.size());
-    }
-    return result += text;
-}
-
-// The joker form of a save pattern: its date and time placeholders become "*" and its name placeholder
-// the file name; a directory pattern ends in "*" + separator + name, as a date directory may lie below.
-std::string SternForJoker(std::string pattern, std::string_view name) {
-    if (!pattern.empty() && pattern.back() == kPathSep) (pattern += '*') += kPathSep + std::string(name);
-    return ReplaceMarks(ReplaceMarks(ReplaceMarks(pattern, "<date>", "*"), "<time>", "*"), "<name>", name);
 }
 
 bool IsReportPage(const std::string& path, const std::string& root) {

@@ -11,8 +11,9 @@ namespace {
 
 constexpr size_t kSwitchPositions = 3;
 
-constexpr std::array<std::string_view, 9> kKnownSwitches = {
-    "/install", "/installger", "/uninstall", "/config", "/report", "/testmode", "/import", "--help", "-h"};
+constexpr std::array<std::string_view, 10> kKnownSwitches = {
+    "/install",  "/installger", "/uninstall", "/config", "/report",
+    "/testmode", "/import",     "--help",     "-h",      "/permanent"};
 
 std::string_view Param(const std::vector<std::string>& args, size_t index) {
     return index < args.size() ? std::string_view(args[index]) : std::string_view();
@@ -44,6 +45,7 @@ void ReadScriptSwitches(const std::vector<std::string>& args, CommandLine& line)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view param = args[i];
         if (param == "--help" || param == "-h") line.help = true;
+        if (param == "/permanent") line.permanentRun = true;
         if (param == "/import") {
             if (i + 1 >= args.size() || Param(args, i + 1).empty()) {
                 if (line.usageError.empty()) line.usageError = "/import needs an address";
@@ -75,6 +77,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     line.reportMode = HasSwitch(args, "/report");
     line.testMode = HasSwitch(args, "/testmode");
     ReadScriptSwitches(args, line);
+    // One run without windows does one job.
+    if (line.permanentRun && !line.importUrl.empty() && line.usageError.empty())
+        line.usageError = "/import and /permanent cannot be combined";
     return line;
 }
 
@@ -82,6 +87,7 @@ std::string_view UsageText() {
     return "Usage: Tramel [CONFIG.trc] [/config] [/report] [/testmode]\n"
            "       Tramel [CONFIG.trc] /import URL\n"
            "       Tramel CONFIG.trc /report /import URL\n"
+           "       Tramel [CONFIG.trc] /permanent\n"
            "       Tramel --help\n"
            "\n"
            "  CONFIG.trc   the configuration to open (default: default.trc in the program's data folder)\n"
@@ -94,6 +100,8 @@ std::string_view UsageText() {
            "               unfinished files in todo.lst for the next run\n"
            "  /report /import URL   after the import, write the reports (whatever \"show report\" says)\n"
            "               and print the path of the report's start page instead of opening it\n"
+           "  /permanent   fetch the configuration's active permanent links without a window, then quit;\n"
+           "               progress, exit statuses and Ctrl+C as for /import\n"
            "  /install, /installger, /uninstall   set the program up after installation, or remove it\n"
            "  --help, -h   print this text\n";
 }

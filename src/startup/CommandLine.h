@@ -18,12 +18,14 @@ struct CommandLine {
     // for the usage text.
     std::string importUrl;
     bool help = false;
-    // What makes the line unusable: a switch this program does not know, or "/import" without an
-    // address. Empty when the line is fine.
+    // "/permanent" anywhere: the active permanent links are processed without a window.
+    bool permanentRun = false;
+    // What makes the line unusable: a switch this program does not know, "/import" without an
+    // address, or "/import" together with "/permanent". Empty when the line is fine.
     std::string usageError;
     bool operator==(const CommandLine&) const = default;
 
-    bool Headless() const { return !importUrl.empty(); }
+    bool Headless() const { return !importUrl.empty() || permanentRun; }
     // "/report" alone: write the reports, show them and quit. With "/import" the import runs first and the
     // reports are written at its end.
     bool ReportOnly() const { return reportMode && !Headless(); }

@@ -16,6 +16,8 @@
 #include "pages/FrameSelection.h"
 #include "pages/Import.h"
 #include "pages/ImportView.h"
+#include "pages/PermanentLinks.h"
+#include "pages/PermanentLinksFormat.h"
 #include "pages/ShownFolders.h"
 #include "reports/ReportCreator.h"
 #include "reports/ReportPages.h"
@@ -100,7 +102,10 @@ public:
     int Run() {
         if (!start() || stopped_) return kCannotStart;
         InterruptSignals interrupts([this](int signal) { interrupt(signal); });
-        importAddress();
+        if (s_.commandLine.permanentRun)
+            processPermanentLinks();
+        else
+            importAddress();
         if (!stopped_ && !signal_) engine_->RunUntilEnded();
         finish();
         if (signal_) return kInterrupted + signal_;
@@ -132,6 +137,21 @@ private:
         const std::string& url = s_.commandLine.importUrl;
         // Why not has been said: a message, or the diagnostic log.
         importFailed_ = !import.newdragdropdivideClick(url, url, "", true);
+    }
+
+    // The active permanent links, as the main window's command queues them; the command line was the
+    // answer to its question. What is fetched and where goes to the error stream.
+    void processPermanentLinks() {
+        PermanentContext context{s_.config,  s_.permanent, s_.lists,    s_.reports,
+                                 s_.secrets, prompter_,    s_.language, s_.downloadDir};
+        context.updatetitle = [this] { engine_->Scheduling().updatetitle(); };
+        context.loadlist = [this] { engine_->Scheduling().loadlist(); };
+        const std::vector<size_t> queued = processpermanenttodolist1Click(context, PermanentSender::Script);
+        if (queued.empty()) err_ << "Tramel: no active permanent links in " << s_.configFileName << std::endl;
+        for (size_t index : queued) {
+            const TPermanentLink link = ReadPermanentLink(s_.permanent.lines[index]);
+            err_ << "Tramel: permanent link " << link.title << " -> " << link.pattern << std::endl;
+        }
     }
 
     // Like closing the main window with "&save": the unfinished work is kept for a later run, the

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/TodoFile.h"
+#include "pages/PermanentLinksStore.h"
 #include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
@@ -48,7 +49,7 @@ StartupOutcome StartupSequence::Run() {
     // work (the permanent links, a resumed todo list) can start.
     LoadCache();
     if (parts_.buildEngine) parts_.buildEngine();
-    s_.permanent = ReadPermanentSection(IniFile::Load(s_.configFileName));
+    s_.permanent = LoadPermanentLinks(s_.configFileName, s_.secrets);
     s_.timeZoneBias = TimeZoneBias();
     RunPermanentLinksOncePerDay();
     OfferTodoResume();

@@ -146,6 +146,7 @@ TEST(LinkEntryTest, LoginSplitOffTheAddress) {
     } cases[] = {
         {"joe:s3:cr;et|http://h/x", "joe", "s3:cr;et", "http://h/x"},  // the password keeps its colons
         {"joe|ftp://h/x", "joe", "", "ftp://h/x"},
+        {"joe:a|b|https://h/x", "joe", "a|b", "https://h/x"},  // the last bar before the scheme ends it
         {"http://h/x?q=a|b://c", std::nullopt, std::nullopt, std::nullopt},  // the bar stands after "://"
         {"a|b", std::nullopt, std::nullopt, std::nullopt},
     };

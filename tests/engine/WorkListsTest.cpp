@@ -166,8 +166,17 @@ TEST_F(TodoFileTest, EntriesComeBackAsTheyWentAndChildrenOfAPageShareOneTable) {
 
 TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
     todolistadd(lists, Entry("http://h/a", dl));
-    EXPECT_FALSE(AppendTodoFile(lists, home.dir() + "missing/dir/", secrets));
+    home.Write("blocked", "a file where the download directory belongs");
+    EXPECT_FALSE(AppendTodoFile(lists, home.dir() + "blocked/dir/", secrets));
     EXPECT_EQ(lists.todolist.size(), 1u);
+}
+
+// Work deferred before anything was saved finds no download directory yet: it is made.
+TEST_F(TodoFileTest, AMissingDownloadDirectoryIsMadeForTheFile) {
+    todolistadd(lists, Entry("http://h/a", dl));
+    EXPECT_TRUE(AppendTodoFile(lists, home.dir() + "missing/dir/", secrets));
+    EXPECT_TRUE(lists.todolist.empty());
+    EXPECT_EQ(CountTodoLines(home.dir() + "missing/dir/"), 1);
 }
 
 TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {

@@ -85,5 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AbsolutePathIsNoSwitch", {"/home/u/readme"}, Script("", "", false, "")}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+CommandLine Permanent(std::string path, std::string url, std::string error) {
+    CommandLine line = Script(std::move(path), std::move(url), false, std::move(error));
+    line.permanentRun = true;
+    return line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PermanentSwitch, CommandLineTable,
+    testing::Values(Case{"Permanent", {"/x/a.trc", "/permanent"}, Permanent("/x/a.trc", "", "")},
+                    Case{"PermanentAnywhere", {"a.trc", "x", "y", "/permanent"}, Permanent("a.trc", "", "")},
+                    Case{"NotWithImport",
+                         {"/permanent", "/import", "http://a/"},
+                         Permanent("", "http://a/", "/import and /permanent cannot be combined")},
+                    // As an address of "/import" it is no switch.
+                    Case{"AsImportAddress", {"/import", "/permanent"}, Script("", "/permanent", false, "")}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, PermanentRunsWithoutWindows) {
+    EXPECT_TRUE(ParseCommandLine({"a.trc", "/permanent"}).Headless());
+    EXPECT_FALSE(ParseCommandLine({"a.trc"}).Headless());
+}
+
 }  // namespace
 }  // namespace tramel

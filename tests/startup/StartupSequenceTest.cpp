@@ -216,5 +216,41 @@ TEST(LowFreeSpace, WarnsBelowTheBoundOnly) {
     EXPECT_FALSE(IsLowFreeSpace(5'227'520));
 }
 
+// Permanent links are processed at start once a day: the day p-report.log was last written decides.
+TEST_F(StartupTest, PermanentLinksRunOnceADay) {
+    const std::string trc = home.Write("news.trc", "[config]\r\nDir=" + DownloadDirectory() +
+                                                       "\r\n[LoadPermanent]\r\n1=http://h/a.htm;;A;\"" +
+                                                       DownloadDirectory() + "\";0;1;0;;0;0;\r\n")
+                                .string();
+    int runs = 0;
+    parts.processPermanentLinks = [&runs] { ++runs; };
+    const fs::path log = fs::path(DownloadDirectory()) / "p-report.log";
+    const auto now = fs::file_time_type::clock::now();
+    struct Case {
+        const char* name;
+        std::optional<fs::file_time_type> written;
+        bool configMode;
+        int runs;
+    } cases[] = {
+        {"no log yet", std::nullopt, false, 1},
+        {"written today", now, false, 0},
+        {"written yesterday", now - std::chrono::hours(24), false, 1},
+        {"configuration mode", std::nullopt, true, 0},
+    };
+    for (const Case& c : cases) {
+        fs::remove(log);
+        if (c.written) {
+            home.Write("dl/p-report.log", "");
+            fs::last_write_time(log, *c.written);
+        }
+        runs = 0;
+        Session session(ParseCommandLine(c.configMode ? std::vector<std::string>{trc, "/config"}
+                                                      : std::vector<std::string>{trc}));
+        Start(session);
+        EXPECT_EQ(runs, c.runs) << c.name;
+        EXPECT_EQ(session.permanent.lines.size(), 1u) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tramel

@@ -38,6 +38,8 @@ public:
     TForm1& Configuration() { return *configuration_; }
     TpasswordForm& LoginWindow() { return *passwordForm_; }
     TFrameForm& FrameWindow() { return *frameForm_; }
+    TLinkForm& PermanentLinks() { return *permanentLinks_; }
+    TNewLinkForm& PermanentLinkEditor() { return *permanentLinkEditor_; }
     // Every window, in the order they were created.
     std::vector<QWidget*> Windows() const;
     // The program's title: "Marquil's Tramel", or the open configuration's name + " - Tramel".

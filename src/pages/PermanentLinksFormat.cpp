@@ -1,0 +1,113 @@
+#include "pages/PermanentLinksFormat.h"
+
+#include <vector>
+
+#include "engine/LinkEntry.h"
+#include "engine/TodoFile.h"
+#include "engine/text/StrDiv.h"
+#include "platform/Ascii.h"
+#include "platform/Paths.h"
+
+namespace tramel {
+
+namespace {
+
+constexpr int kFieldCount = 10;
+
+std::string Quoted(std::string_view value) {
+    return "\"" + std::string(value) + "\"";
+}
+
+// Fields that may hold a ";" are quoted only then, as the line was always written without quotes.
+std::string QuotedWhenNeeded(std::string_view value) {
+    return value.find(';') == std::string_view::npos ? std::string(value) : Quoted(value);
+}
+
+// Every `placeholder` (any case) replaced by `value` in one pass from left to right, so that a value
+// holding the placeholder text is not expanded again.
+std::string ReplaceNoCase(std::string_view text, std::string_view placeholder, std::string_view value) {
+    std::string out;
+    for (size_t at = FindTextNoCase(text, placeholder); at != std::string_view::npos;
+         at = FindTextNoCase(text, placeholder)) {
+        out.append(text.substr(0, at)).append(value);
+        text.remove_prefix(at + placeholder.size());
+    }
+    return out.append(text);
+}
+
+std::string WithAddress(std::string_view line, std::string_view address) {
+    return QuotedWhenNeeded(address) + ";" + GetFieldRest(line, ";", "\"", 1);
+}
+
+std::string_view Head(std::string_view joker) {
+    return joker.substr(0, joker.find('*'));
+}
+
+std::string_view Tail(std::string_view joker) {
+    const size_t star = joker.rfind('*');
+    return star == std::string_view::npos ? std::string_view() : joker.substr(star + 1);
+}
+
+bool TailOccursIn(std::string_view a, std::string_view b) {
+    const std::string_view tail = Tail(a);
+    return !tail.empty() && b.find(tail) != std::string_view::npos && Head(a) == Head(b);
+}
+
+}  // namespace
+
+TPermanentLink ReadPermanentLink(std::string_view line) {
+    std::vector<std::string> fields(kFieldCount);
+    FieldReader reader(line);
+    for (std::string& field : fields)
+        if (!reader.Next(&field)) break;
+    TPermanentLink link;
+    link.address = fields[0];
+    link.referer = fields[1];
+    link.title = fields[2];
+    link.pattern = fields[3];
+    link.dateDir = fields[4];
+    link.overwrite = fields[5];
+    link.checkModified = fields[6];
+    link.range = fields[7];
+    link.level = fields[8];
+    link.thumbnails = fields[9];
+    return link;
+}
+
+std::string WritePermanentLink(const TPermanentLink& link) {
+    std::string level = link.level.find('|') == std::string::npos ? link.level : Quoted(link.level);
+    return QuotedWhenNeeded(link.address) + ";" + QuotedWhenNeeded(link.referer) + ";" +
+           QuotedWhenNeeded(link.title) + ";" + Quoted(link.pattern) + ";" + link.dateDir + ";" +
+           link.overwrite + ";" + link.checkModified + ";" + link.range + ";" + level + ";" +
+           link.thumbnails + ";";
+}
+
+std::string ShownAddress(std::string_view address) {
+    return std::string(address.substr(LoginPrefixEnd(address)));
+}
+
+std::string ProtectPermanentLogin(std::string_view line, SecretStore& secrets) {
+    const std::string address = GetField(line, ";", "\"", 0);
+    const std::string stored = ProtectLogin(address, secrets);
+    return stored == address ? std::string(line) : WithAddress(line, stored);
+}
+
+std::string RevealPermanentLogin(std::string_view line, SecretStore& secrets) {
+    const std::string address = GetField(line, ";", "\"", 0);
+    const std::string plain = RevealLogin(address, secrets);
+    return plain == address ? std::string(line) : WithAddress(line, plain);
+}
+
+std::string SternForJoker(std::string_view pattern, std::string_view name) {
+    std::string joker(pattern);
+    if (!joker.empty() && joker.back() == kPathSep) joker += std::string("*") + kPathSep + "<name>";
+    joker = ReplaceNoCase(joker, "<date>", "*");
+    joker = ReplaceNoCase(joker, "<time>", "*");
+    return ReplaceNoCase(joker, "<name>", name);
+}
+
+bool JokerPatternsClash(std::string_view mine, std::string_view other) {
+    return mine == other || TailOccursIn(mine, other) || TailOccursIn(other, mine);
+}
+
+}  // namespace tramel
