@@ -103,13 +103,19 @@ TextMeasure DialogFrame::ShowText(const std::vector<std::string>& lines) {
 int DialogFrame::WrappedLines(const std::vector<std::string>& lines, const MessageGeometry& geometry) const {
     int textArea = geometry.clientWidth - geometry.picturePanelWidth - kRightMargin;
     if (geometry.scrollBar) textArea -= kScrollBarExtraWidth;
+    return WrappedLinesIn(lines, textArea);
+}
+
+int DialogFrame::WrappedLinesIn(const std::vector<std::string>& lines, int textArea) const {
     return WrappedLineCount(memo, testLabel->font(), lines, textArea);
 }
 
 void DialogFrame::FitMessageText(const TextMeasure& measure, const MessageGeometry& geometry) {
     memo->setVerticalScrollBarPolicy(geometry.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // Lines the window was widened for stay whole; only lines beyond the widest window wrap.
-    const int textArea = geometry.clientWidth - geometry.picturePanelWidth - kRightMargin;
+    WrapBeyond(measure, geometry.clientWidth - geometry.picturePanelWidth - kRightMargin);
+}
+
+void DialogFrame::WrapBeyond(const TextMeasure& measure, int textArea) {
     memo->setLineWrapMode(measure.widestLine <= textArea ? QPlainTextEdit::NoWrap
                                                          : QPlainTextEdit::WidgetWidth);
 }

@@ -30,8 +30,12 @@ struct DialogFrame {
     // Puts the lines into the memo, measured in the font the layout assumes.
     TextMeasure ShowText(const std::vector<std::string>& lines);
     // The lines the memo shows for `lines` in the text area of `geometry`, long lines wrapped.
+    // The number of lines `lines` take in a text area `textArea` pixels wide.
+    int WrappedLinesIn(const std::vector<std::string>& lines, int textArea) const;
     int WrappedLines(const std::vector<std::string>& lines, const MessageGeometry& geometry) const;
     // Scroll bar and wrapping for a message laid out by `geometry`.
+    // Lines the window was widened for stay whole; only lines wider than `textArea` wrap.
+    void WrapBeyond(const TextMeasure& measure, int textArea);
     void FitMessageText(const TextMeasure& measure, const MessageGeometry& geometry);
     // The progress bar's position in percent, kept within 0..100.
     void SetProgress(int position);

@@ -10,8 +10,9 @@ namespace tramel {
 
 namespace {
 
-// The editor keeps room for its cursor at the end of a line; a line measured without it would wrap.
-constexpr int kCursorRoom = 2;
+// The editor lays a line out a few pixels wider than the font's advance (its cursor, rounding of the
+// glyph positions): a line measured without this room would be cut or wrap.
+constexpr int kCursorRoom = 8;
 
 }  // namespace
 

@@ -142,7 +142,8 @@ void Tform2::BuildSelection(const std::vector<std::string>& items, const std::st
     setWindowTitle(Q(kSelectionCaption.In(lang)));
     frame_.SetPicture("confirmation");
 
-    const TextMeasure measure = frame_.ShowText(MessageLines(text, 1));
+    const std::vector<std::string> lines = MessageLines(text, 1);
+    TextMeasure measure = frame_.ShowText(lines);
     checkList_->clear();
     for (const std::string& item : items) {
         auto* row = new QListWidgetItem(Q(SelectionItemText(item)), checkList_);
@@ -150,8 +151,14 @@ void Tform2::BuildSelection(const std::vector<std::string>& items, const std::st
         row->setCheckState(Qt::Checked);
     }
     checkList_->show();
-    const SelectionGeometry geometry =
-        LayoutSelection(measure, static_cast<int>(items.size()), ScreenWorkArea());
+    const int itemCount = static_cast<int>(items.size());
+    SelectionGeometry geometry = LayoutSelection(measure, itemCount, ScreenWorkArea());
+    // A line longer than the widest window wraps: the text area counts the lines shown, so that none
+    // is hidden under the list.
+    const int textArea = geometry.clientWidth - kPicturePanelWidth - kRightMargin;
+    measure.lineCount = frame_.WrappedLinesIn(lines, textArea);
+    frame_.WrapBeyond(measure, textArea);
+    geometry = LayoutSelection(measure, itemCount, ScreenWorkArea());
     selectionTextHeight_ = geometry.textHeight;
     Arrange(geometry.clientWidth, geometry.clientHeight, kPicturePanelWidth, kBottomPanelHeight);
     AddButtons(SelectionButtons(lang, geometry.clientWidth));

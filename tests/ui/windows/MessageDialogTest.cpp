@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace tramel {
@@ -232,6 +233,31 @@ TEST(Tform2, LongLinesWrapAndTheHeightCountsTheWrappedLines) {
         EXPECT_LE(memo->geometry().bottom() + dialog.findChild<QWidget*>("MemoListPanel")->y(),
                   dialog.findChild<QWidget*>("BottomPanel")->y());
         EXPECT_LE(dialog.width(), 500);
+        dialog.hide();
+    }
+}
+
+TEST(Tform2, TheSelectionTextShowsEveryWrappedLineAboveTheList) {
+    const std::pair<char, std::string> cases[] = {
+        {'e', "There are 2 activated entries in the permanent loading list.\r\nLoad them now?"},
+        {'g',
+         "Es befinden sich 2 aktivierte Einträge in der permanenten Ladeliste, die heute noch nicht "
+         "geladen wurden, weil das Programm seit gestern nicht gestartet war.\r\nJetzt laden?"},
+    };
+    for (const auto& [lang, text] : cases) {
+        SCOPED_TRACE(lang);
+        Tform2 dialog;
+        // A message before leaves its wrap mode behind: the selection must not inherit it.
+        dialog.BuildMessage("short", MsgKind::Information, lang, mbOK, {});
+        dialog.BuildSelection({"a;;Daily news;", "b;;Weather;"}, text, lang);
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* memo = dialog.findChild<QPlainTextEdit*>("Memo1");
+        const int shownLines = static_cast<int>(memo->document()->documentLayout()->documentSize().height());
+        EXPECT_GE(shownLines, 2);
+        EXPECT_LE(shownLines * memo->fontMetrics().lineSpacing(), memo->viewport()->height());
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "a line is hidden";
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << "a line is cut";
         dialog.hide();
     }
 }
