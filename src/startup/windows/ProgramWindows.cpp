@@ -1,5 +1,7 @@
 #include "startup/windows/ProgramWindows.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -23,6 +25,7 @@
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 #include "ui/windows/SkinInfoWindow.h"
+#include "ui/windows/TopWindow.h"
 
 namespace tramel {
 
@@ -68,6 +71,40 @@ ProgramWindows::ProgramWindows(Session& session)
         if (window != main_.get()) window->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(configuration_.get(), &TForm1::languageChosen, configuration_.get(),
                      [this](char lang) { SwitchLanguage(lang); });
+    ConnectConfigurationWindow();
+}
+
+// The configuration window edits the session's settings; what it changes of other windows goes here.
+void ProgramWindows::ConnectConfigurationWindow() {
+    TForm1* config = configuration_.get();
+    config->Bind({session_.config, session_.program, session_.settings, session_.permanent,
+                  session_.configFileName, session_.programDir, session_.language, *dialog_});
+    config->AttachFileTypeEditor(*fileTypeEditor_);
+    config->SetHelpMenu(main_->helpMenu());
+    if (session_.commandLine.testMode) config->ShowDiagnosticPages();
+    config->SetPlacementSource([this](TConfiguration& c) {
+        c.left = main_->x();
+        c.top = main_->y();
+    });
+    QObject::connect(config, &TForm1::stayOnTopChanged, config, [this](bool on) {
+        TopWindow(*main_, on);
+        if (fileManager_->isVisible()) TopWindow(*fileManager_, on);
+        dialog_->SetWindowOnTop(on);
+    });
+    QObject::connect(config, &TForm1::downloadDirChanged, config,
+                     [this](const QString& dir) { session_.downloadDir = dir.toStdString(); });
+    QObject::connect(config, &TForm1::configurationRenamed, config,
+                     [this](const QString& name) { ShowConfigurationName(name.toStdString()); });
+    const auto mirror = [this, config](auto signal, const char* name) {
+        QObject::connect(config, signal, config, [this, name](bool on) {
+            if (auto* box = main_->findChild<QAbstractButton*>(name)) box->setChecked(on);
+            if (auto* action = main_->findChild<QAction*>(name)) action->setChecked(on);
+        });
+    };
+    mirror(&TForm1::autocloseChanged, "AutocloseCheckBox");
+    mirror(&TForm1::usePasswordChanged, "usepassword");
+    mirror(&TForm1::existingBrowserChanged, "useexistingwindow1");
+    mirror(&TForm1::stayOnTopChanged, "stayontop1");
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -111,6 +148,7 @@ int ProgramWindows::MainWindowTop() const {
 }
 
 void ProgramWindows::ApplyLook(const TConfiguration& config) {
+    configuration_->ShowSettings();
     main_->setWindowFlag(Qt::WindowStaysOnTopHint, config.StayOnTop);
     dialog_->SetWindowOnTop(config.StayOnTop);
 }

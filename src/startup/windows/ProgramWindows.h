@@ -62,6 +62,7 @@ public:
 
 private:
     void ShowConfigurationCentred();
+    void ConnectConfigurationWindow();
 
     Session& session_;
     // Declared in their creation order: the main window first, the configuration window last.
