@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <climits>
@@ -22,13 +23,40 @@ namespace tramel {
 
 namespace {
 
+// A page's scroll area that asks for room for all of its content: a page is shown whole where the
+// screen allows and scrolls where it does not (a small screen, a large scale factor), never clipped.
+class WholePage : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
+// The content of a new tab page, inside its scroll area.
+QWidget* AddPage(QTabWidget* tabs, const char* name, const char* title) {
+    auto* page = Named(new QWidget(tabs), name);
+    tabs->addTab(page, title);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new WholePage(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    layout->addWidget(scroll);
+    return content;
+}
+
 // One page: controls stacked in rows of a two-column grid, the rest of the page left empty below.
 class PageRows {
 public:
     PageRows(QTabWidget* tabs, const char* name, const char* title)
-        : page_(Named(new QWidget(tabs), name)), grid_(new QGridLayout(page_)) {
-        tabs->addTab(page_, title);
+        : page_(AddPage(tabs, name, title)), grid_(new QGridLayout(page_)) {
         grid_->setVerticalSpacing(2);
+        // Values stay as narrow as they need; what they mean takes the rest of the row.
+        grid_->setColumnStretch(1, 1);
     }
     ~PageRows() { grid_->setRowStretch(grid_->rowCount(), 1); }
 

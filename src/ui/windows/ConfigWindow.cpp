@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -187,7 +189,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     auto* panelLayout = new QVBoxLayout(configPanel);
     panelLayout->setContentsMargins(4, 4, 4, 4);
     settingsPages_ = Named(new QTabWidget(configPanel), "PageControl2");
-    settingsPages_->setUsesScrollButtons(false);
     BuildSettingsPages(settingsPages_);
     panelLayout->addWidget(settingsPages_);
     auto* bottom = Named(new QWidget(configPanel), "Panel1");
@@ -214,6 +215,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ConnectFileTypes();
     ApplyTexts(this, TextSet::BuiltIn);
     setMinimumSize(300, 251);
+    FitToScreen();
+}
+
+// Large enough for every page and every tab where the screen allows; on a smaller screen the pages
+// scroll and the tabs get arrows. The window only grows, so a size the user chose stays.
+void TForm1::FitToScreen() {
+    constexpr int kPanelMargins = 16;
+    QSize wanted = sizeHint();
+    wanted.setWidth(std::max(wanted.width(), settingsPages_->tabBar()->sizeHint().width() + kPanelMargins));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(800, 600);
+    const QSize current = testAttribute(Qt::WA_Resized) ? size() : QSize();
+    resize(current.expandedTo(wanted.boundedTo(room)).expandedTo(minimumSize()));
 }
 
 TForm1::~TForm1() = default;
@@ -303,8 +317,10 @@ void TForm1::ConnectHandlers() {
     connect(Find<QPushButton>("LoadMainProxiesButton"), &QPushButton::clicked, this,
             [this] { LoadMainProxiesButtonClick(); });
     connect(Find<QPushButton>("SaveCfg"), &QPushButton::clicked, this, [this] { SaveCfgClick(); });
-    connect(languageGroup_, &QButtonGroup::idClicked, this,
-            [this](int id) { emit languageChosen(id == 1 ? 'g' : 'e'); });
+    connect(languageGroup_, &QButtonGroup::idClicked, this, [this](int id) {
+        emit languageChosen(id == 1 ? 'g' : 'e');
+        FitToScreen();  // the other language's texts may need more room
+    });
 }
 
 void TForm1::ConnectFileTypes() {
@@ -555,6 +571,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitToScreen();
     if (!context_ || !commands_.contains("InfoTextButton")) return;
     std::error_code ec;
     Find<QPushButton>("InfoTextButton")

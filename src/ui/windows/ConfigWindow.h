@@ -101,6 +101,7 @@ protected:
 private:
     template <typename Control>
     Control* Find(const char* name) const;
+    void FitToScreen();
     void ConnectBindings();
     void ConnectHandlers();
     void ConnectFileTypes();
