@@ -51,9 +51,6 @@ std::string TodoQuestion(long lineCount, std::string_view configFileName, char l
                           : "There is 1 file in the todo-list of " + name + "Load it now?";
 }
 
-const Bilingual kConfigurationCommand{"configuration", "Konfiguration"};
-const Bilingual kShowReportCommand{"show report", "Report"};
-
 const Bilingual kKindCaptions[5] = {{"warning", "Warnung"},
                                     {"error", "Fehler"},
                                     {"information", "Information"},

@@ -307,6 +307,8 @@ void TForm1::ConnectHandlers() {
                  [this](bool on) { emit usePasswordChanged(on); });
     onUserChange(Find<QCheckBox>("ExistingBrowserCheckBox"), &QCheckBox::toggled,
                  [this](bool on) { emit existingBrowserChanged(on); });
+    onUserChange(Find<QCheckBox>("ListColorCheckBox"), &QCheckBox::toggled,
+                 [this](bool on) { emit listColorChanged(on); });
     onUserChange(Find<QCheckBox>("StayOnTopCheckBox"), &QCheckBox::toggled,
                  [this](bool on) { StayOnTopCheckBoxClick(on); });
     for (const char* name : {"FromBrowserCheckbox", "SlideShowCheckBox", "ProxyCheckBox"})

@@ -84,6 +84,8 @@ signals:
     void autocloseChanged(bool on);
     void usePasswordChanged(bool on);
     void existingBrowserChanged(bool on);
+    // The list-colour box was switched: the main window's list takes the standard colours or the skin's.
+    void listColorChanged(bool on);
     // The stay-on-top box was switched: the main window follows.
     void stayOnTopChanged(bool on);
     // The download directory the engine works in is now `dir` (with its trailing separator).
