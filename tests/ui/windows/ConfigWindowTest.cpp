@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -198,6 +199,83 @@ TEST_F(ConfigWindowTest, LoadedSettingsShowAndSaveUnchanged) {
     WriteConfiguration(config, written);
     EXPECT_EQ(LoadConfiguration(written, program, false), shown);
     EXPECT_EQ(written.ReadString("config", "ColText"), "#ABCDEF");
+}
+
+// A file with a value other than the default for every key comes out of the window unchanged.
+TEST_F(ConfigWindowTest, EveryKeyRoundTripsThroughTheWindow) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"SaveDateDir", "0"},
+        {"AdressAsReferer", "0"},
+        {"AutoClose", "1"},
+        {"CgiToHTML", "0"},
+        {"SameServer", "1"},
+        {"LoadThumbs", "0"},
+        {"Level", "2"},
+        {"ZeroLevelHTMLs", "0"},
+        {"SaveAborteds", "1"},
+        {"CheckModified", "1"},
+        {"LittleGIFs", "0"},
+        {"ShowReport", "0"},
+        {"ShowDir", "0"},
+        {"Overwrite", "0"},
+        {"SaveBroken", "0"},
+        {"UsePassword", "1"},
+        {"TryAgain", "4"},
+        {"Connections", "17"},
+        {"FTPTryAgain", "6"},
+        {"FTPRestTime", "35"},
+        {"Dir", "/data/site/"},
+        {"LoadFromNet", "0"},
+        {"BrowserImport", "0"},
+        {"FinishedBeep", "0"},
+        {"ReportFrame", "1"},
+        {"ColBack", "#102030"},
+        {"ColText", "#405060"},
+        {"ColLink", "#708090"},
+        {"ColALink", "#A0B0C0"},
+        {"ColVlink", "#D0E0F0"},
+        {"Group", "trips"},
+        {"SlideShowInterval", "12"},
+        {"SlideShow", "1"},
+        {"SlideShowThumbs", "1"},
+        {"SlideShowNewWindow", "1"},
+        {"ReportFontSize", "2"},
+        {"Cache", "0"},
+        {"RemoveScript", "1"},
+        {"SavePos", "1"},
+        {"Skin", "wood"},
+        {"ListStandardColor", "1"},
+        {"StayOnTop", "1"},
+        {"top", "40"},
+        {"left", "50"},
+        {"height", "300"},
+        {"width", "200"},
+        {"types", "1;2;"},
+        {"AviodCgiBin", "0"},
+        {"Proxies", "1"},
+        {"HTTPProxy", "proxy.lan"},
+        {"HTTPProxyPort", "3128"},
+        {"FTPProxy", "ftp.lan"},
+        {"FTPProxyPort", "21"},
+        {"TransferPause", "200"},
+        {"ConnectTimeout", "15"},
+        {"LowSpeedLimit", "10"},
+        {"LowSpeedTime", "20"},
+        {"FTPResponseTimeout", "25"},
+        {"MaxDocumentKB", "1000"},
+        {"MaxPageKB", "500"},
+        {"RetryAfterMax", "30"},
+    };
+    IniFile trc;
+    for (const auto& [key, value] : keys) trc.WriteString("config", key, value);
+    Load(trc);
+    EXPECT_EQ(Get<QComboBox>("SkinComboBox")->currentText(), "wood");
+    EXPECT_TRUE(Get<QCheckBox>("StayOnTopCheckBox")->isChecked());
+    config.StayOnTopMenu = config.StayOnTop;  // the main window's command follows the box at start
+
+    IniFile written;
+    WriteConfiguration(config, written);
+    for (const auto& [key, value] : keys) EXPECT_EQ(written.ReadString("config", key), value) << key;
 }
 
 TEST_F(ConfigWindowTest, TypeRowsAreAddedUpToSixteenAndTheEditorWritesProgramWide) {
