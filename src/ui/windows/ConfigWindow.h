@@ -102,7 +102,11 @@ protected:
 
 private:
     template <typename Control>
-    Control* Find(const char* name) const;
+    Control* Find(const char* name) const {
+        auto* control = findChild<Control*>(name);
+        Q_ASSERT(control);
+        return control;
+    }
     void FitToScreen();
     void ConnectBindings();
     void ConnectHandlers();
