@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
+#include "pages/LogCompaction.h"
 #include "pages/windows/FrameForm.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "pages/windows/PermanentLinksWindow.h"
@@ -38,6 +40,17 @@ ScreenRect AvailableScreen() {
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     return {area.x(), area.y(), area.width(), area.height()};
 }
+
+// While "import.log" is compacted the windows stay disabled; the end is signalled with a beep.
+class CompactionWindowsOf : public CompactionWindows {
+public:
+    explicit CompactionWindowsOf(StartupView& windows) : windows_(windows) {}
+    void SetWindowsEnabled(bool enabled) override { windows_.SetWindowsEnabled(enabled); }
+    void Beep() override { QApplication::beep(); }
+
+private:
+    StartupView& windows_;
+};
 
 ScreenRect FrameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
@@ -105,6 +118,10 @@ void ProgramWindows::ConnectConfigurationWindow() {
     mirror(&TForm1::usePasswordChanged, "usepassword");
     mirror(&TForm1::existingBrowserChanged, "useexistingwindow1");
     mirror(&TForm1::stayOnTopChanged, "stayontop1");
+    config->SetCommand("LogCompButton", [this] {
+        CompactionWindowsOf windows(*this);
+        LogCompButtonClick(session_.downloadDir, *dialog_, session_.language, windows);
+    });
 }
 
 ProgramWindows::~ProgramWindows() = default;
