@@ -343,6 +343,9 @@ void TForm1::ShowSettings() {
     skins->addItem(kNoSkin[IsGerman(context_->language) ? 1 : 0]);
     if (!IsNoSkin(config.Skin)) skins->addItem(FromUtf8(config.Skin));
     skins->setCurrentIndex(skins->count() - 1);
+    // The start-up gives the main window the loaded stay-on-top state, so its command starts there
+    // too; otherwise saving an untouched configuration would switch stay-on-top off.
+    config.StayOnTopMenu = config.StayOnTop;
     Find<ColourEditor>("ColourEditor")->Load(config);
     ShowFileTypes();
     ShowProxyOwnership();

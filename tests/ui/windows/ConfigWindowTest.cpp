@@ -271,7 +271,6 @@ TEST_F(ConfigWindowTest, EveryKeyRoundTripsThroughTheWindow) {
     Load(trc);
     EXPECT_EQ(Get<QComboBox>("SkinComboBox")->currentText(), "wood");
     EXPECT_TRUE(Get<QCheckBox>("StayOnTopCheckBox")->isChecked());
-    config.StayOnTopMenu = config.StayOnTop;  // the main window's command follows the box at start
 
     IniFile written;
     WriteConfiguration(config, written);
