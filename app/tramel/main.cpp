@@ -121,6 +121,11 @@ int main(int argc, char** argv) {
             mainWindow->SetLanguage(session->language);
             if (engine) engine->SettingsChanged();
         });
+        // A new connection limit takes effect at once.
+        QObject::connect(&windows->Configuration(), &TForm1::connectionsChanged, &windows->Configuration(),
+                         [&] {
+                             if (engine) engine->SettingsChanged();
+                         });
         if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
             return 0;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "config/ConfigSave.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "config/FileTypes.h"
 #include "ui/Texts.h"
@@ -47,7 +48,8 @@ bool SaveConfigurationFile(const std::filesystem::path& file, const TConfigurati
         trc.Save(file);
         WriteProgramSettings(config, program, store);
         return true;
-    } catch (const std::filesystem::filesystem_error&) {
+    } catch (const std::system_error&) {
+        // Reading the old file or writing either store failed (a folder in the way, no space, no right).
         return false;
     }
 }

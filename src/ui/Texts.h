@@ -31,10 +31,6 @@ std::string NoDirectoryQuestion(std::string_view configFileName, char lang);
 // The todo-resume question: the plural text from two lines on, the singular one below.
 std::string TodoQuestion(long lineCount, std::string_view configFileName, char lang);
 
-// Commands that stand in for the window manager's menu entries.
-extern const Bilingual kConfigurationCommand;
-extern const Bilingual kShowReportCommand;
-
 // Message dialog: kind captions (indexed by MsgKind), button captions and the other dialog texts.
 extern const Bilingual kKindCaptions[5];
 extern const Bilingual kYesCaption, kNoCaption, kOkCaption, kCancelCaption;

@@ -21,6 +21,7 @@
 #include "startup/Session.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
+#include "ui/windows/ConfigWindow.h"
 #include "ui/windows/ConnectionList.h"
 #include "ui/windows/DialogText.h"
 #include "ui/windows/MainWindow.h"
@@ -130,10 +131,16 @@ void MainWindowWiring::connectToggles() {
     main.SetChecked("AutocloseCheckBox", config.AutoClose);
     main.SetChecked("usepassword", config.UsePassword);
     main.SetChecked("stayontop1", config.StayOnTop);
-    main.SetCommandHandler("AutocloseCheckBox",
-                           [&main, &config] { config.AutoClose = main.Checked("AutocloseCheckBox"); });
-    main.SetCommandHandler("usepassword",
-                           [&main, &config] { config.UsePassword = main.Checked("usepassword"); });
+    // The configuration window shows the same settings: it follows at once.
+    TForm1& configurationWindow = windows_.Configuration();
+    main.SetCommandHandler("AutocloseCheckBox", [&main, &config, &configurationWindow] {
+        config.AutoClose = main.Checked("AutocloseCheckBox");
+        configurationWindow.ShowSettings();
+    });
+    main.SetCommandHandler("usepassword", [&main, &config, &configurationWindow] {
+        config.UsePassword = main.Checked("usepassword");
+        configurationWindow.ShowSettings();
+    });
     main.SetCommandHandler("stayontop1", [this, &main, &config] {
         config.StayOnTop = main.Checked("stayontop1");
         windows_.ApplyLook(config);

@@ -1,5 +1,8 @@
 #include "startup/windows/ProgramWindows.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +19,7 @@
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
+#include "pages/LogCompaction.h"
 #include "pages/windows/FrameForm.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "pages/windows/PermanentLinksWindow.h"
@@ -27,6 +31,7 @@
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 #include "ui/windows/SkinInfoWindow.h"
+#include "ui/windows/TopWindow.h"
 
 namespace tramel {
 
@@ -39,6 +44,17 @@ ScreenRect AvailableScreen() {
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     return {area.x(), area.y(), area.width(), area.height()};
 }
+
+// While "import.log" is compacted the windows stay disabled; the end is signalled with a beep.
+class CompactionWindowsOf : public CompactionWindows {
+public:
+    explicit CompactionWindowsOf(StartupView& windows) : windows_(windows) {}
+    void SetWindowsEnabled(bool enabled) override { windows_.SetWindowsEnabled(enabled); }
+    void Beep() override { QApplication::beep(); }
+
+private:
+    StartupView& windows_;
+};
 
 ScreenRect FrameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
@@ -95,6 +111,45 @@ ProgramWindows::ProgramWindows(Session& session)
         if (window != main_.get()) window->setAttribute(Qt::WA_QuitOnClose, false);
     QObject::connect(configuration_.get(), &TForm1::languageChosen, configuration_.get(),
                      [this](char lang) { SwitchLanguage(lang); });
+    ConnectConfigurationWindow();
+}
+
+// The configuration window edits the session's settings; what it changes of other windows goes here.
+void ProgramWindows::ConnectConfigurationWindow() {
+    TForm1* config = configuration_.get();
+    config->Bind({session_.config, session_.program, session_.settings, session_.permanent,
+                  session_.configFileName, session_.programDir, session_.language, *dialog_});
+    config->AttachFileTypeEditor(*fileTypeEditor_);
+    config->SetHelpMenu(main_->helpMenu());
+    if (session_.commandLine.testMode) config->ShowDiagnosticPages();
+    config->SetPlacementSource([this](TConfiguration& c) {
+        c.left = main_->x();
+        c.top = main_->y();
+    });
+    QObject::connect(config, &TForm1::stayOnTopChanged, config, [this](bool on) {
+        TopWindow(*main_, on);
+        if (fileManager_->isVisible()) TopWindow(*fileManager_, on);
+        dialog_->SetWindowOnTop(on);
+    });
+    QObject::connect(config, &TForm1::downloadDirChanged, config,
+                     [this](const QString& dir) { session_.downloadDir = dir.toStdString(); });
+    QObject::connect(config, &TForm1::configurationRenamed, config,
+                     [this](const QString& name) { ShowConfigurationName(name.toStdString()); });
+    const auto mirror = [this, config](auto signal, const char* name) {
+        QObject::connect(config, signal, config, [this, name](bool on) {
+            if (auto* box = main_->findChild<QAbstractButton*>(name)) box->setChecked(on);
+            if (auto* action = main_->findChild<QAction*>(name)) action->setChecked(on);
+        });
+    };
+    mirror(&TForm1::autocloseChanged, "AutocloseCheckBox");
+    mirror(&TForm1::usePasswordChanged, "usepassword");
+    mirror(&TForm1::existingBrowserChanged, "useexistingwindow1");
+    mirror(&TForm1::existingBrowserChanged, "useexistingwindow1plus");
+    mirror(&TForm1::stayOnTopChanged, "stayontop1");
+    config->SetCommand("LogCompButton", [this] {
+        CompactionWindowsOf windows(*this);
+        LogCompButtonClick(session_.downloadDir, *dialog_, session_.language, windows);
+    });
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -138,6 +193,7 @@ int ProgramWindows::MainWindowTop() const {
 }
 
 void ProgramWindows::ApplyLook(const TConfiguration& config) {
+    configuration_->ShowSettings();
     main_->setWindowFlag(Qt::WindowStaysOnTopHint, config.StayOnTop);
     dialog_->SetWindowOnTop(config.StayOnTop);
 }

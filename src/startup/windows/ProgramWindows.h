@@ -69,6 +69,7 @@ public:
 private:
     // The configuration window under the main window's frame, title bar included.
     void DockUnderMainFrame();
+    void ConnectConfigurationWindow();
 
     bool configurationDocked_ = false;
 

@@ -14,6 +14,7 @@
 #include "startup/Session.h"
 #include "startup/SessionReports.h"
 #include "startup/windows/ProgramWindows.h"
+#include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 
@@ -62,6 +63,7 @@ void ReportCommands::connectExistingWindow(const char* item) {
         s_.config.SlideShowNewWindow = !main.Checked(item);
         for (const char* other : {"useexistingwindow1", "useexistingwindow1plus"})
             main.SetChecked(other, !s_.config.SlideShowNewWindow);
+        windows_.Configuration().ShowSettings();
     });
 }
 

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +22,14 @@ void SetItems(QWidget* widget, const QStringList& items) {
     for (qsizetype i = 0; i < std::min(buttons.size(), items.size()); ++i) buttons[i]->setText(items[i]);
 }
 
+// The tab widget whose page `widget` is: a page's title is its tab's text.
+QTabWidget* TabsOf(QWidget* widget) {
+    QWidget* stack = widget->parentWidget();
+    if (!qobject_cast<QStackedWidget*>(stack)) return nullptr;
+    auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget());
+    return tabs && tabs->indexOf(widget) >= 0 ? tabs : nullptr;
+}
+
 void SetText(QObject* target, TextProperty property, const QString& text) {
     if (auto* action = qobject_cast<QAction*>(target)) {
         property == TextProperty::Caption ? action->setText(text) : action->setToolTip(text);
@@ -29,6 +39,7 @@ void SetText(QObject* target, TextProperty property, const QString& text) {
     if (!widget) return;
     if (property == TextProperty::Hint) return widget->setToolTip(text);
     if (property == TextProperty::Items) return SetItems(widget, text.split(QChar(kItemSeparator)));
+    if (auto* tabs = TabsOf(widget)) return tabs->setTabText(tabs->indexOf(widget), text);
     if (widget->isWindow()) return widget->setWindowTitle(text);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->setText(text);
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->setText(text);

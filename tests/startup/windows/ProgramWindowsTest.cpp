@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "ui/Texts.h"
@@ -41,6 +42,9 @@ QString Shown(QObject* target, TextProperty property) {
         }
         return items.join(QChar(kItemSeparator));
     }
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget() ? widget->parentWidget()->parentWidget()
+                                                                      : nullptr))
+        return tabs->tabText(tabs->indexOf(widget));
     if (widget->isWindow()) return widget->windowTitle();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
     if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();

@@ -1,0 +1,19 @@
+#pragma once
+// The report colours as the configuration stores them ("#RRGGBB") and as the colour editor shows them.
+#include <string>
+#include <string_view>
+
+namespace tramel {
+
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// Reads "#RRGGBB" (the "#" may be missing, fewer digits are leading zeros). A text that is not a
+// hexadecimal number of at most six digits gives `fallback`, the default text of that setting.
+Rgb HTMLToColor(std::string_view text, std::string_view fallback);
+// "#" and red, green and blue as two upper-case hexadecimal digits each.
+std::string ColorToHTML(Rgb colour);
+
+}  // namespace tramel
