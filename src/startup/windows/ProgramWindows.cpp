@@ -20,6 +20,7 @@
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
 #include "pages/LogCompaction.h"
+#include "pages/windows/BrowserChooser.h"
 #include "pages/windows/FrameForm.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "pages/windows/PermanentLinksWindow.h"
@@ -146,6 +147,12 @@ void ProgramWindows::ConnectConfigurationWindow() {
     mirror(&TForm1::existingBrowserChanged, "useexistingwindow1");
     mirror(&TForm1::existingBrowserChanged, "useexistingwindow1plus");
     mirror(&TForm1::stayOnTopChanged, "stayontop1");
+    config->SetCommand("GetBrowserButton", [this, config] {
+        const std::optional<std::string> browser = GetBrowser(config);
+        if (!browser) return;
+        session_.program.Browser = *browser;
+        config->ShowSettings();
+    });
     config->SetCommand("LogCompButton", [this] {
         CompactionWindowsOf windows(*this);
         LogCompButtonClick(session_.downloadDir, *dialog_, session_.language, windows);
