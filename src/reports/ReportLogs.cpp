@@ -28,6 +28,7 @@ void DeleteStalePages(ReportBookkeeping& reports) {
         fs::remove(file, ignored);
     }
     reports.DeleteFilesList.clear();
+    reports.NotedDirectories.clear();
 }
 
 std::string WriteImportLines(ReportBookkeeping& reports, const std::string& downloadDir, Prompter& prompter,
