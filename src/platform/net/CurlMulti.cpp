@@ -9,6 +9,10 @@
 namespace tramel {
 
 constexpr int kNudgeMs = 1000;
+// By default libcurl keeps four idle connections per transfer attached at the moment: whenever only a few
+// run (the start of a site, the end of a level) it closes the connections of all the others, which are
+// opened again a moment later. The most transfers the program ever runs at once keep theirs.
+constexpr long kIdleConnections = 50;
 
 // The notifiers of one socket. They may be dropped while one of them is emitting (libcurl closes a
 // socket while acting on it), hence deleteLater.
@@ -40,6 +44,7 @@ CurlMulti::CurlMulti() {
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlMulti::OnTimer);
     curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_PIPELINING, long{CURLPIPE_MULTIPLEX});
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kIdleConnections);
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     nudge_.setInterval(kNudgeMs);
