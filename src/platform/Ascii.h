@@ -40,8 +40,11 @@ inline bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Where `part` first occurs in `text` without regard to case, or npos; an empty part is found at 0.
 inline size_t FindTextNoCase(std::string_view text, std::string_view part) {
+    if (part.empty()) return 0;
+    // Every page and every download is sniffed with this: the first byte is compared before the rest.
+    const char first = LowerAscii(part[0]);
     for (size_t i = 0; i + part.size() <= text.size(); ++i)
-        if (StartsWithNoCase(text.substr(i), part)) return i;
+        if (LowerAscii(text[i]) == first && SameTextNoCase(text.substr(i, part.size()), part)) return i;
     return std::string_view::npos;
 }
 
