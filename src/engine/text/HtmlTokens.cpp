@@ -7,11 +7,28 @@ namespace tramel {
 
 namespace {
 
+// Whether `c` ends a run of bytes that go into an item unchanged.
+constexpr bool EndsPlainRun(char c) {
+    return c == '<' || c == '>' || c == '\r' || c == '\n';
+}
+
+// The end of the run of plain bytes of `bytes` from `from`: pages are split at every byte, so the bytes
+// between the few that matter are copied in one piece, not one by one.
+size_t PlainRunEnd(std::string_view bytes, size_t from) {
+    while (from < bytes.size() && !EndsPlainRun(bytes[from])) ++from;
+    return from;
+}
+
 // Hands every item of `bytes` to `take`, in order.
 template <typename Take>
 void ForEachItem(std::string_view bytes, Take take) {
     std::string item;
-    for (const char c : bytes) {
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const size_t end = PlainRunEnd(bytes, at);
+        item.append(bytes.substr(at, end - at));
+        if (end == bytes.size()) break;
+        at = end;
+        const char c = bytes[at];
         if (c == '\r' || c == '\n') {
             // A line break reads as one blank and never doubles a blank before it.
             if (!item.empty() && item.back() == ' ') item.pop_back();
@@ -21,10 +38,8 @@ void ForEachItem(std::string_view bytes, Take take) {
             item.assign(1, '<');
         } else {
             item.push_back(c);
-            if (c == '>') {
-                take(std::move(item));
-                item.clear();
-            }
+            take(std::move(item));
+            item.clear();
         }
     }
     // text after the last tag is not an item
