@@ -1,4 +1,6 @@
 // Splitting a page into tags and text runs, and reading tag names and attributes.
+#include <utility>
+
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "platform/Ascii.h"
@@ -130,6 +132,10 @@ std::string DropDoubledClosingQuotes(std::string_view text) {
     return result;
 }
 
+// Blanks around "=" and doubled blanks, in the order they are dropped.
+constexpr std::pair<std::string_view, std::string_view> kBlanksToDrop[] = {
+    {" =", "="}, {"= ", "="}, {"  ", " "}};
+
 // The tag text made ready for splitting into attributes at blanks.
 std::string NormalizeTag(std::string_view item) {
     item = item.substr(std::min(item.find_first_not_of('<'), item.size()));
@@ -139,10 +145,10 @@ std::string NormalizeTag(std::string_view item) {
     // Tabs count as blanks before blanks are reduced, so tab-indented attributes are read too.
     for (char& c : text)
         if (c == '\t') c = ' ';
-    text = ReplaceAll(text, " =", "=");
-    text = ReplaceAll(text, "= ", "=");
-    text = ReplaceAll(text, "  ", " ");
-    return DropDoubledClosingQuotes(text);
+    // Every attribute read comes here: the text is copied only where there is something to change.
+    for (const auto& [blanks, fewer] : kBlanksToDrop)
+        if (text.find(blanks) != std::string::npos) text = ReplaceAll(text, blanks, fewer);
+    return text.find("\"\"") == std::string::npos ? text : DropDoubledClosingQuotes(text);
 }
 
 std::string_view AttributeValue(std::string_view value) {
