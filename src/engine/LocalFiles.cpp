@@ -1,6 +1,9 @@
 #include "engine/LocalFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 #include <system_error>
 
@@ -33,32 +36,68 @@ bool HoldsControlByte(std::string_view path) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-// Whether none of the existing names of `below`, joined one by one to `dir`, is a symbolic link; names
-// past the first missing one do not exist yet, and the program makes none of them a link.
-bool NoLinkAmong(const fs::path& dir, const fs::path& below) {
-    fs::path at = dir;
-    for (const fs::path& name : below) {
-        if (name.empty()) continue;
-        at /= name;
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(at, error);
-        if (status.type() == fs::file_type::not_found) return true;
-        if (error || fs::is_symlink(status)) return false;
+// Calls `visit` with each name of `path` (the texts between separators, empty ones left out) until it
+// returns false; the result is whether every call returned true. Paths are checked for every link of
+// every page, so the names are taken from the text rather than made into paths one by one.
+template <typename Visit>
+bool EveryName(std::string_view path, Visit visit) {
+    for (std::size_t start = 0; start < path.size();) {
+        std::size_t end = std::min(path.find(fs::path::preferred_separator, start), path.size());
+        if (end > start && !visit(path.substr(start, end - start))) return false;
+        start = end + 1;
     }
     return true;
+}
+
+bool IsPlainName(std::string_view name) {
+    return name != "." && name != "..";
+}
+
+bool IsPlainRelativeText(std::string_view path) {
+    return !path.empty() && !path.starts_with(fs::path::preferred_separator) && !HoldsControlByte(path) &&
+           EveryName(path, IsPlainName);
+}
+
+// Whether none of the existing names of `below`, joined one by one to `dir`, is a symbolic link; names
+// past the first missing one do not exist yet, and the program makes none of them a link.
+bool NoLinkAmong(const fs::path& dir, std::string_view below) {
+    std::string at = dir.native();
+    bool missing = false;
+    const bool noLink = EveryName(below, [&](std::string_view name) {
+        if (!at.empty() && at.back() != fs::path::preferred_separator) at += fs::path::preferred_separator;
+        at += name;
+        struct stat info {};
+        if (lstat(at.c_str(), &info) == 0) return !S_ISLNK(info.st_mode);
+        missing = errno == ENOENT || errno == ENOTDIR;
+        return false;
+    });
+    return noLink || missing;
+}
+
+// `path` (absolute) relative to `dir`. Where `dir` is an absolute path of plain names and the text of
+// `path` continues it with a name, that is the rest of the text; otherwise the names are compared.
+std::string BelowOf(const fs::path& path, const fs::path& dir) {
+    const std::string_view text = path.native();
+    std::string_view base = dir.native();
+    if (base.ends_with(fs::path::preferred_separator)) base.remove_suffix(1);
+    const bool plainDir = base.starts_with(fs::path::preferred_separator) &&
+                          base.find("//") == std::string_view::npos && EveryName(base, IsPlainName);
+    if (plainDir && text.size() > base.size() + 1 && text.starts_with(base) &&
+        text[base.size()] == fs::path::preferred_separator &&
+        text[base.size() + 1] != fs::path::preferred_separator)
+        return std::string(text.substr(base.size() + 1));
+    return path.lexically_relative(dir).native();
 }
 
 }  // namespace
 
 bool IsPlainRelativePath(const fs::path& path) {
-    if (path.empty() || path.is_absolute() || HoldsControlByte(path.native())) return false;
-    return std::none_of(path.begin(), path.end(),
-                        [](const fs::path& name) { return name == "." || name == ".."; });
+    return IsPlainRelativeText(path.native());
 }
 
 bool IsPlainlyInside(const fs::path& path, const fs::path& dir) {
-    const fs::path below = path.is_absolute() ? path.lexically_relative(dir) : path;
-    return !dir.empty() && !HoldsControlByte(dir.native()) && IsPlainRelativePath(below) &&
+    const std::string below = path.is_absolute() ? BelowOf(path, dir) : path.native();
+    return !dir.empty() && !HoldsControlByte(dir.native()) && IsPlainRelativeText(below) &&
            NoLinkAmong(dir, below);
 }
 

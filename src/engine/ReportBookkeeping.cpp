@@ -118,7 +118,9 @@ std::string FollowParentFile(const std::string& file, std::string_view name, con
 }
 
 void NoteSavedFile(ReportBookkeeping& reports, const std::string& file, const std::string& downloadDir) {
-    if (DirectlyIn(file, downloadDir)) return;
+    // The pages depend on the download directory and the file's directory only.
+    std::string directory = downloadDir + '\n' + ParentOf(file);
+    if (reports.NotedDirectories.contains(directory) || DirectlyIn(file, downloadDir)) return;
     Placement placement = PlacementOf(file, downloadDir);
     std::string reportPage = file.empty() || !Exists(file) ? std::string() : ReportPageOf(placement);
     // Every file of a directory names the same pages: each is noted once, not once per file saved.
@@ -126,6 +128,8 @@ void NoteSavedFile(ReportBookkeeping& reports, const std::string& file, const st
     for (const std::string& stale : {reportPage, NearestParentFile(placement, "TramelSL.htm")})
         if (!stale.empty() && std::find(pending.begin(), pending.end(), stale) == pending.end())
             pending.push_back(stale);
+    // A missing file names no report page yet: the next one saved there has to be looked at again.
+    if (!reportPage.empty()) reports.NotedDirectories.insert(std::move(directory));
 }
 
 }  // namespace tramel

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tramel {
@@ -14,8 +15,12 @@ struct ReportBookkeeping {
     std::vector<std::string> ReportLines;           // lines for the day's report.log
     std::vector<std::string> PermanentReportLines;  // lines for p-report.log, pending until their file exists
     std::vector<std::string> DeleteFilesList;       // stale generated pages (full paths)
-    bool ReportBusy = false;                        // set while savereportlists writes
-    bool FlushAgain = false;                        // asked for while a flush ran: it flushes once more
+    // Directories whose files' stale pages are already in DeleteFilesList: every further file saved there
+    // names the same pages, and looking them up again costs a dozen file-system calls per file. Emptied
+    // together with DeleteFilesList.
+    std::unordered_set<std::string> NotedDirectories;
+    bool ReportBusy = false;  // set while savereportlists writes
+    bool FlushAgain = false;  // asked for while a flush ran: it flushes once more
 };
 
 // One line of report.log (one import) or of p-report.log (one version of a permanent link).

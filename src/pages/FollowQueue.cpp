@@ -1,6 +1,7 @@
 #include "pages/FollowQueue.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/LinkEntry.h"
@@ -45,12 +46,18 @@ void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem
     // Which "Z" items are link texts is known only while this page is processed: its children see none.
     table.textsLikeNoText.clear();
     const SharedLinkTable shared = std::make_shared<const LinkTable>(std::move(table));
+    // The placeholders of one directory share its "Tramel.lst", the same bytes for each: written once.
+    std::unordered_set<std::string> listedDirs;
     for (size_t i = 0; i + 1 < shared->savelinks.size(); ++i) {
         const std::string& save = shared->savelinks[i];
         const std::string& loading = shared->loadinglinks[i];
         if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
         if (loading.starts_with('o')) {
-            if (savelocalHTML(pageDir, save, loading, shared.get(), lang)) lists.AddFinished();
+            std::string dir = save.substr(0, save.rfind('/') + 1);
+            const LinkTable* list = listedDirs.contains(dir) ? nullptr : shared.get();
+            if (!savelocalHTML(pageDir, save, loading, list, lang)) continue;
+            lists.AddFinished();
+            listedDirs.insert(std::move(dir));
             continue;
         }
         const auto target = LinkTarget(pageDir, save);

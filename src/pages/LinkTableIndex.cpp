@@ -25,7 +25,7 @@ bool LinkTableIndex::hasPageText(std::string_view text) const {
 std::optional<size_t> LinkTableIndex::firstNoTextLoading(std::string_view a, std::string_view b) const {
     std::optional<size_t> first;
     for (std::string_view key : {a, b}) {
-        auto it = noTextLoading_.find(std::string(key));
+        auto it = noTextLoading_.find(key);
         if (it == noTextLoading_.end() || it->second.empty()) continue;
         if (!first || it->second.front() < *first) first = it->second.front();
     }

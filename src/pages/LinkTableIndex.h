@@ -3,11 +3,12 @@
 // about ten times a page of 2,000 instead of a hundred times. Every answer is the one a walk through
 // the lists from the first entry would give. The table is changed only through this class while an
 // index is alive, so the two never disagree.
-#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "pages/LinkTable.h"
 #include "pages/TextChains.h"
@@ -34,9 +35,15 @@ private:
 
     LinkTable& table_;
     TextChains pageTexts_;  // entries that stand for a text of the page
+    // Looked up by a view of the text, without making a string of it.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     // Entries that stand for no text, by loading link, in order. Only inherited entries are such, a few
-    // hundred at most, so a plain map serves.
-    std::unordered_map<std::string, std::deque<size_t>> noTextLoading_;
+    // hundred at most, so a plain map serves; each link has one or two, so a vector, not a deque (which
+    // allocates a block of 512 bytes as it is made, for every page processed).
+    std::unordered_map<std::string, std::vector<size_t>, TextHash, std::equal_to<>> noTextLoading_;
     TextChains saves_;
 };
 

@@ -40,8 +40,19 @@ inline bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // Where `part` first occurs in `text` without regard to case, or npos; an empty part is found at 0.
 inline size_t FindTextNoCase(std::string_view text, std::string_view part) {
-    for (size_t i = 0; i + part.size() <= text.size(); ++i)
-        if (StartsWithNoCase(text.substr(i), part)) return i;
+    if (part.empty()) return 0;
+    if (part.size() > text.size()) return std::string_view::npos;
+    // Every page and every download is sniffed with this: the places of the first byte, in either case,
+    // are found with the library's fast search, and only there is the rest compared.
+    const char lower = LowerAscii(part[0]);
+    const char upper = IsAsciiLetter(lower) ? static_cast<char>(lower - 'a' + 'A') : lower;
+    const size_t last = text.size() - part.size();
+    size_t nextLower = text.find(lower);
+    size_t nextUpper = upper == lower ? std::string_view::npos : text.find(upper);
+    for (size_t at = std::min(nextLower, nextUpper); at <= last; at = std::min(nextLower, nextUpper)) {
+        if (SameTextNoCase(text.substr(at, part.size()), part)) return at;
+        (at == nextLower ? nextLower : nextUpper) = text.find(at == nextLower ? lower : upper, at + 1);
+    }
     return std::string_view::npos;
 }
 

@@ -25,36 +25,80 @@ namespace {
 
 }  // namespace
 
-int CreateUniqueFile(const fs::path& base, fs::path& made) {
+namespace {
+
+// `base` + "-" + the process id + "-" + a number not used before by this process.
+fs::path NextTemporaryName(const fs::path& base) {
     static std::atomic<unsigned> counter{0};
     // Asked once, not per save: a name taken by another process (a child keeps this id) is tried again.
     static const std::string pid = std::to_string(getpid());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        made = base;
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
-        made += '-';
-        made += pid;
-        made += '-';
-        made += std::to_string(counter++);
-        int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
+    fs::path made = base;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of string additions.
+    made += '-';
+    made += pid;
+    made += '-';
+    made += std::to_string(counter++);
+    return made;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<size_t>(n));
+constexpr int kNameAttempts = 100;
+
+// A file without a name in the directory of `target`, or -1 where its file system makes none.
+int OpenUnnamedBeside(const fs::path& target) {
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+}
+
+// Gives the unnamed file `fd` the name `name`, which must be free; false with errno set.
+bool NameUnnamed(int fd, const fs::path& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Gives the unnamed file `fd` a free name `base` + a unique suffix; false with errno set.
+bool NameUnnamedUniquely(int fd, const fs::path& base, fs::path& made) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        made = NextTemporaryName(base);
+        if (NameUnnamed(fd, made)) return true;
+        if (errno != EEXIST) break;
+    }
+    made.clear();
+    return false;
+}
+
+// Names the written unnamed file `fd` `target` (closing `fd`): under that name at once when it is free,
+// else under a temporary name renamed over it, with the permission bits of the file it replaces. False,
+// with `fd` closed and nothing named, where the system names no unnamed files (no /proc).
+bool NameWrittenFile(int fd, const fs::path& target) {
+    fs::path temp;
+    bool ok = NameUnnamed(fd, target);
+    if (!ok && errno != EEXIST) {
+        close(fd);
+        return false;
+    }
+    struct stat old {};
+    if (!ok)
+        ok = (stat(target.c_str(), &old) != 0 || fchmod(fd, old.st_mode & 07777) == 0) &&
+             NameUnnamedUniquely(fd, fs::path(target) += ".tmp", temp);
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && !temp.empty() && rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        // Nothing incomplete keeps a name: the target when it was named here, else the temporary.
+        unlink(temp.empty() ? target.c_str() : temp.c_str());
+        Fail("cannot write file", target, error);
     }
     return true;
 }
 
-void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {
-    // The system call would see the path only up to a NUL: another file than the one asked for.
-    if (target.native().find('\0') != std::string::npos) Fail("cannot create file", target, EINVAL);
+// The write of WriteFileAtomic through a named temporary file, where no unnamed one can be made.
+void WriteThroughTemporary(const fs::path& target, std::string_view data, Durability durability) {
     fs::path temp;
     fs::path base = target;
     int fd = CreateUniqueFile(base += ".tmp", temp);
@@ -76,6 +120,44 @@ void WriteFileAtomic(const fs::path& target, std::string_view data, Durability d
         unlink(temp.c_str());
         Fail("cannot write file", target, error);
     }
+}
+
+}  // namespace
+
+int CreateUniqueFile(const fs::path& base, fs::path& made) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        made = NextTemporaryName(base);
+        int fd = open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {
+    // The system call would see the path only up to a NUL: another file than the one asked for.
+    if (target.native().find('\0') != std::string::npos) Fail("cannot create file", target, EINVAL);
+    // The data goes into a file without a name, which gets its name only once it holds all of it: one
+    // directory change per file instead of making a temporary name and renaming it.
+    const int fd = OpenUnnamedBeside(target);
+    if (fd >= 0) {
+        if (!WriteAll(fd, data) || (durability == Durability::Durable && fsync(fd) != 0)) {
+            const int error = errno;
+            close(fd);
+            Fail("cannot write file", target, error);
+        }
+        if (NameWrittenFile(fd, target)) return;
+    }
+    WriteThroughTemporary(target, data, durability);
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {

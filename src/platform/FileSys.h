@@ -15,8 +15,9 @@ namespace tramel {
 // thousands of them would cost more than the download.
 enum class Durability { Durable, Refetchable };
 
-// Writes `data` to a temporary file beside `target` and renames it over `target`, so readers see either
-// the old or the new content, whatever happens to the program. Only a Durable write also survives a
+// Writes `data` to a file beside `target` that gets the name `target` only once it holds all of it (an
+// existing target is replaced by a rename), so readers see either the old or the new content, whatever
+// happens to the program. Only a Durable write also survives a
 // crash of the whole system; a Refetchable one may then be found incomplete. An existing target keeps its
 // permission bits. Throws
 // std::filesystem::filesystem_error on failure (the target is then left untouched).

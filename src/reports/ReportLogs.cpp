@@ -29,6 +29,7 @@ void AppendLines(const fs::path& log, const std::vector<std::string>& lines) {
 void DeleteStalePages(ReportBookkeeping& reports) {
     for (const std::string& file : reports.DeleteFilesList) DeleteFile(file);
     reports.DeleteFilesList.clear();
+    reports.NotedDirectories.clear();
 }
 
 std::string WriteImportLines(ReportBookkeeping& reports, const ReportContext& ctx, std::time_t now) {

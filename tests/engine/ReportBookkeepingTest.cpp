@@ -89,5 +89,29 @@ TEST_F(ReportPathsTest, ASavedFileMakesItsReportPageAndSlideshowStale) {
     EXPECT_TRUE(reports.DeleteFilesList.empty());
 }
 
+TEST_F(ReportPathsTest, EachStalePageIsNotedOnceWhateverTheOrderOfSavedFiles) {
+    ReportBookkeeping reports;
+    // A file not (yet) on disk names no report page: its directory is looked at again for the next one.
+    NoteSavedFile(reports, dl + "imp/sub/late.htm", dl);
+    EXPECT_TRUE(reports.DeleteFilesList.empty());
+
+    home.Write("imp/sub/a.htm", "x");
+    home.Write("imp/sub/b.htm", "x");
+    home.Write("imp/other/c.htm", "x");
+    home.Write("imp/other/TramelSL.htm", "show");
+    NoteSavedFile(reports, dl + "imp/sub/a.htm", dl);
+    EXPECT_EQ(reports.DeleteFilesList, std::vector<std::string>{Short("imp") + "/report.htm"});
+    for (const char* saved : {"imp/sub/b.htm", "imp/other/c.htm", "imp/sub/a.htm"})
+        NoteSavedFile(reports, dl + saved, dl);
+    EXPECT_EQ(reports.DeleteFilesList,
+              (std::vector<std::string>{Short("imp") + "/report.htm", Short("imp/other/TramelSL.htm")}));
+
+    // Another download directory holds other pages, even for the same file names.
+    test::TempDir other;
+    other.Write("imp/sub/a.htm", "x");
+    NoteSavedFile(reports, other.dir() + "imp/sub/a.htm", other.dir());
+    EXPECT_EQ(reports.DeleteFilesList.back(), ShortFilename(other.dir() + "imp") + "/report.htm");
+}
+
 }  // namespace
 }  // namespace tramel

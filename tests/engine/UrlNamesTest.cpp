@@ -188,6 +188,10 @@ TEST(UrlNamesTest, InsideDirectoryAfterNormalisation) {
         {dl + "sub/../../dl-other/a.htm", false},
         {dir.dir() + "dl-other/a.htm", false},  // shares the prefix "dl" as text only
         {dl + "escape/a.htm", false},           // a link that leads out
+        {dl + "/escape/a.htm", false},
+        {dl + "sub//../escape/a.htm", false},
+        {dl + "./escape/a.htm", false},
+        {dl + "/sub/a.htm", true},
         {"/etc/passwd", false},
         {"../x", false},
         {"x/y.htm", true},  // relative paths count from the directory
@@ -199,7 +203,10 @@ TEST(UrlNamesTest, InsideDirectoryAfterNormalisation) {
               "b/x.htm",
          false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsInsideDirectory(c.path, dl), c.inside) << c.path;
+    // The directory is named with its trailing separator or without.
+    for (const std::string& home : {dl, dl.substr(0, dl.size() - 1)})
+        for (const auto& c : cases)
+            EXPECT_EQ(IsInsideDirectory(c.path, home), c.inside) << c.path << " in " << home;
 }
 
 TEST(UrlNamesTest, DirectoriesAreCreatedOrTheUserIsTold) {

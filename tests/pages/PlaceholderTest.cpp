@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PagesTestSupport.h"
+#include "engine/WorkLists.h"
+#include "pages/FollowQueue.h"
 #include "pages/LinkTarget.h"
 #include "pages/PlaceholderInfo.h"
 #include "support/TempDir.h"
@@ -59,6 +61,23 @@ TEST(Placeholder, WritesPageAndListWithoutMarks) {
               "index.html-links/x.php.html|http://h/x.php\r\n"
               "index.html-links/f.html|http://h/f.html\r\n"
               "index.html|http://h/dir/index.html\r\n");
+}
+
+TEST(FollowQueue, EveryDirectoryOfPlaceholdersGetsTheLinkList) {
+    // The first placeholder of "p-links" is refused (a control byte in its name): the list still comes.
+    const LinkTable table = TableOf({{"a", "ohttp://h/a", "p-links/a\x01.html"},
+                                     {"b", "ohttp://h/b", "p-links/b.html"},
+                                     {"c", "ohttp://h/c", "p-links/c.html"},
+                                     {"d", "ohttp://h/d", "q-links/d.html"},
+                                     kOwnEntry});
+    TempDir tmp;
+    WorkLists lists;
+    QueueLinks(table, "http://h/i", tmp.path(), {.level = 1}, lists, 'e');
+    EXPECT_TRUE(lists.liste.empty());  // placeholders only
+    for (const char* placeholder : {"p-links/b.html", "p-links/c.html", "q-links/d.html"})
+        EXPECT_TRUE(fs::exists(tmp.path() / placeholder)) << placeholder;
+    EXPECT_EQ(tmp.Read("p-links/Tramel.lst"), LinkListFile(table));
+    EXPECT_EQ(tmp.Read("q-links/Tramel.lst"), LinkListFile(table));
 }
 
 TEST(Placeholder, NoListWithoutTable) {

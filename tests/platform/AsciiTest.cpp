@@ -26,6 +26,7 @@ TEST(Ascii, ComparesWithoutCase) {
         {"<SCRIPT src=x>", "<script ", false, true, 0},
         {"a </Script>", "</script>", false, false, 2},
         {"text/HTML", "html", false, false, 5},
+        {"HtHtHTMl", "html", false, false, 4},
         {"\xC4x", "\xE4X", false, false, npos},  // Latin-1 letters are not folded
         {"ab", "abc", false, false, npos},
         {"abc", "", false, true, 0},

@@ -1,6 +1,9 @@
 #include "platform/FileSys.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,26 @@ TEST(FileSys, AtomicWriteFailureLeavesTargetUntouched) {
     EXPECT_THROW(WriteFileAtomic(dir.path() / "d", "x"), fs::filesystem_error);
     EXPECT_EQ(dir.Read("d/inner"), "keep");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileSys, AtomicWriteCutShortNamesNothing) {
+    test::TempDir dir;
+    dir.Write("old.bin", "keep");
+    // A file size limit makes every write stop after 1,000 bytes, as a full disk would.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string data(5000, 'x');
+    EXPECT_THROW(WriteFileAtomic(dir.path() / "new.bin", data), fs::filesystem_error);
+    EXPECT_THROW(WriteFileAtomic(dir.path() / "old.bin", data, Durability::Refetchable),
+                 fs::filesystem_error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    EXPECT_EQ(dir.Read("old.bin"), "keep");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);  // no new file, no temporary
 }
 
 TEST(FileSys, AtomicWriteRefusesAPathWithANulByte) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/LocalFiles.h"
 #include "engine/text/StrDiv.h"
 #include "platform/Clock.h"
 #include "reports/GroupLogs.h"
@@ -62,6 +63,17 @@ TEST_F(ReportLogs, StalePagesAreDeletedAndMissingOnesIgnored) {
     Flush();
     EXPECT_FALSE(fs::exists(page));
     EXPECT_TRUE(reports.DeleteFilesList.empty());
+}
+
+TEST_F(ReportLogs, FilesSavedAfterAFlushMakeTheirPagesStaleAgain) {
+    tmp.Write("imp/a.htm", "x");
+    tmp.Write("imp/b.htm", "x");
+    NoteSavedFile(reports, tmp.dir() + "imp/a.htm", tmp.dir());
+    Flush();
+    tmp.Write("imp/report.htm", "rebuilt report");
+    NoteSavedFile(reports, tmp.dir() + "imp/b.htm", tmp.dir());
+    EXPECT_EQ(reports.DeleteFilesList,
+              std::vector<std::string>{ShortFilename(tmp.dir() + "imp") + "/report.htm"});
 }
 
 TEST_F(ReportLogs, AFlushFromInsideAFlushWritesNothingAndAsksForAnotherRound) {

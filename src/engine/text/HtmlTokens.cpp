@@ -1,4 +1,6 @@
 // Splitting a page into tags and text runs, and reading tag names and attributes.
+#include <utility>
+
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "platform/Ascii.h"
@@ -7,11 +9,28 @@ namespace tramel {
 
 namespace {
 
+// Whether `c` ends a run of bytes that go into an item unchanged.
+constexpr bool EndsPlainRun(char c) {
+    return c == '<' || c == '>' || c == '\r' || c == '\n';
+}
+
+// The end of the run of plain bytes of `bytes` from `from`: pages are split at every byte, so the bytes
+// between the few that matter are copied in one piece, not one by one.
+size_t PlainRunEnd(std::string_view bytes, size_t from) {
+    while (from < bytes.size() && !EndsPlainRun(bytes[from])) ++from;
+    return from;
+}
+
 // Hands every item of `bytes` to `take`, in order.
 template <typename Take>
 void ForEachItem(std::string_view bytes, Take take) {
     std::string item;
-    for (const char c : bytes) {
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const size_t end = PlainRunEnd(bytes, at);
+        item.append(bytes.substr(at, end - at));
+        if (end == bytes.size()) break;
+        at = end;
+        const char c = bytes[at];
         if (c == '\r' || c == '\n') {
             // A line break reads as one blank and never doubles a blank before it.
             if (!item.empty() && item.back() == ' ') item.pop_back();
@@ -21,10 +40,8 @@ void ForEachItem(std::string_view bytes, Take take) {
             item.assign(1, '<');
         } else {
             item.push_back(c);
-            if (c == '>') {
-                take(std::move(item));
-                item.clear();
-            }
+            take(std::move(item));
+            item.clear();
         }
     }
     // text after the last tag is not an item
@@ -115,6 +132,10 @@ std::string DropDoubledClosingQuotes(std::string_view text) {
     return result;
 }
 
+// Blanks around "=" and doubled blanks, in the order they are dropped.
+constexpr std::pair<std::string_view, std::string_view> kBlanksToDrop[] = {
+    {" =", "="}, {"= ", "="}, {"  ", " "}};
+
 // The tag text made ready for splitting into attributes at blanks.
 std::string NormalizeTag(std::string_view item) {
     item = item.substr(std::min(item.find_first_not_of('<'), item.size()));
@@ -124,10 +145,10 @@ std::string NormalizeTag(std::string_view item) {
     // Tabs count as blanks before blanks are reduced, so tab-indented attributes are read too.
     for (char& c : text)
         if (c == '\t') c = ' ';
-    text = ReplaceAll(text, " =", "=");
-    text = ReplaceAll(text, "= ", "=");
-    text = ReplaceAll(text, "  ", " ");
-    return DropDoubledClosingQuotes(text);
+    // Every attribute read comes here: the text is copied only where there is something to change.
+    for (const auto& [blanks, fewer] : kBlanksToDrop)
+        if (text.find(blanks) != std::string::npos) text = ReplaceAll(text, blanks, fewer);
+    return text.find("\"\"") == std::string::npos ? text : DropDoubledClosingQuotes(text);
 }
 
 std::string_view AttributeValue(std::string_view value) {

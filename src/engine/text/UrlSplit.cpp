@@ -170,6 +170,8 @@ std::string UnescapeURL(std::string_view text) {
         {"%2C", ","}, {"%3D", "="}, {"%5B", "("}, {"%5D", ")"}, {"%5F", "_"}, {"%7C", "|"}, {"%7E", "~"},
     };
     std::string result(text.substr(0, 1000));
+    // Every address to fetch comes here, and most hold neither an escape nor an "&amp;".
+    if (result.find_first_of("%&") == std::string::npos) return result;
     for (const auto& [escape, character] : kEscapes) result = ReplaceAll(result, escape, character);
     return AmpToChar(result);
 }

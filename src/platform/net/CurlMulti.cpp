@@ -9,9 +9,14 @@
 namespace tramel {
 
 constexpr int kNudgeMs = 1000;
+// By default libcurl keeps four idle connections per transfer attached at the moment: whenever only a few
+// run (the start of a site, the end of a level) it closes the connections of all the others, which are
+// opened again a moment later. The most transfers the program ever runs at once keep theirs.
+constexpr long kIdleConnections = 50;
 
-// The notifiers of one socket. They may be dropped while one of them is emitting (libcurl closes a
-// socket while acting on it), hence deleteLater.
+// The notifiers of one socket number. When libcurl stops watching the socket they are only switched off:
+// a kept connection is watched again for its next request (and a new socket may get the same number), and
+// making and destroying two objects per request cost more than the request itself.
 struct CurlMulti::Watch {
     Watch(CurlMulti& multi, curl_socket_t socket)
         : read(new QSocketNotifier(socket, QSocketNotifier::Read)),
@@ -21,12 +26,15 @@ struct CurlMulti::Watch {
         QObject::connect(write, &QSocketNotifier::activated, write,
                          [&multi, socket] { multi.Act(socket, CURL_CSELECT_OUT); });
     }
+    // Dropped with the multi handle, possibly from inside a handler of one of them: hence deleteLater.
     ~Watch() {
         for (QSocketNotifier* notifier : {read, write}) {
             notifier->setEnabled(false);
             notifier->deleteLater();
         }
     }
+    bool Active() const { return read->isEnabled() || write->isEnabled(); }
+
     QSocketNotifier* read;
     QSocketNotifier* write;
 };
@@ -40,6 +48,7 @@ CurlMulti::CurlMulti() {
     curl_multi_setopt(multi_, CURLMOPT_TIMERFUNCTION, &CurlMulti::OnTimer);
     curl_multi_setopt(multi_, CURLMOPT_TIMERDATA, this);
     curl_multi_setopt(multi_, CURLMOPT_PIPELINING, long{CURLPIPE_MULTIPLEX});
+    curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kIdleConnections);
     timer_.setSingleShot(true);
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     nudge_.setInterval(kNudgeMs);
@@ -88,21 +97,26 @@ int CurlMulti::OnTimer(CURLM*, long timeoutMs, void* self) {
 }
 
 void CurlMulti::WatchSocket(curl_socket_t socket, int what) {
+    auto found = watches_.find(socket);
     if (what == CURL_POLL_REMOVE) {
-        watches_.erase(socket);
-        if (watches_.empty()) nudge_.stop();
+        if (found == watches_.end()) return;
+        found->second->read->setEnabled(false);
+        found->second->write->setEnabled(false);
+        if (std::none_of(watches_.begin(), watches_.end(), [](const auto& w) { return w.second->Active(); }))
+            nudge_.stop();
         return;
     }
-    auto& watch = watches_[socket];
-    if (!watch) watch = std::make_unique<Watch>(*this, socket);
-    watch->read->setEnabled((what & CURL_POLL_IN) != 0);
-    watch->write->setEnabled((what & CURL_POLL_OUT) != 0);
+    if (found == watches_.end())
+        found = watches_.emplace(socket, std::make_unique<Watch>(*this, socket)).first;
+    found->second->read->setEnabled((what & CURL_POLL_IN) != 0);
+    found->second->write->setEnabled((what & CURL_POLL_OUT) != 0);
     if (!nudge_.isActive()) nudge_.start();
 }
 
 void CurlMulti::Nudge() {
     std::vector<curl_socket_t> sockets;
-    for (const auto& [socket, watch] : watches_) sockets.push_back(socket);
+    for (const auto& [socket, watch] : watches_)
+        if (watch->Active()) sockets.push_back(socket);
     int running = 0;
     // Flags 0: libcurl looks at the socket itself, and checks the transfer's limits on the way.
     for (curl_socket_t socket : sockets) curl_multi_socket_action(multi_, socket, 0, &running);

@@ -51,6 +51,7 @@ private:
     CURLM* multi_;
     QTimer timer_;
     QTimer nudge_;  // runs while sockets are watched
+    // One per socket number libcurl has had watched, switched off while it watches none of that number.
     std::unordered_map<curl_socket_t, std::unique_ptr<Watch>> watches_;
     std::deque<CurlTransfer*> queued_;
 };

@@ -15,6 +15,7 @@ TEST(HtmlTokens, TokenizeHTML) {
         {"<a \r\n\r\n  href=x>", {"<a   href=x>"}},  // a break never doubles the blank before it
         {"<p>x \n y<br>", {"<p>", "x  y", "<br>"}},
         {"<<a>", {"<", "<a>"}},
+        {"\n<a>\r\n", {" ", "<a>"}},
         {"a>b>", {"a>", "b>"}},
         {"<a href=x", {}},
         {"", {}},

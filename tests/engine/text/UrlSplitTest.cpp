@@ -147,6 +147,7 @@ TEST(UrlSplit, Escapes) {
         {"x&amp;amp;y", "x&y"},
         {"%26amp;", "&"},
         {std::string(1500, 'a'), std::string(1000, 'a')},
+        {std::string(1000, 'a') + "%20&amp;", std::string(1000, 'a')},  // what lies past the cut stays out
     };
     for (const auto& c : cases) EXPECT_EQ(UnescapeURL(c.text), c.unescaped) << c.text;
     EXPECT_EQ(AmpToChar("a&amp;amp;b&amp;c"), "a&b&c");

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <atomic>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "platform/net/CurlMulti.h"
@@ -66,6 +67,10 @@ public:
             } else {
                 res.set_content("fresh", "application/octet-stream");
             }
+        });
+        // Which connection a request came on: the client's port.
+        server_.Get("/port", [](const auto& req, auto& res) {
+            res.set_content(std::to_string(req.remote_port), "application/octet-stream");
         });
         server_.Get("/echo", Echo);
         server_.Post("/echo", Echo);
@@ -413,6 +418,24 @@ TEST_F(HttpClientTest, FiftyClientsRunTogether) {
     }));
     for (int i = 0; i < 50; ++i) EXPECT_EQ(clients[i]->doneCount, 1) << i << " " << clients[i]->result.reason;
     for (int i = 0; i < 50; ++i) EXPECT_EQ(clients[i]->body, i % 2 ? "Hello world" : Pattern(3000)) << i;
+}
+
+TEST_F(HttpClientTest, ConnectionsStayOpenForTheNextRoundOfTransfers) {
+    // Between two levels of a site all transfers end before the next ones start: had the connections
+    // of the first round been closed, the second would open new ones.
+    constexpr int kClients = 20;
+    std::vector<std::unique_ptr<Recorder>> clients;
+    for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Recorder>(multi));
+    std::set<std::string> ports;
+    for (int round = 1; round <= 2; ++round) {
+        for (auto& c : clients) c->client.Start(Get("/port"));
+        ASSERT_TRUE(test::RunUntil([&] {
+            return std::all_of(clients.begin(), clients.end(),
+                               [round](const auto& c) { return c->doneCount == round; });
+        }));
+        for (auto& c : clients) ports.insert(c->body);
+    }
+    EXPECT_LE(ports.size(), std::size_t{kClients});
 }
 
 }  // namespace
