@@ -23,6 +23,12 @@ Docking DockUnder(ScreenRect main, ScreenRect config, ScreenRect screen) {
         config.top = bottomLimit - config.height;
         main.top = config.top - main.height;
     }
+    // Both do not fit (a large scale factor, a small screen): the main window, with its title bar, stays
+    // on the screen and the configuration window goes under it as far as the screen lets it show.
+    if (main.top < screen.top) {
+        main.top = screen.top;
+        config.top = main.top + main.height;
+    }
     return {main, config};
 }
 

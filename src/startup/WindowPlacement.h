@@ -16,7 +16,8 @@ struct Docking {
     bool operator==(const Docking&) const = default;
 };
 // The configuration window directly under the main window; when it would pass the screen's bottom
-// less 30, it ends there and the main window moves up to sit directly above it.
+// less 30, it ends there and the main window moves up to sit directly above it, but never above the
+// screen's top.
 Docking DockUnder(ScreenRect main, ScreenRect config, ScreenRect screen);
 
 }  // namespace tramel

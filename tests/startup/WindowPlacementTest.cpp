@@ -29,5 +29,12 @@ TEST(DockUnder, BothMoveUpWhenTheBottomWouldPassTheScreen) {
     EXPECT_EQ(docked.main.top, docked.config.top - 240);
 }
 
+TEST(DockUnder, TheMainWindowNeverLeavesTheTopOfTheScreen) {
+    // At a scale factor of 2 both windows are taller than the screen together.
+    const Docking docked = DockUnder({10, 100, 600, 480}, {0, 0, 600, 560}, kScreen);
+    EXPECT_EQ(docked.main.top, 0);
+    EXPECT_EQ(docked.config.top, 480);
+}
+
 }  // namespace
 }  // namespace tramel
