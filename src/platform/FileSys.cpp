@@ -45,7 +45,11 @@ constexpr int kNameAttempts = 100;
 
 // A file without a name in the directory of `target`, or -1 where its file system makes none.
 int OpenUnnamedBeside(const fs::path& target) {
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // The text before the last separator: the system resolves it as parent_path() would, without the
+    // split into names that costs more than the rest of a small file's save.
+    const std::string& text = target.native();
+    const std::size_t slash = text.rfind(fs::path::preferred_separator);
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
     return open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,28 @@ TEST(FileSys, AtomicWriteCreatesAndReplacesKeepingMode) {
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);  // no temporary left
+}
+
+// The unnamed file is made in the target's directory, told by the text before the last separator.
+TEST(FileSys, AtomicWriteFindsTheDirectoryOfEveryFormOfTarget) {
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    const std::vector<std::string> targets = {"bare.txt",
+                                              "sub/rel.txt",
+                                              "./dot.txt",
+                                              "sub//double.txt",
+                                              (dir.path() / "abs.txt").string(),
+                                              dir.path().string() + "//abs2.txt"};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        WriteFileAtomic(target, target);
+        EXPECT_EQ(ReadWholeFile(target), target);
+    }
+    fs::current_path(before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 5);  // four files and "sub"
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "sub"), {}), 2);
 }
 
 TEST(FileSys, AtomicWriteFailureLeavesTargetUntouched) {

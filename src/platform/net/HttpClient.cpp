@@ -127,7 +127,9 @@ void HttpClient::Configure(CURL* easy) {
 
     curl_slist_free_all(std::exchange(headers_, nullptr));
     headers_ = curl_slist_append(headers_, (std::string("Accept: ") + kDefaultAccept).c_str());
-    headers_ = curl_slist_append(headers_, "Expect:");  // no 100-continue round trip before a POST body
+    // No 100-continue round trip before a POST body. Only a POST gets the line: libcurl looks through
+    // the list for each of its own headers, dozens of times per request.
+    if (request_.method == HttpMethod::Post) headers_ = curl_slist_append(headers_, "Expect:");
     // Sent as a plain header: libcurl's own time condition would drop a body the server chose to send.
     if (request_.ifModifiedSince)
         headers_ = curl_slist_append(headers_,

@@ -74,6 +74,14 @@ public:
         });
         server_.Get("/echo", Echo);
         server_.Post("/echo", Echo);
+        // Takes a body of any size and type (read as it comes, not kept as a form).
+        server_.Post("/count", [](const auto& req, auto& res, const httplib::ContentReader& read) {
+            std::size_t bytes = 0;
+            read([&bytes](const char*, std::size_t length) { return (bytes += length) > 0; });
+            res.set_content(
+                "Expect=" + req.get_header_value("Expect") + "\nbytes=" + std::to_string(bytes) + "\n",
+                "text/plain");
+        });
         server_.Get("/doc3000", [](const auto&, auto& res) {
             res.set_content(Pattern(3000), "application/octet-stream");
         });
@@ -122,7 +130,7 @@ private:
     static void Echo(const httplib::Request& req, httplib::Response& res) {
         std::string text = "method=" + req.method + "\n";
         for (const char* name :
-             {"User-Agent", "Accept", "Referer", "Authorization", "Range", "If-Modified-Since"})
+             {"User-Agent", "Accept", "Referer", "Authorization", "Range", "If-Modified-Since", "Expect"})
             text += std::string(name) + "=" + req.get_header_value(name) + "\n";
         text += "body=" + req.body + "\n";
         res.set_content(text, "application/octet-stream");
@@ -278,6 +286,30 @@ TEST_F(HttpClientTest, PostSendsTheBody) {
     ASSERT_TRUE(http.Run(request));
     EXPECT_THAT(http.body, HasSubstr("method=POST\n"));
     EXPECT_THAT(http.body, HasSubstr("body=a=1&b=two\n"));
+}
+
+// libcurl would ask a server to confirm a large body before sending it ("Expect: 100-continue"), a round
+// trip that some servers never answer; no request asks that.
+TEST_F(HttpClientTest, NoRequestWaitsForAConfirmationOfItsBody) {
+    const struct {
+        HttpMethod method;
+        const char* path;
+        std::size_t bodyBytes;
+    } cases[] = {{HttpMethod::Get, "/echo", 0},
+                 {HttpMethod::Post, "/count", 9},
+                 {HttpMethod::Post, "/count", 2 << 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bodyBytes);
+        HttpRequest request = Get(c.path);
+        request.method = c.method;
+        request.postData = std::string(c.bodyBytes, 'x');
+        http.doneCount = 0;
+        ASSERT_TRUE(http.Run(request));
+        EXPECT_EQ(http.result.statusCode, 200) << http.result.reason;
+        EXPECT_THAT(http.body, HasSubstr("Expect=\n"));
+        const std::string received = "bytes=" + std::to_string(c.bodyBytes) + "\n";
+        if (c.method == HttpMethod::Post) EXPECT_THAT(http.body, HasSubstr(received));
+    }
 }
 
 TEST_F(HttpClientTest, HeadReportsTheLengthWithoutData) {
