@@ -26,7 +26,7 @@ struct EntryLinkTable {
     std::vector<std::string> savelinks, pagelinks, loadinglinks;
     // The entries, ascending, whose `pagelinks` item is a link text of the page that reads like the
     // no-text mark "Z". Known only while the page is processed: its children see no texts of it.
-    std::vector<std::size_t> textsLikeNoText;
+    std::vector<std::size_t> textsLikeNoText{};
     bool operator==(const EntryLinkTable&) const = default;
 };
 

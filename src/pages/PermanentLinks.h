@@ -32,12 +32,12 @@ struct PermanentContext {
     Prompter& prompter;
     char language;
     std::string downloadDir;
-    std::function<void()> showMainWindow;
-    std::function<void()> clearAutoclose;    // the main window's "autoclose" box
-    std::function<void()> clearReportShown;  // so that the report opens again at the end of this run
-    std::function<void()> showListWindow;    // "show &list" of the all-inactive message
-    std::function<void()> updatetitle;
-    std::function<void()> loadlist;
+    std::function<void()> showMainWindow{};
+    std::function<void()> clearAutoclose{};    // the main window's "autoclose" box
+    std::function<void()> clearReportShown{};  // so that the report opens again at the end of this run
+    std::function<void()> showListWindow{};    // "show &list" of the all-inactive message
+    std::function<void()> updatetitle{};
+    std::function<void()> loadlist{};
 };
 
 // Queues the chosen lines (`selectedRows`: the rows selected in the list window, for LoadButton) and

@@ -263,7 +263,9 @@ TEST(EndToEnd, HostileLinksStayWithinTheFilters) {
         ASSERT_TRUE(download.Run(1, "/start.html"));
         EXPECT_EQ(server.Hits(), c.hits);
         EXPECT_EQ(download.SavedTree(), c.tree);
-        if (!c.picture.empty()) EXPECT_EQ(download.Saved(c.picture), gif);
+        if (!c.picture.empty()) {
+            EXPECT_EQ(download.Saved(c.picture), gif);
+        }
     }
 }
 

@@ -19,8 +19,8 @@ struct PermanentWindowContext {
     const char& language;  // follows the language switch
     const std::string& configFileName;
     const std::string& downloadDir;
-    std::function<void(const std::string& url)> openAddress;  // in the user's browser; unset: nothing opens
-    std::function<void()> showHelp;                           // the context help; unset: none
+    std::function<void(const std::string& url)> openAddress{};  // in the user's browser; unset: nothing opens
+    std::function<void()> showHelp{};                           // the context help; unset: none
 };
 
 }  // namespace tramel

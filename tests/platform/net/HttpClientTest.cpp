@@ -308,7 +308,9 @@ TEST_F(HttpClientTest, NoRequestWaitsForAConfirmationOfItsBody) {
         EXPECT_EQ(http.result.statusCode, 200) << http.result.reason;
         EXPECT_THAT(http.body, HasSubstr("Expect=\n"));
         const std::string received = "bytes=" + std::to_string(c.bodyBytes) + "\n";
-        if (c.method == HttpMethod::Post) EXPECT_THAT(http.body, HasSubstr(received));
+        if (c.method == HttpMethod::Post) {
+            EXPECT_THAT(http.body, HasSubstr(received));
+        }
     }
 }
 
