@@ -39,6 +39,15 @@ bool IsBuiltIn(std::size_t row) {
     return row < kBuiltInFileTypes;
 }
 
+// The check marks move with their rows, so a deleted row's patterns stop filtering.
+void EraseRow(TConfiguration& config, std::size_t row) {
+    RefreshSelectedPatterns(config);
+    const auto at = static_cast<std::ptrdiff_t>(row);
+    config.FileTypes.erase(config.FileTypes.begin() + at);
+    config.CheckedTypes.erase(config.CheckedTypes.begin() + at);
+    RefreshSelectedPatterns(config);
+}
+
 }  // namespace
 
 std::string FileTypeName(const std::string& row) {
@@ -76,12 +85,7 @@ bool DeleteFileTypeRow(TConfiguration& config, std::size_t row, Prompter& prompt
     if (prompter.MessageDialog(std::string(kReallyDelete.In(lang)), MsgKind::Warning, lang,
                                mbYes | mbCancel) != mrYes)
         return false;
-    RefreshSelectedPatterns(config);
-    const auto at = static_cast<std::ptrdiff_t>(row);
-    config.FileTypes.erase(config.FileTypes.begin() + at);
-    // The check marks move with their rows, so a deleted row's patterns stop filtering.
-    config.CheckedTypes.erase(config.CheckedTypes.begin() + at);
-    RefreshSelectedPatterns(config);
+    EraseRow(config, row);
     return true;
 }
 
@@ -113,11 +117,7 @@ RowEdit ConfirmFileTypeRow(TConfiguration& config, std::size_t row, const std::s
 
 bool CancelFileTypeRow(TConfiguration& config, std::size_t row) {
     if (row >= config.FileTypes.size() || !config.FileTypes[row].empty()) return false;
-    RefreshSelectedPatterns(config);
-    const auto at = static_cast<std::ptrdiff_t>(row);
-    config.FileTypes.erase(config.FileTypes.begin() + at);
-    config.CheckedTypes.erase(config.CheckedTypes.begin() + at);
-    RefreshSelectedPatterns(config);
+    EraseRow(config, row);
     return true;
 }
 

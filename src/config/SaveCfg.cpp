@@ -85,7 +85,7 @@ std::optional<std::string> ChooseFile(const SaveCfgState& s, SaveCfgView& view, 
 SaveCfgResult SaveCfgClick(SaveCfgState s, SaveCfgView& view, Prompter& prompter, char lang) {
     if (!SettleDirectory(s, view, prompter, lang)) return SaveCfgResult::Stopped;
     if (!PassSkinNotice(s, view, prompter, lang)) return SaveCfgResult::Stopped;
-    if (!s.config.Dir.empty() && s.config.Dir.back() != kPathSep) s.config.Dir += kPathSep;
+    s.config.Dir = WithSeparator(std::move(s.config.Dir));
     const std::optional<std::string> file = ChooseFile(s, view, prompter, lang);
     if (!file) return SaveCfgResult::Stopped;
 

@@ -16,9 +16,7 @@ namespace tramel {
 namespace {
 
 std::string TodoPath(const std::string& downloadDir) {
-    std::string dir = downloadDir;
-    if (!dir.empty() && dir.back() != kPathSep) dir += kPathSep;
-    return dir + std::string(kTodoFileName);
+    return WithSeparator(downloadDir) + std::string(kTodoFileName);
 }
 
 // The stored form of a password. A stored form beginning with "//" would put "://" in front of the "|"

@@ -1,7 +1,6 @@
 #include "pages/PermanentLinks.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -13,6 +12,7 @@
 #include "pages/PermanentLinksFormat.h"
 #include "pages/PermanentLinksTexts.h"
 #include "platform/Clock.h"
+#include "platform/FileSys.h"
 #include "platform/Paths.h"
 
 namespace tramel {
@@ -34,13 +34,9 @@ std::string Quoted(const std::string& value) {
 
 // The local date and time of the last change of `file`, as the cache and the freshness check read it.
 std::string ModificationText(const std::string& file) {
-    std::error_code error;
-    const auto written = fs::last_write_time(file, error);
-    if (error) return "1";
-    const std::time_t when = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-            std::chrono::file_clock::to_sys(written)));
-    return ShortDateText(when) + " " + ShortTimeText(when);
+    const std::optional<std::time_t> when = ModificationTime(file);
+    if (!when) return "1";
+    return ShortDateText(*when) + " " + ShortTimeText(*when);
 }
 
 // The question lists each line by its title and, beside it, where it saves: a configuration from

@@ -3,6 +3,7 @@
 // name lookup without regard to case (files written by other versions may differ in case), free space.
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ enum class Durability { Durable, Refetchable };
 // std::filesystem::filesystem_error on failure (the target is then left untouched).
 void WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
                      Durability durability = Durability::Durable);
+
+// When `file` was last written, as calendar time; none when it cannot be read.
+std::optional<std::time_t> ModificationTime(const std::filesystem::path& file);
 
 // Opens a new file named `base` + a unique suffix for reading and writing (mode 0666 narrowed by the
 // umask); -1 with errno set when that fails.

@@ -9,6 +9,12 @@ namespace tramel {
 // The local path separator; the only place a build for another system has to change.
 inline constexpr char kPathSep = '/';
 
+// `dir` ending with kPathSep (an empty text stays empty): the form names are joined to.
+inline std::string WithSeparator(std::string dir) {
+    if (!dir.empty() && dir.back() != kPathSep) dir += kPathSep;
+    return dir;
+}
+
 // $XDG_CONFIG_HOME, default ~/.config.
 std::filesystem::path ConfigHome();
 // $XDG_DATA_HOME, default ~/.local/share.

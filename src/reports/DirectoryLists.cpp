@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string WithSeparator(std::string dir) {
-    if (!dir.empty() && dir.back() != kPathSep) dir += kPathSep;
-    return dir;
-}
-
 // Calls `each` for every entry of `dir` (none when it cannot be read). Symbolic links are taken as
 // what they are, never followed into another directory.
 template <typename Each>

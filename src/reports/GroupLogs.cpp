@@ -22,11 +22,6 @@ std::string ConfigLine(const ReportContext& ctx) {
     return "\"" + ctx.configFileName + "\";\"" + ctx.downloadDir + "\"";
 }
 
-std::string WithSeparator(std::string dir) {
-    if (!dir.empty() && dir.back() != kPathSep) dir += kPathSep;
-    return dir;
-}
-
 }  // namespace
 
 std::string GroupLogPath(const ReportContext& ctx) {

@@ -1,7 +1,6 @@
 #include "reports/PermanentReport.h"
 
 #include <charconv>
-#include <chrono>
 #include <filesystem>
 #include <unordered_set>
 
@@ -11,6 +10,7 @@
 #include "pages/PermanentLinksFormat.h"
 #include "platform/Ascii.h"
 #include "platform/Clock.h"
+#include "platform/FileSys.h"
 #include "platform/Paths.h"
 #include "reports/DirectoryLists.h"
 #include "reports/ReportFiles.h"
@@ -46,19 +46,11 @@ void AddNumberedVersions(std::vector<std::string>& paths) {
     }
 }
 
-std::time_t ModificationTime(const std::string& file) {
-    std::error_code error;
-    const auto written = fs::last_write_time(file, error);
-    if (error) return 0;
-    return std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-            std::chrono::file_clock::to_sys(written)));
-}
-
 std::string PermanentLogLine(const std::string& path, const std::string& root, std::string_view title) {
     std::string shown = path;
     if (StartsWithNoCase(path, root)) shown = BackslashToSlash(path.substr(root.size()));
-    return DateToStrSix(ModificationTime(path)) + ";\"" + shown + "\";\"" + std::string(title) + "\"";
+    return DateToStrSix(ModificationTime(path).value_or(0)) + ";\"" + shown + "\";\"" + std::string(title) +
+           "\"";
 }
 
 // The date of a day number as the user writes it; the text itself when it is not a day number.

@@ -119,7 +119,7 @@ private:
 bool reportcreator(bool ask, std::string root, bool confirm, const std::vector<std::string>& permanentLines,
                    const ReportContext& ctx, ReportWindows* windows) {
     if (ask && confirm && !ConfirmedToInspectAll(ctx)) return false;
-    if (!root.empty() && root.back() != kPathSep) root += kPathSep;
+    root = WithSeparator(std::move(root));
     std::string failure;
     if (!forcedirectoriesPLUS(root, ctx.prompter, ctx.lang, &failure)) {
         ctx.Diagnose("report: cannot create " + root + ": " + failure);

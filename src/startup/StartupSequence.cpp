@@ -1,6 +1,5 @@
 #include "startup/StartupSequence.h"
 
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -16,21 +15,6 @@
 namespace tramel {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string WithSeparator(std::string dir) {
-    if (!dir.empty() && dir.back() != kPathSep) dir += kPathSep;
-    return dir;
-}
-
-std::time_t ModificationTime(const fs::path& file) {
-    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
-    return std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(written));
-}
-
-}  // namespace
 
 StartupOutcome StartupSequence::Run() {
     view_.HideWindows();
@@ -153,8 +137,8 @@ void StartupSequence::RunPermanentLinksOncePerDay() {
     if (!parts_.processPermanentLinks) return;
     const fs::path log = fs::path(s_.downloadDir) / "p-report.log";
     const std::time_t now = std::time(nullptr);
-    if (!fs::exists(log) || ShortDateText(ModificationTime(log)) != ShortDateText(now))
-        parts_.processPermanentLinks();
+    const std::optional<std::time_t> written = ModificationTime(log);
+    if (!written || ShortDateText(*written) != ShortDateText(now)) parts_.processPermanentLinks();
 }
 
 void StartupSequence::OfferTodoResume() {

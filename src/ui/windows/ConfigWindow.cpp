@@ -150,11 +150,6 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string WithSeparator(std::string dir) {
-    if (!dir.empty() && dir.back() != kPathSep) dir += kPathSep;
-    return dir;
-}
-
 QList<QRadioButton*> RadioItems(const QWidget* group) {
     return group->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
 }
