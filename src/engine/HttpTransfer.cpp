@@ -18,6 +18,7 @@
 #include "engine/text/UrlHtml.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
+#include "platform/net/BackgroundSaver.h"
 #include "platform/net/HttpClient.h"
 
 namespace tramel {
@@ -57,6 +58,18 @@ HttpTransfer::HttpTransfer(TransferContext& context, TransferEvents events)
 
 HttpTransfer::~HttpTransfer() = default;
 
+void HttpTransfer::endGuarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        // The slot must still be freed: the transfer ends as a failure with what went wrong.
+        TransferOutcome outcome;
+        outcome.failed = true;
+        outcome.reason = std::string("reqdone ") + error.what();
+        finish(std::move(outcome));
+    }
+}
+
 void HttpTransfer::Abort() {
     if (client_) client_->Abort();
 }
@@ -90,17 +103,7 @@ void HttpTransfer::startRequest() {
     };
     client_->onData = [this](int64_t received) { events_.progress(received, client_->Announced()); };
     client_->onLocationChange = [this](const std::string& location) { LocChange(location); };
-    client_->onDone = [this](const HttpResult& result) {
-        try {
-            reqdone(result);
-        } catch (const std::exception& error) {
-            // The slot must still be freed: the transfer ends as a failure with what went wrong.
-            TransferOutcome outcome;
-            outcome.failed = true;
-            outcome.reason = std::string("reqdone ") + error.what();
-            finish(std::move(outcome));
-        }
-    };
+    client_->onDone = [this](const HttpResult& result) { endGuarded([&] { reqdone(result); }); };
     client_->Start(requestFor());
 }
 
@@ -255,28 +258,28 @@ void HttpTransfer::reqdone(const HttpResult& result) {
     // What arrived of a broken answer is kept only for "SaveBroken", to be completed later.
     bool keepable = !outcome.failed || context_.config.SaveBroken;
     if ((size > 0 || record.state == TransferState::RetryRequested) && keepable)
-        saveReceived(outcome, size, result.announced, path);
+        return saveReceived(std::move(outcome), size, result.announced, path);
     finish(std::move(outcome));
 }
 
-void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t length, std::string path) {
+void HttpTransfer::saveReceived(TransferOutcome outcome, int64_t size, int64_t length, std::string path) {
     TDownload& record = *record_;
     const TConfiguration& config = context_.config;
     // A resumed file is completed under its own name, not a new numbered one.
-    if (!record.overwrite && !record.resume)
-        path = SaveNameOfDocument(record.target, DocumentNameOfUrl(path), false);
+    if (!record.overwrite && !record.resume) {
+        // A document still on its way to the disk has its name already.
+        path = SaveNameOfDocument(record.target, DocumentNameOfUrl(path), false, std::time(nullptr),
+                                  [this](const std::string& name) { return context_.saver.Holds(name); });
+    }
     std::string home = record.target.back() == '/' ? record.target : directoryOf(record.target);
     if (!IsInsideDirectory(path, home)) {
         outcome.failed = outcome.hopeless = true;
         outcome.reason = "refused to save outside " + home + ": " + path;
-        return;
+        return finish(std::move(outcome));
     }
     record.target = path;
     bool keep = size == length || (size < length && config.SaveBroken && !unsaved_) || length == -1;
-    if (!keep) return;
-    std::string failure;
-    if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure))
-        return markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);
+    if (!keep) return finish(std::move(outcome));
     SpooledBuffer& body = client_->Body();
     if (size == length && !record.resume && config.Cache && !outcome.failed)
         context_.cache.Store(record.requestURL,
@@ -293,26 +296,43 @@ void HttpTransfer::saveReceived(TransferOutcome& outcome, int64_t size, int64_t 
     // A broken page is not followed (it is completed later), nor one too large to process.
     bool followable = !outcome.failed && body.Size() <= PageLimit(config);
     if (!config.LittleGIFs && path.find(".gif") != std::string::npos) {
-        if (size < kSmallGifSaved)
-            unsaved_ = true;
-        else
-            savedatei(length, path, outcome);
+        if (size >= kSmallGifSaved) return savedatei(length, path, std::move(outcome), Listing::Unlisted);
+        unsaved_ = true;
     } else if (!page || !followable) {
         if (page && !outcome.failed)
             events_.diagnostic("page of " + std::to_string(body.Size()) +
                                " bytes is over the page limit of " + std::to_string(PageLimit(config)) +
                                ": saved, links not followed " + LoggedAddress(record.requestURL));
-        if (savedatei(length, path, outcome)) NoteSavedFile(context_.reports, path, context_.downloadDir);
+        return savedatei(length, path, std::move(outcome), Listing::Listed);
     } else {
+        // The link follower saves the page there and makes the folders of its links beside it.
+        std::string failure;
+        if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure)) {
+            markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);
+            return finish(std::move(outcome));
+        }
         outcome.isPage = true;
         outcome.pageBytes = body.TakeAll();
     }
-    if (config.ShowDir) events_.savedIn(directoryOf(path));
+    saved(std::move(outcome), path);
 }
 
-bool HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOutcome& outcome) {
+void HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOutcome outcome,
+                             Listing listing) {
     TDownload& record = *record_;
     SpooledBuffer& body = client_->Body();
+    if (!record.resume && body.Size() > 0) {
+        // The slot stays taken until the file is in place: to the rest of the program the transfer
+        // simply lasts as long as its saving.
+        const auto received = static_cast<int64_t>(body.Size());
+        context_.saver.Save(
+            client_->TakeBody(), path,
+            [=, this, outcome = std::move(outcome)](const BackgroundSaver::Outcome& result) mutable {
+                endGuarded(
+                    [&] { savedInBackground(result, received, length, path, std::move(outcome), listing); });
+            });
+        return;
+    }
     int64_t total = record.saved + record.remaining;
     try {
         if (record.resume) {
@@ -320,23 +340,51 @@ bool HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOu
             if (sizeOfFile(path) != record.saved) {
                 outcome.failed = true;
                 outcome.reason = "the partial file changed meanwhile: " + path;
-                return false;
+                return saved(std::move(outcome), path);
             }
             if (body.Size() > 0) body.AppendTo(path);
             record.saved = sizeOfFile(path);
             record.remaining = total - record.saved;
         } else {
-            record.saved = static_cast<int64_t>(body.Size());
-            if (body.Size() > 0) body.MoveTo(path);
-            // Without an announced length nothing is known to be missing.
-            record.remaining = length < 0 ? 0 : length - record.saved;
+            countSaved(0, length);
         }
     } catch (const fs::filesystem_error& error) {
         markUnwritable(outcome, "cannot save " + path + ": " + error.code().message());
-        return false;
+        return saved(std::move(outcome), path);
     }
-    record.resume = record.remaining != 0;
-    return true;
+    written(std::move(outcome), path, listing);
+}
+
+void HttpTransfer::savedInBackground(const BackgroundSaver::Outcome& result, int64_t received, int64_t length,
+                                     const std::string& path, TransferOutcome outcome, Listing listing) {
+    if (result.folderFailed) {
+        TellDirectoryNotCreated(directoryOf(path), context_.prompter, context_.lang);
+        markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + result.failure);
+        return finish(std::move(outcome));
+    }
+    if (!result.failure.empty()) {
+        markUnwritable(outcome, "cannot save " + path + ": " + result.failure);
+        return saved(std::move(outcome), path);
+    }
+    countSaved(received, length);
+    written(std::move(outcome), path, listing);
+}
+
+void HttpTransfer::countSaved(int64_t received, int64_t length) {
+    record_->saved = received;
+    // Without an announced length nothing is known to be missing.
+    record_->remaining = length < 0 ? 0 : length - received;
+}
+
+void HttpTransfer::written(TransferOutcome outcome, const std::string& path, Listing listing) {
+    record_->resume = record_->remaining != 0;
+    if (listing == Listing::Listed) NoteSavedFile(context_.reports, path, context_.downloadDir);
+    saved(std::move(outcome), path);
+}
+
+void HttpTransfer::saved(TransferOutcome outcome, const std::string& path) {
+    if (context_.config.ShowDir) events_.savedIn(directoryOf(path));
+    finish(std::move(outcome));
 }
 
 void HttpTransfer::finish(TransferOutcome outcome) {

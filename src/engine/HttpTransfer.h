@@ -11,6 +11,7 @@
 
 #include "engine/HttpRequestPlan.h"
 #include "engine/SlotTransfer.h"
+#include "platform/net/BackgroundSaver.h"
 
 namespace tramel {
 
@@ -22,6 +23,7 @@ struct ReportBookkeeping;
 
 struct TransferContext {
     CurlMulti& multi;
+    BackgroundSaver& saver;  // where received documents are written
     const TConfiguration& config;
     Cache& cache;
     ReportBookkeeping& reports;
@@ -50,10 +52,20 @@ private:
     bool unchangedOnDisk(const std::string& copy, int64_t length) const;  // by "CheckModified"
     void checkHeaderForSize(int64_t announced);
     void LocChange(const std::string& location);
+    // Runs `work`, which ends the transfer; an exception ends it as a failure instead.
+    void endGuarded(const std::function<void()>& work);
     void reqdone(const HttpResult& result);
-    bool savedatei(int64_t length, const std::string& path, TransferOutcome& outcome);
-    void saveReceived(TransferOutcome& outcome, int64_t size, int64_t length, std::string path);
+    // These end the transfer, at once or once the document is saved.
+    enum class Listing { Listed, Unlisted };  // whether the report pages are told of the saved file
+    void saveReceived(TransferOutcome outcome, int64_t size, int64_t length, std::string path);
+    void savedatei(int64_t length, const std::string& path, TransferOutcome outcome, Listing listing);
+    void savedInBackground(const BackgroundSaver::Outcome& result, int64_t received, int64_t length,
+                           const std::string& path, TransferOutcome outcome, Listing listing);
+    void written(TransferOutcome outcome, const std::string& path, Listing listing);
+    void saved(TransferOutcome outcome, const std::string& path);
     void finish(TransferOutcome outcome);
+    // The record of a document saved whole from `received` bytes, of which `length` were announced.
+    void countSaved(int64_t received, int64_t length);
 
     TransferContext& context_;
     TransferEvents events_;

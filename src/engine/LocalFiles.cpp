@@ -118,10 +118,14 @@ bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang,
     fs::create_directories(dir, error);  // succeeds only with the directory in place, existing or made
     if (!error || fs::is_directory(dir, probe)) return true;
     if (failure) *failure = error.message();
+    TellDirectoryNotCreated(dir, prompter, lang);
+    return false;
+}
+
+void TellDirectoryNotCreated(const std::string& dir, Prompter& prompter, char lang) {
     std::string text(kDirectoryNotCreated.In(lang));
     text.replace(text.find("%s"), 2, dir);
     prompter.MessageDialog(text, MsgKind::Error, lang, mbOK);
-    return false;
 }
 
 std::string ShortFilename(const std::string& path) {

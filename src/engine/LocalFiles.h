@@ -26,6 +26,8 @@ bool IsPlainlyInside(const std::filesystem::path& path, const std::filesystem::p
 // false (with the system's reason in `failure`, when given); callers then stop what they were doing.
 bool forcedirectoriesPLUS(const std::string& dir, Prompter& prompter, char lang,
                           std::string* failure = nullptr);
+// Tells the user that `dir` could not be created and what they were doing stops.
+void TellDirectoryNotCreated(const std::string& dir, Prompter& prompter, char lang);
 
 // A form of `path` in which two names of the same file are equal text (links and "." / ".." resolved);
 // used only to compare paths.

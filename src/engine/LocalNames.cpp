@@ -70,7 +70,7 @@ std::string DateDirTarget(std::string_view target, bool dateFlag, std::time_t no
 }
 
 std::string SaveNameOfDocument(std::string_view target, std::string_view documentName, bool overwrite,
-                               std::time_t now) {
+                               std::time_t now, const std::function<bool(const std::string&)>& taken) {
     // A control byte from the server (a NUL cuts the name short at the system call) becomes "-".
     std::string name = ReplaceControlBytes(documentName.substr(0, documentName.find('?')));
     // "." and ".." name directories, never a document to write.
@@ -79,7 +79,8 @@ std::string SaveNameOfDocument(std::string_view target, std::string_view documen
     if (!path.empty() && path.back() == kPathSep) path += name;
     path = getRealDateiName(path, name, 0, now);
     if (!overwrite)
-        for (std::error_code error; std::filesystem::exists(path, error);) path = NextNumberedName(path);
+        for (std::error_code error; (taken && taken(path)) || std::filesystem::exists(path, error);)
+            path = NextNumberedName(path);
     return path;
 }
 

@@ -2,6 +2,7 @@
 // Local names with placeholders: "<name>", "<date>" and "<time>" in target paths, the date directory of
 // entries started with the date flag, and the name under which a received document is saved.
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,10 @@ std::string DateDirTarget(std::string_view target, bool dateFlag, std::time_t no
 
 // Where a received document is saved: `documentName` (the last segment of the final URL) below a directory
 // target, or the file target itself; placeholders filled; unless `overwrite`, the first numbered variant
-// that does not exist yet. Callers still check that the result lies inside the download directory.
+// that does not exist yet and is not `taken` otherwise (when given). Callers still check that the result
+// lies inside the download directory.
 std::string SaveNameOfDocument(std::string_view target, std::string_view documentName, bool overwrite,
-                               std::time_t now = std::time(nullptr));
+                               std::time_t now = std::time(nullptr),
+                               const std::function<bool(const std::string&)>& taken = {});
 
 }  // namespace tramel

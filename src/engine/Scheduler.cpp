@@ -23,6 +23,7 @@
 #include "engine/text/UrlHtml.h"
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
+#include "platform/net/BackgroundSaver.h"
 
 namespace tramel {
 namespace {
@@ -52,9 +53,10 @@ struct Scheduler::Slot {
 
 Scheduler::Scheduler(SchedulerContext context)
     : context_(std::move(context)),
-      transferContext_(new TransferContext{context_.multi, context_.config, context_.cache, context_.reports,
-                                           context_.prompter, context_.lang, context_.downloadDir,
-                                           context_.caFile}),
+      saver_(std::make_unique<BackgroundSaver>()),
+      transferContext_(new TransferContext{context_.multi, *saver_, context_.config, context_.cache,
+                                           context_.reports, context_.prompter, context_.lang,
+                                           context_.downloadDir, context_.caFile}),
       limit_(std::clamp(context_.config.Connections, 1, kSlots)),
       retries_([this] { carryOn(); }) {
     pause_.setSingleShot(true);

@@ -17,6 +17,7 @@
 
 namespace tramel {
 
+class BackgroundSaver;
 class Cache;
 class CurlMulti;
 class Diagnostics;
@@ -117,6 +118,8 @@ private:
     SlotTransfer& transferOf(int slot, Protocol protocol);
 
     SchedulerContext context_;
+    // Before the transfers, which hand it their documents: it outlives them and writes what they left.
+    std::unique_ptr<BackgroundSaver> saver_;
     std::unique_ptr<TransferContext> transferContext_;
     std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;  // 1..50
     std::array<SlotTransferFactory, 2> factories_;         // by protocol

@@ -6,6 +6,7 @@
 #include "engine/FtpCompletion.h"
 #include "engine/FtpPeer.h"
 #include "engine/SchedulerTestFixture.h"
+#include "platform/net/BackgroundSaver.h"
 #include "support/EventLoop.h"
 
 namespace tramel {
@@ -166,11 +167,12 @@ protected:
 
     test::TempDir downloads;
     CurlMulti multi;
+    BackgroundSaver saver;
     TConfiguration config;
     Cache cache{downloads.path()};
     ReportBookkeeping reports;
     test::ScriptedPrompter prompter;
-    TransferContext context{multi, config, cache, reports, prompter, 'e', downloads.dir()};
+    TransferContext context{multi, saver, config, cache, reports, prompter, 'e', downloads.dir()};
     std::unique_ptr<FtpTransfer> transfer;
 
     int attempts = 0, doneCount = 0;

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <fstream>
+#include <set>
 
 #include "SchedulerTestFixture.h"
 
@@ -292,6 +293,29 @@ TEST_F(SchedulerTest, FiveConnectionsForEightEntriesReuseTheFreedSlot) {
     ASSERT_EQ(view.started.size(), 8u);
     EXPECT_EQ(view.started[5], 2);
     EXPECT_EQ(lists.FinishedCount(), 8);
+}
+
+// Documents of one name that arrive together each get a numbered name of their own, also while the
+// ones before them are still being written: none replaces another.
+TEST_F(SchedulerTest, DocumentsOfOneNameArrivingTogetherAreAllKept) {
+    server.Get(R"(/n(\d+)/pic\.jpg)", [](const httplib::Request& req, httplib::Response& res) {
+        // Big enough that writing one takes a while, all answered at about the same moment.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        res.set_content("picture " + req.matches[1].str() + Bytes(200000), "image/jpeg");
+    });
+    config.Connections = 20;
+    for (int i = 0; i < 20; ++i) {
+        TLinkEntry entry = ParseLinkEntry(Entry("/n" + std::to_string(i) + "/pic.jpg"));
+        entry.overwrite = false;
+        Queue(std::move(entry));
+    }
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd());
+    std::set<std::string> pictures;
+    for (const auto& file : std::filesystem::directory_iterator(tmp.path() / "site"))
+        pictures.insert(tmp.Read("site/" + file.path().filename().string()).substr(0, 10));
+    EXPECT_EQ(pictures.size(), 20u);
+    EXPECT_EQ(lists.FinishedCount(), 20);
 }
 
 TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {

@@ -168,6 +168,11 @@ TEST(UrlNamesTest, SaveNameOfAReceivedDocument) {
     EXPECT_EQ(SaveNameOfDocument(dir.dir(), "x.htm", false, day), dir.dir() + "x-00002.htm");
     EXPECT_EQ(SaveNameOfDocument(dir.dir(), "x.htm", true, day), dir.dir() + "x.htm");
     EXPECT_EQ(SaveNameOfDocument(dir.dir() + "x.htm", "other.htm", false, day), dir.dir() + "x-00002.htm");
+    // A name claimed by a document not on disk yet is passed over like one on disk, but not when
+    // overwriting.
+    auto saving = [&](const std::string& name) { return name == dir.dir() + "x-00002.htm"; };
+    EXPECT_EQ(SaveNameOfDocument(dir.dir(), "x.htm", false, day, saving), dir.dir() + "x-00003.htm");
+    EXPECT_EQ(SaveNameOfDocument(dir.dir(), "x.htm", true, day, saving), dir.dir() + "x.htm");
 }
 
 TEST(UrlNamesTest, InsideDirectoryAfterNormalisation) {

@@ -1,0 +1,99 @@
+#include "platform/net/BackgroundSaver.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <vector>
+
+#include "platform/FileSys.h"
+#include "platform/net/SpooledBuffer.h"
+#include "support/EventLoop.h"
+#include "support/TempDir.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A received body of `text`; a memory limit of 4 bytes makes a longer one spill to a file in `dir`.
+std::unique_ptr<SpooledBuffer> Body(const std::string& text, const fs::path& dir) {
+    auto body = std::make_unique<SpooledBuffer>(dir, 4);
+    EXPECT_TRUE(body->Append(text));
+    return body;
+}
+
+class BackgroundSaverTest : public testing::Test {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+
+    test::TempDir dir;
+    // "<file>:<failure>", with "(folder)" after a folder that could not be made, in the order they came
+    std::vector<std::string> reports;
+    const Qt::HANDLE owner = QThread::currentThreadId();
+    bool reportedOnOwner = true;
+
+    BackgroundSaver::Report Note(std::string name) {
+        return [this, name](const BackgroundSaver::Outcome& outcome) {
+            reportedOnOwner = reportedOnOwner && QThread::currentThreadId() == owner;
+            reports.push_back(name + ":" + outcome.failure + (outcome.folderFailed ? "(folder)" : ""));
+        };
+    }
+};
+
+TEST_F(BackgroundSaverTest, SavesEachBodyWholeAndReportsInOrderOnTheOwnersThread) {
+    BackgroundSaver saver;
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"small.gif", "abc"}, {"spilled.jpg", "0123456789"}, {"empty.txt", ""}};
+    for (const auto& [name, text] : files) saver.Save(Body(text, dir.path()), dir.path() / name, Note(name));
+    ASSERT_TRUE(test::RunUntil([&] { return reports.size() == files.size(); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"small.gif:", "spilled.jpg:", "empty.txt:"}));
+    EXPECT_TRUE(reportedOnOwner);
+    for (const auto& [name, text] : files) EXPECT_EQ(ReadWholeFile(dir.path() / name), text) << name;
+    // The spill file became the target: nothing else is left beside the saved files.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+}
+
+TEST_F(BackgroundSaverTest, MakesMissingFoldersAndTellsWhichFailuresWereTheFolder) {
+    BackgroundSaver saver;
+    WriteFileAtomic(dir.path() / "file", "in the way");
+    fs::create_directory(dir.path() / "folder");
+    saver.Save(Body("abc", dir.path()), dir.path() / "new" / "deeper" / "a.gif", Note("a.gif"));
+    saver.Save(Body("def", dir.path()), dir.path() / "file" / "b.gif", Note("b.gif"));
+    saver.Save(Body("ghi", dir.path()), dir.path() / "folder", Note("folder"));
+    ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 3; }));
+    EXPECT_EQ(reports[0], "a.gif:");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "new" / "deeper" / "a.gif"), "abc");
+    EXPECT_EQ(reports[1], "b.gif:" + std::make_error_code(std::errc::not_a_directory).message() + "(folder)");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "file"), "in the way");
+    // Not a failure of the folder: the target itself is a folder, which no file replaces.
+    EXPECT_TRUE(reports[2].starts_with("folder:")) << reports[2];
+    EXPECT_FALSE(reports[2].ends_with("(folder)")) << reports[2];
+    EXPECT_NE(reports[2], "folder:");
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+}
+
+TEST_F(BackgroundSaverTest, ANameIsHeldFromHandingOverUntilTheDocumentIsSaved) {
+    BackgroundSaver saver;
+    const fs::path target = dir.path() / "held.jpg";
+    EXPECT_FALSE(saver.Holds(target));
+    saver.Save(Body(std::string(1 << 20, 'x'), dir.path()), target, Note("held.jpg"));
+    // Held as long as the file is not there whole; let go once it is.
+    EXPECT_TRUE(saver.Holds(target) || ReadWholeFile(target)->size() == 1u << 20);
+    ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 1; }));
+    EXPECT_FALSE(saver.Holds(target));
+    EXPECT_EQ(ReadWholeFile(target)->size(), 1u << 20);
+}
+
+TEST_F(BackgroundSaverTest, GoingAwaySavesEverythingHandedOverWithoutReporting) {
+    {
+        BackgroundSaver saver;
+        for (int i = 0; i < 50; ++i)
+            saver.Save(Body(std::string(1000, 'x'), dir.path()), dir.path() / std::to_string(i), Note("f"));
+    }
+    test::RunUntil([] { return false; }, 50);  // a report left on its way would arrive now
+    EXPECT_TRUE(reports.empty());
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(ReadWholeFile(dir.path() / std::to_string(i))->size(), 1000u) << i;
+}
+
+}  // namespace
+}  // namespace tramel
