@@ -327,7 +327,7 @@ void HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOu
         const auto received = static_cast<int64_t>(body.Size());
         context_.saver.Save(
             client_->TakeBody(), path,
-            [=, this, outcome = std::move(outcome)](const BackgroundSaver::Outcome& result) mutable {
+            [=, this, outcome = std::move(outcome)](const WriteOutcome& result) mutable {
                 endGuarded(
                     [&] { savedInBackground(result, received, length, path, std::move(outcome), listing); });
             });
@@ -355,7 +355,7 @@ void HttpTransfer::savedatei(int64_t length, const std::string& path, TransferOu
     written(std::move(outcome), path, listing);
 }
 
-void HttpTransfer::savedInBackground(const BackgroundSaver::Outcome& result, int64_t received, int64_t length,
+void HttpTransfer::savedInBackground(const WriteOutcome& result, int64_t received, int64_t length,
                                      const std::string& path, TransferOutcome outcome, Listing listing) {
     if (result.folderFailed) {
         TellDirectoryNotCreated(directoryOf(path), context_.prompter, context_.lang);

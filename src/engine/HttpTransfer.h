@@ -59,7 +59,7 @@ private:
     enum class Listing { Listed, Unlisted };  // whether the report pages are told of the saved file
     void saveReceived(TransferOutcome outcome, int64_t size, int64_t length, std::string path);
     void savedatei(int64_t length, const std::string& path, TransferOutcome outcome, Listing listing);
-    void savedInBackground(const BackgroundSaver::Outcome& result, int64_t received, int64_t length,
+    void savedInBackground(const WriteOutcome& result, int64_t received, int64_t length,
                            const std::string& path, TransferOutcome outcome, Listing listing);
     void written(TransferOutcome outcome, const std::string& path, Listing listing);
     void saved(TransferOutcome outcome, const std::string& path);

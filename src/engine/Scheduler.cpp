@@ -53,8 +53,7 @@ struct Scheduler::Slot {
 
 Scheduler::Scheduler(SchedulerContext context)
     : context_(std::move(context)),
-      saver_(std::make_unique<BackgroundSaver>()),
-      transferContext_(new TransferContext{context_.multi, *saver_, context_.config, context_.cache,
+      transferContext_(new TransferContext{context_.multi, context_.saver, context_.config, context_.cache,
                                            context_.reports, context_.prompter, context_.lang,
                                            context_.downloadDir, context_.caFile}),
       limit_(std::clamp(context_.config.Connections, 1, kSlots)),
@@ -387,6 +386,8 @@ void Scheduler::scheduleNext() {
 }
 
 void Scheduler::NullConnections() {
+    // What the run wrote is on disk before anything looks at it.
+    context_.saver.Flush();
     context_.view.RunEnded();
     const TConfiguration& config = context_.config;
     if (config.FinishedBeep && !beepDone_) {

@@ -36,6 +36,7 @@ struct SchedulerContext {
     Cache& cache;
     ReportBookkeeping& reports;
     CurlMulti& multi;
+    BackgroundSaver& saver;  // writes the received documents; outlives the scheduler
     SchedulerView& view;
     RunEndActions& runEnd;
     TransferHooks& hooks;
@@ -118,8 +119,6 @@ private:
     SlotTransfer& transferOf(int slot, Protocol protocol);
 
     SchedulerContext context_;
-    // Before the transfers, which hand it their documents: it outlives them and writes what they left.
-    std::unique_ptr<BackgroundSaver> saver_;
     std::unique_ptr<TransferContext> transferContext_;
     std::array<std::unique_ptr<Slot>, kSlots + 1> slots_;  // 1..50
     std::array<SlotTransferFactory, 2> factories_;         // by protocol

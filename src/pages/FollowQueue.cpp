@@ -41,7 +41,7 @@ std::vector<bool> TakeInlineFrameMarks(LinkTable& table) {
 }  // namespace
 
 void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem::path& pageDir,
-                const FollowSettings& settings, WorkLists& lists, char lang) {
+                const FollowSettings& settings, WorkLists& lists, char lang, FileWriter& writer) {
     const std::vector<bool> inlineFrame = TakeInlineFrameMarks(table);
     // Which "Z" items are link texts is known only while this page is processed: its children see none.
     table.textsLikeNoText.clear();
@@ -55,7 +55,7 @@ void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem
         if (loading.starts_with('o')) {
             std::string dir = save.substr(0, save.rfind('/') + 1);
             const LinkTable* list = listedDirs.contains(dir) ? nullptr : shared.get();
-            if (!savelocalHTML(pageDir, save, loading, list, lang)) continue;
+            if (!savelocalHTML(pageDir, save, loading, list, lang, writer)) continue;
             lists.AddFinished();
             listedDirs.insert(std::move(dir));
             continue;

@@ -8,6 +8,7 @@
 
 #include "engine/WorkLists.h"
 #include "pages/LinkTable.h"
+#include "platform/FileWriter.h"
 
 namespace tramel {
 
@@ -28,11 +29,11 @@ struct FollowSettings {
 
 // Queues the links of `table` (the rewritten page's table, the page's own entry last) of the page at
 // `pageURL` saved in `pageDir`: entries inherited from ancestors are passed over, placeholder links get
-// their page (`lang` chooses its texts), the others become entries. An entry that may lead further
-// carries the table and goes to the head of its list, the others to the end without it; all that carry
-// it share one table, with the inline-frame marks and the record of the page's "Z" link texts removed.
-// The counters grow with each entry and placeholder.
+// their page (`lang` chooses its texts; written through `writer`), the others become entries. An entry
+// that may lead further carries the table and goes to the head of its list, the others to the end
+// without it; all that carry it share one table, with the inline-frame marks and the record of the
+// page's "Z" link texts removed. The counters grow with each entry and placeholder.
 void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem::path& pageDir,
-                const FollowSettings& settings, WorkLists& lists, char lang);
+                const FollowSettings& settings, WorkLists& lists, char lang, FileWriter& writer);
 
 }  // namespace tramel

@@ -1,7 +1,6 @@
 #include "pages/LinkFollower.h"
 
 #include <optional>
-#include <system_error>
 
 #include "config/Configuration.h"
 #include "engine/LinkEntry.h"
@@ -53,7 +52,7 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
     const int pageLevel = PageLevel(*document, level);
     const fs::path localFile = LocalFileOf(std::move(localName), url);
     LinkTable table;
-    const fs::path dir = savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table);
+    const fs::path dir = savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table, false);
 
     FollowSettings settings;
     settings.level = pageLevel;
@@ -67,7 +66,7 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
             if (!login) login = context_.logins.getPassword(url);
             return *login;
         };
-    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang);
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
     changed();
     if (context_.loadlist) context_.loadlist();
     return true;
@@ -76,14 +75,10 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
 void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
     const std::string url = entry.DocumentURL();
     const fs::path localFile = LocalFileOf(entry.target, url);
-    if (!IsPageDocument(document, localFile.string())) {
-        save(localFile, document);
-        NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
-        return;
-    }
+    if (!IsPageDocument(document, localFile.string())) return save(localFile, document, true);
     const int level = PageLevel(document, entry.level);
-    const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table);
-    NoteSavedFile(context_.reports, localFile.string(), context_.downloadDir);
+    const fs::path dir =
+        savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table, true);
 
     FollowSettings settings;
     settings.level = level;
@@ -96,18 +91,19 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
         std::string prefix = entry.user + ":" + entry.password + "|";
         settings.login = [prefix] { return prefix; };
     }
-    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang);
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
     changed();
 }
 
 fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
-                                int level, const std::string& mustContain, bool thumbnails,
-                                LinkTable& table) {
+                                int level, const std::string& mustContain, bool thumbnails, LinkTable& table,
+                                bool listed) {
     HtmlItems items = TokenizeHTML(document, MattersForLinks);
     const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
     generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive);
     if (context_.keepAlive) context_.keepAlive();
-    save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive));
+    save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
+         listed);
     return localFile.parent_path();
 }
 
@@ -128,16 +124,15 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
     if (context_.loadlist) context_.loadlist();
 }
 
-void LinkFollower::save(const fs::path& file, std::string_view bytes) {
-    std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    try {
-        // A page of the site copy is fetched again by the next run: no wait for the disk per page.
-        WriteFileAtomic(file, bytes, Durability::Refetchable);
-    } catch (const fs::filesystem_error& error) {
-        // The run goes on with the other pages; the failure is kept for the diagnostic log.
-        if (context_.errormessage) context_.errormessage("page not saved: " + std::string(error.what()));
-    }
+void LinkFollower::save(const fs::path& file, std::string_view bytes, bool listed) {
+    context_.writer.Write(file, std::string(bytes), [this, file, listed](const WriteOutcome& outcome) {
+        if (outcome.failure.empty()) {
+            if (listed) NoteSavedFile(context_.reports, file.string(), context_.downloadDir);
+        } else if (context_.errormessage) {
+            // The run goes on with the other pages; the failure is kept for the diagnostic log.
+            context_.errormessage("page not saved: " + file.string() + ": " + outcome.failure);
+        }
+    });
 }
 
 void LinkFollower::changed() {

@@ -11,6 +11,7 @@
 #include "engine/WorkLists.h"
 #include "pages/KeepAlive.h"
 #include "pages/LinkTable.h"
+#include "platform/FileWriter.h"
 
 namespace tramel {
 
@@ -21,6 +22,7 @@ struct TConfiguration;
 
 struct FollowerContext {
     const TConfiguration& config;
+    FileWriter& writer;  // saves the pages and placeholders
     WorkLists& lists;
     ReportBookkeeping& reports;
     std::string downloadDir;                                 // with a trailing separator
@@ -59,12 +61,14 @@ public:
 
 private:
     // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, saves
-    // the rewritten page and returns its directory.
+    // the rewritten page (see save) and returns its directory.
     std::filesystem::path savePage(std::string_view document, const std::string& url,
                                    const std::filesystem::path& localFile, int level,
-                                   const std::string& mustContain, bool thumbnails, LinkTable& table);
+                                   const std::string& mustContain, bool thumbnails, LinkTable& table,
+                                   bool listed);
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
-    void save(const std::filesystem::path& file, std::string_view bytes);
+    // Saves the document `bytes` as `file`; `listed`: the report pages are told of it once it is saved.
+    void save(const std::filesystem::path& file, std::string_view bytes, bool listed);
     void changed();
 
     FollowerContext context_;

@@ -3,7 +3,6 @@
 #include "engine/text/UrlHtml.h"
 #include "pages/AttributeText.h"
 #include "pages/LinkTarget.h"
-#include "platform/FileSys.h"
 
 namespace tramel {
 namespace {
@@ -22,16 +21,6 @@ constexpr PlaceholderTexts kGerman = {
     "Das angeforderte Dokument wurde nicht mit importiert...<BR><BR><CENTER>",
     "..oder ziehen Sie diesen <A HREF=\"",
     "\">Tramel-Link</A> mit der Maus auf den Importknopf von Tramel um diesen Link weiter zu verfolgen.."};
-
-void WriteQuietly(const std::filesystem::path& file, std::string_view data) {
-    try {
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
-        // Placeholders are made again with their page; a page may have thousands of them.
-        WriteFileAtomic(file, data, Durability::Refetchable);
-    } catch (const std::filesystem::filesystem_error&) {
-    }
-}
 
 }  // namespace
 
@@ -66,12 +55,13 @@ std::string LinkListFile(const LinkTable& table) {
 }
 
 bool savelocalHTML(const std::filesystem::path& pageDir, std::string_view savelink, std::string_view url,
-                   const LinkTable* table, char lang) {
+                   const LinkTable* table, char lang, FileWriter& writer) {
     const auto target = LinkTarget(pageDir, savelink);
     if (!target) return false;
-    WriteQuietly(*target, PlaceholderPage(StripMark(url), target->filename().string(), lang));
+    // Nobody waits for placeholders: they are made again with their page, and a page may have thousands.
+    writer.Write(*target, PlaceholderPage(StripMark(url), target->filename().string(), lang));
     if (table && !table->savelinks.empty())
-        WriteQuietly(target->parent_path() / "Tramel.lst", LinkListFile(*table));
+        writer.Write(target->parent_path() / "Tramel.lst", LinkListFile(*table));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pages/LinkTable.h"
+#include "platform/FileWriter.h"
 
 namespace tramel {
 
@@ -19,10 +20,11 @@ std::string PlaceholderPage(std::string_view address, std::string_view fileName,
 std::string LinkListFile(const LinkTable& table);
 
 // Writes the placeholder for `url` (a leading mark letter "o" or "k" is dropped) at `pageDir` +
-// `savelink`, and, when `table` is given and not empty, "Tramel.lst" beside it. Directories are made as
-// needed; a failure to write is ignored as the page is only a convenience. Returns false, writing
-// nothing, when `savelink` leads outside `pageDir`. The caller counts the page as a finished item.
+// `savelink`, and, when `table` is given and not empty, "Tramel.lst" beside it, through `writer`.
+// Directories are made as needed; a failure to write is ignored as the page is only a convenience.
+// Returns false, writing nothing, when `savelink` leads outside `pageDir`. The caller counts the page as
+// a finished item.
 bool savelocalHTML(const std::filesystem::path& pageDir, std::string_view savelink, std::string_view url,
-                   const LinkTable* table, char lang);
+                   const LinkTable* table, char lang, FileWriter& writer);
 
 }  // namespace tramel

@@ -11,6 +11,8 @@
 namespace tramel {
 
 bool SaveWorkForLater(Session& session, DownloadEngine& engine, Prompter& prompter) {
+    // The report lists below look at what the run saved: all of it is on disk first.
+    engine.FinishWriting();
     if (session.config.Cache && session.cache) session.cache->CleanUp(prompter, session.language);
     const bool saved = engine.SaveDeferred();
     const auto diagnose = [&engine](const std::string& reason) {

@@ -13,6 +13,7 @@
 #include "engine/TodoFile.h"
 #include "pages/FollowingHooks.h"
 #include "pages/LinkFollower.h"
+#include "platform/net/BackgroundSaver.h"
 #include "platform/net/CurlMulti.h"
 
 namespace tramel {
@@ -82,12 +83,13 @@ Cache& LoadedCache(Session& session) {
 DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings)
     : session_(session),
       surroundings_(std::move(surroundings)),
+      saver_(std::make_unique<BackgroundSaver>()),
       multi_(std::make_unique<CurlMulti>()),
       diagnostics_(std::make_unique<Diagnostics>(DiagnosticsLogOf(session_, surroundings_),
                                                  session_.commandLine.testMode, session_.downloadDir)),
       logins_(std::make_unique<Logins>(surroundings_.loginAsker)) {
     follower_ = std::make_unique<LinkFollower>(FollowerContext{
-        session_.config, session_.lists, session_.reports, session_.downloadDir, session_.language,
+        session_.config, *saver_, session_.lists, session_.reports, session_.downloadDir, session_.language,
         surroundings_.frames, *logins_, [] { QCoreApplication::processEvents(); },
         [this] { scheduler_->updatetitle(); }, [this] { scheduler_->loadlist(); },
         [this](const std::string& text) { diagnostics_->errormessage(text); }});
@@ -95,7 +97,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
                                               surroundings_.startOnlineCheck);
     watch_ = std::make_unique<RunWatch>(surroundings_.view);
     scheduler_ = std::make_unique<Scheduler>(SchedulerContext{
-        session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *watch_,
+        session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *saver_, *watch_,
         surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
         session_.downloadDir, session_.ConfigName(), surroundings_.caFile});
 }
@@ -119,6 +121,10 @@ void DownloadEngine::DeferAll() {
 
 bool DownloadEngine::SaveDeferred() {
     return AppendTodoFile(session_.lists, session_.downloadDir, session_.secrets);
+}
+
+void DownloadEngine::FinishWriting() {
+    saver_->Flush();
 }
 
 void DownloadEngine::SettingsChanged() {

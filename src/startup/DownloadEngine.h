@@ -13,6 +13,7 @@
 
 namespace tramel {
 
+class BackgroundSaver;
 class CurlMulti;
 class Diagnostics;
 class FrameChooser;
@@ -60,6 +61,8 @@ public:
     // After the settings changed while the program runs: takes over what the engine keeps of them (the
     // language and the connection limit). Everything else is read from the settings where it is used.
     void SettingsChanged();
+    // Waits until every document handed to the saver is on disk, and takes its reports.
+    void FinishWriting();
 
     Scheduler& Scheduling() { return *scheduler_; }
     LinkFollower& Following() { return *follower_; }
@@ -71,7 +74,9 @@ private:
 
     Session& session_;
     EngineSurroundings surroundings_;
-    // In the order they are built; the scheduler, whose transfers use all the others, goes first.
+    // In the order they are built; the scheduler, whose transfers use all the others, goes first. The
+    // saver goes last: it writes what the others handed it before they went.
+    std::unique_ptr<BackgroundSaver> saver_;
     std::unique_ptr<CurlMulti> multi_;
     std::unique_ptr<Diagnostics> diagnostics_;
     std::unique_ptr<Logins> logins_;

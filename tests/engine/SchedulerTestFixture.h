@@ -18,6 +18,7 @@
 #include "engine/Scheduler.h"
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
+#include "platform/net/BackgroundSaver.h"
 #include "platform/net/CurlMulti.h"
 #include "support/EventLoop.h"
 #include "support/SchedulerDoubles.h"
@@ -58,9 +59,9 @@ protected:
     }
 
     Scheduler& Start() {
-        scheduler = std::make_unique<Scheduler>(SchedulerContext{config, lists, cache, reports, *multi, view,
-                                                                 runEnd, hooks, diagnostics, prompter, 'e',
-                                                                 tmp.dir(), "site.trc", caFile, backoff});
+        scheduler = std::make_unique<Scheduler>(
+            SchedulerContext{config, lists, cache, reports, *multi, saver, view, runEnd, hooks, diagnostics,
+                             prompter, 'e', tmp.dir(), "site.trc", caFile, backoff});
         return *scheduler;
     }
 
@@ -93,6 +94,7 @@ protected:
     Cache cache{tmp.path()};
     ReportBookkeeping reports;
     std::optional<CurlMulti> multi{std::in_place};
+    BackgroundSaver saver;
     RecordingView view;
     RecordingRunEnd runEnd;
     RecordingHooks hooks;

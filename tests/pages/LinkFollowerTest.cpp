@@ -13,6 +13,7 @@
 #include "pages/FollowQueue.h"
 #include "pages/FrameSelection.h"
 #include "pages/PlaceholderInfo.h"
+#include "support/ImmediateWriter.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -54,6 +55,7 @@ protected:
 
     LinkFollower& Follower() {
         follower.emplace(FollowerContext{config,
+                                         writer,
                                          lists,
                                          reports,
                                          tmp.dir(),
@@ -79,6 +81,7 @@ protected:
     std::string Site(const std::string& path) const { return tmp.dir() + "site/" + path; }
 
     TempDir tmp;
+    test::ImmediateWriter writer;
     TConfiguration config;
     WorkLists lists;
     ReportBookkeeping reports;
@@ -124,6 +127,7 @@ TEST(FollowQueue, LevelAndPlaceOfEachQueuedLink) {
         {0, false, true, "i-links/x.html", -1, false},  {1, true, true, "i-links/f.html", 1, true},
     };
     TempDir tmp;
+    test::ImmediateWriter writer;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.save);
         LinkTable table{
@@ -131,7 +135,7 @@ TEST(FollowQueue, LevelAndPlaceOfEachQueuedLink) {
         WorkLists lists;
         lists.liste = {ParseLinkEntry("http://h/waiting")};
         QueueLinks(table, "http://h/i", tmp.path(), {.level = c.level, .pageNamesOnly = c.startPage}, lists,
-                   'e');
+                   'e', writer);
         ASSERT_EQ(lists.liste.size(), 2u);
         const TLinkEntry& entry = lists.liste[c.atHead ? 0 : 1];
         EXPECT_EQ(entry.address, "http://h/x");

@@ -15,6 +15,7 @@
 #include "pages/LinkExtraction.h"
 #include "pages/LinkFollower.h"
 #include "platform/FileSys.h"
+#include "support/ImmediateWriter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -89,7 +90,9 @@ TEST(PageMemory, APageIsProcessedInASmallMultipleOfItsSize) {
         NoFrames frames;
         NoLogins asker;
         Logins logins{asker};
-        LinkFollower follower(FollowerContext{config, lists, reports, tmp.dir(), 'e', frames, logins});
+        test::ImmediateWriter writer;
+        LinkFollower follower(
+            FollowerContext{config, writer, lists, reports, tmp.dir(), 'e', frames, logins});
         TDownload entry;
         entry.URL = "http://h/index.htm";
         entry.target = tmp.dir() + "index.htm";

@@ -7,12 +7,15 @@
 #include "pages/FollowQueue.h"
 #include "pages/LinkTarget.h"
 #include "pages/PlaceholderInfo.h"
+#include "support/ImmediateWriter.h"
 #include "support/TempDir.h"
 
 namespace tramel::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+ImmediateWriter writer;  // keeps nothing between writes: one serves every test
 
 TEST(Placeholder, EnglishPage) {
     EXPECT_EQ(
@@ -55,7 +58,8 @@ TEST(Placeholder, WritesPageAndListWithoutMarks) {
     const LinkTable table = TableOf({{"x.php", "ohttp://h/x.php", "index.html-links/x.php.html"},
                                      {"f.html", "khttp://h/f.html", "index.html-links/f.html"},
                                      kOwnEntry});
-    EXPECT_TRUE(savelocalHTML(dir.path(), "index.html-links/x.php.html", "ohttp://h/x.php", &table, 'e'));
+    EXPECT_TRUE(
+        savelocalHTML(dir.path(), "index.html-links/x.php.html", "ohttp://h/x.php", &table, 'e', writer));
     EXPECT_EQ(dir.Read("index.html-links/x.php.html"), PlaceholderPage("http://h/x.php", "x.php.html", 'e'));
     EXPECT_EQ(dir.Read("index.html-links/Tramel.lst"),
               "index.html-links/x.php.html|http://h/x.php\r\n"
@@ -72,7 +76,7 @@ TEST(FollowQueue, EveryDirectoryOfPlaceholdersGetsTheLinkList) {
                                      kOwnEntry});
     TempDir tmp;
     WorkLists lists;
-    QueueLinks(table, "http://h/i", tmp.path(), {.level = 1}, lists, 'e');
+    QueueLinks(table, "http://h/i", tmp.path(), {.level = 1}, lists, 'e', writer);
     EXPECT_TRUE(lists.liste.empty());  // placeholders only
     for (const char* placeholder : {"p-links/b.html", "p-links/c.html", "q-links/d.html"})
         EXPECT_TRUE(fs::exists(tmp.path() / placeholder)) << placeholder;
@@ -82,7 +86,7 @@ TEST(FollowQueue, EveryDirectoryOfPlaceholdersGetsTheLinkList) {
 
 TEST(Placeholder, NoListWithoutTable) {
     TempDir dir;
-    EXPECT_TRUE(savelocalHTML(dir.path(), "p-links/a.html", "http://h/a.html", nullptr, 'e'));
+    EXPECT_TRUE(savelocalHTML(dir.path(), "p-links/a.html", "http://h/a.html", nullptr, 'e', writer));
     EXPECT_TRUE(fs::exists(dir.path() / "p-links/a.html"));
     EXPECT_FALSE(fs::exists(dir.path() / "p-links/Tramel.lst"));
 }
@@ -110,7 +114,7 @@ TEST(Placeholder, CraftedTableWritesNothingOutside) {
                               crafted, "http://h/dir/x.html", "x.html");
     for (size_t i = 0; i < table.savelinks.size(); ++i)
         if (table.loadinglinks[i].starts_with('o'))
-            savelocalHTML(site, table.savelinks[i], table.loadinglinks[i], &table, 'e');
+            savelocalHTML(site, table.savelinks[i], table.loadinglinks[i], &table, 'e', writer);
     EXPECT_TRUE(fs::exists(site / "x.html-links/c.html"));
     EXPECT_FALSE(fs::exists(dir.path() / "evil.html"));
     EXPECT_FALSE(fs::exists(dir.path() / "import" / "evil.html"));
@@ -120,7 +124,7 @@ TEST(Placeholder, CraftedTableWritesNothingOutside) {
 TEST(PlaceholderInfo, ReadsBackWhatWasWritten) {
     TempDir dir;
     const LinkTable table = TableOf({{"x.php", "ohttp://h/x.php", "index.html-links/x.php.html"}, kOwnEntry});
-    savelocalHTML(dir.path(), "index.html-links/x.php.html", "ohttp://h/x.php", &table, 'g');
+    savelocalHTML(dir.path(), "index.html-links/x.php.html", "ohttp://h/x.php", &table, 'g', writer);
     const PlaceholderInfo info = ReadPlaceholderInfo(dir.path() / "index.html-links/x.php.html");
     EXPECT_EQ(info.realURL, "http://h/x.php");
     EXPECT_EQ(Rows(info.links), (std::vector<Row>{{"Z", "http://h/x.php", "index.html-links/x.php.html"},
@@ -131,7 +135,7 @@ TEST(PlaceholderInfo, ReadsBackTheAddressByteForByte) {
     for (std::string_view url : {"http://h/a  b.html", "http://h/x?a=1&b=2&amp;c", "http://h/q\"'<>\t=&#38;x",
                                  " http://h/edge ", "http://h/%20%2525"}) {
         TempDir dir;
-        savelocalHTML(dir.path(), "p.html", url, nullptr, 'e');
+        savelocalHTML(dir.path(), "p.html", url, nullptr, 'e', writer);
         EXPECT_EQ(ReadPlaceholderInfo(dir.path() / "p.html").realURL, url);
         // The page shows the address as text: nothing of it becomes markup.
         EXPECT_EQ(TokenizeHTML(dir.Read("p.html")).size(),

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "platform/FileSys.h"
 #include "platform/net/SpooledBuffer.h"
 
 namespace tramel {
@@ -17,41 +18,34 @@ BackgroundSaver::~BackgroundSaver() {
     thread_.join();
 }
 
-void BackgroundSaver::Save(std::unique_ptr<SpooledBuffer> body, std::filesystem::path target, Report report) {
-    bool idle;
+void BackgroundSaver::Save(std::unique_ptr<SpooledBuffer> body, std::filesystem::path target, Done done) {
+    handOver({std::move(target), std::move(body), {}, std::move(done), {}});
+}
+
+void BackgroundSaver::Write(std::filesystem::path target, std::string bytes, Done done) {
+    handOver({std::move(target), nullptr, std::move(bytes), std::move(done), {}});
+}
+
+void BackgroundSaver::handOver(Job job) {
     {
         std::lock_guard lock(mutex_);
-        idle = waiting_.empty();
-        unsaved_.insert(target);
-        waiting_.push_back({std::move(body), std::move(target), std::move(report), {}});
+        unsaved_.insert(job.target.native());
+        waiting_.push_back(std::move(job));
     }
-    // A thread that still has work to do does not need waking.
-    if (idle) wake_.notify_one();
+    wake_.notify_one();
 }
 
 bool BackgroundSaver::Holds(const std::filesystem::path& target) {
     std::lock_guard lock(mutex_);
-    return unsaved_.contains(target);
+    return unsaved_.contains(target.native());
 }
 
-BackgroundSaver::Outcome BackgroundSaver::save(SpooledBuffer& body, const std::filesystem::path& target) {
-    // The folder is looked at only when the file cannot be made in it: most documents go where one
-    // before them went.
-    for (bool folderMade = false;; folderMade = true) {
-        try {
-            body.MoveTo(target);
-            return {};
-        } catch (const std::filesystem::filesystem_error& error) {
-            const bool noFolder = error.code() == std::errc::no_such_file_or_directory ||
-                                  error.code() == std::errc::not_a_directory;
-            if (folderMade || !noFolder) return {error.code().message()};
-        } catch (const std::exception& error) {
-            return {error.what()};
-        }
-        std::error_code error;
-        std::filesystem::create_directories(target.parent_path(), error);
-        if (error) return {error.message(), true};
+void BackgroundSaver::Flush() {
+    {
+        std::unique_lock lock(mutex_);
+        saved_.wait(lock, [this] { return unsaved_.empty(); });
     }
+    deliver();
 }
 
 void BackgroundSaver::run() {
@@ -62,13 +56,21 @@ void BackgroundSaver::run() {
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        job.outcome = save(*job.body, job.target);
+        job.outcome = WriteMakingFolder(job.target, [&job] {
+            if (job.body)
+                job.body->MoveTo(job.target);
+            else
+                WriteFileAtomic(job.target, job.bytes, Durability::Refetchable);
+        });
         job.body.reset();
+        job.bytes = {};
         lock.lock();
-        unsaved_.erase(unsaved_.find(job.target));
+        unsaved_.erase(unsaved_.find(job.target.native()));
+        saved_.notify_all();
+        if (!job.done) continue;
         // One delivery carries every report that arrived before it runs.
-        saved_.push_back(std::move(job));
-        if (saved_.size() == 1)
+        reports_.push_back(std::move(job));
+        if (reports_.size() == 1)
             QMetaObject::invokeMethod(
                 &receiver_, [this] { deliver(); }, Qt::QueuedConnection);
     }
@@ -78,9 +80,9 @@ void BackgroundSaver::deliver() {
     std::vector<Job> saved;
     {
         std::lock_guard lock(mutex_);
-        saved.swap(saved_);
+        saved.swap(reports_);
     }
-    for (Job& job : saved) job.report(job.outcome);
+    for (Job& job : saved) job.done(job.outcome);
 }
 
 }  // namespace tramel

@@ -1,63 +1,65 @@
 #pragma once
-// Saves received documents on a thread of its own. Making, writing and naming a file costs the disk more
-// than the network costs to fetch a small picture; done here, that work overlaps the transfers instead of
-// holding up every one of them. A missing folder of the target is made then. Each report comes back on
-// the thread that made the saver, through its event loop, in the order the documents were handed over.
+// Saves the documents of a download on a thread of its own. Making, writing and naming a file costs the
+// disk more than the network costs to fetch a small picture; done here, that work overlaps the transfers
+// instead of holding up every one of them. Documents are written in the order they were handed over, so
+// a later one for the same name wins. Each report comes back on the thread that made the saver, through
+// its event loop, in that order.
 #include <QObject>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
+
+#include "platform/FileWriter.h"
 
 namespace tramel {
 
 class SpooledBuffer;
 
-class BackgroundSaver {
+class BackgroundSaver final : public FileWriter {
 public:
-    struct Outcome {
-        std::string failure;  // empty when the document was saved, else why not (the target is untouched)
-        bool folderFailed = false;  // the failure was making the target's folder
-    };
-    using Report = std::function<void(const Outcome& outcome)>;
-
     BackgroundSaver();
     // Saves what was handed over and is not saved yet, so that nothing received is lost, then ends the
     // thread. Reports still on their way are dropped: whoever waited for them is going too.
-    ~BackgroundSaver();
+    ~BackgroundSaver() override;
     BackgroundSaver(const BackgroundSaver&) = delete;
     BackgroundSaver& operator=(const BackgroundSaver&) = delete;
 
     // Moves `body` to `target` as SpooledBuffer::MoveTo does, then reports.
-    void Save(std::unique_ptr<SpooledBuffer> body, std::filesystem::path target, Report report);
+    void Save(std::unique_ptr<SpooledBuffer> body, std::filesystem::path target, Done done);
+    void Write(std::filesystem::path target, std::string bytes, Done done = {}) override;
     // Whether a document handed over for `target` is not saved yet: that name is taken already.
     bool Holds(const std::filesystem::path& target);
+    // Waits until everything handed over is saved and makes its reports now: for work that reads the
+    // files, such as the report pages at the end of a run.
+    void Flush();
 
 private:
     struct Job {
-        std::unique_ptr<SpooledBuffer> body;
         std::filesystem::path target;
-        Report report;
-        Outcome outcome;
+        std::unique_ptr<SpooledBuffer> body;  // a received body, or else
+        std::string bytes;                    // the bytes of a written document
+        Done done;
+        WriteOutcome outcome;
     };
 
-    static Outcome save(SpooledBuffer& body, const std::filesystem::path& target);
+    void handOver(Job job);
     void run();
     void deliver();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable saved_;  // told each time a document is saved
     std::deque<Job> waiting_;
-    std::multiset<std::filesystem::path> unsaved_;  // targets of the documents handed over and not saved yet
-    std::vector<Job> saved_;                        // waiting for their reports
+    std::unordered_multiset<std::string> unsaved_;  // the targets handed over and not saved yet
+    std::vector<Job> reports_;                      // saved, their reports not made yet
     bool ending_ = false;
-    QObject receiver_;    // on the owner's thread: where the reports are delivered
+    QObject receiver_;    // on the owner's thread: where the reports are made
     std::thread thread_;  // last, so that it starts once everything it uses exists
 };
 

@@ -32,8 +32,8 @@ protected:
     const Qt::HANDLE owner = QThread::currentThreadId();
     bool reportedOnOwner = true;
 
-    BackgroundSaver::Report Note(std::string name) {
-        return [this, name](const BackgroundSaver::Outcome& outcome) {
+    BackgroundSaver::Done Note(std::string name) {
+        return [this, name](const WriteOutcome& outcome) {
             reportedOnOwner = reportedOnOwner && QThread::currentThreadId() == owner;
             reports.push_back(name + ":" + outcome.failure + (outcome.folderFailed ? "(folder)" : ""));
         };
@@ -82,6 +82,31 @@ TEST_F(BackgroundSaverTest, ANameIsHeldFromHandingOverUntilTheDocumentIsSaved) {
     ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 1; }));
     EXPECT_FALSE(saver.Holds(target));
     EXPECT_EQ(ReadWholeFile(target)->size(), 1u << 20);
+}
+
+TEST_F(BackgroundSaverTest, DocumentsAreWrittenInTheOrderHandedOverSoTheLaterOneOfANameWins) {
+    BackgroundSaver saver;
+    saver.Write(dir.path() / "page.html", "placeholder");  // nobody waits for this one
+    saver.Save(Body("the page itself", dir.path()), dir.path() / "page.html", Note("page"));
+    saver.Write(dir.path() / "list" / "Tramel.lst", "a|b", Note("list"));
+    ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"page:", "list:"}));
+    EXPECT_EQ(ReadWholeFile(dir.path() / "page.html"), "the page itself");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "list" / "Tramel.lst"), "a|b");
+}
+
+TEST_F(BackgroundSaverTest, FlushWaitsForEverythingAndReportsAtOnce) {
+    BackgroundSaver saver;
+    for (int i = 0; i < 20; ++i)
+        saver.Write(dir.path() / "d" / std::to_string(i), std::string(100000, 'p'), Note(std::to_string(i)));
+    saver.Flush();  // no event loop runs in between
+    ASSERT_EQ(reports.size(), 20u);
+    EXPECT_EQ(reports.front(), "0:");
+    EXPECT_EQ(reports.back(), "19:");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(ReadWholeFile(dir.path() / "d" / std::to_string(i))->size(), 100000u);
+    test::RunUntil([] { return false; }, 50);  // the delivery queued meanwhile reports nothing twice
+    EXPECT_EQ(reports.size(), 20u);
 }
 
 TEST_F(BackgroundSaverTest, GoingAwaySavesEverythingHandedOverWithoutReporting) {
