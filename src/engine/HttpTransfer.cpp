@@ -71,6 +71,7 @@ void HttpTransfer::endGuarded(const std::function<void()>& work) {
 }
 
 void HttpTransfer::Abort() {
+    // A document already handed to the saver is saved whole; the transfer ends once it is on disk.
     if (client_) client_->Abort();
 }
 
@@ -305,7 +306,7 @@ void HttpTransfer::saveReceived(TransferOutcome outcome, int64_t size, int64_t l
                                ": saved, links not followed " + LoggedAddress(record.requestURL));
         return savedatei(length, path, std::move(outcome), Listing::Listed);
     } else {
-        // The link follower saves the page there and makes the folders of its links beside it.
+        // A page whose folder cannot be made is not followed: the user is told before its links are queued.
         std::string failure;
         if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure)) {
             markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);

@@ -75,7 +75,7 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
 void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
     const std::string url = entry.DocumentURL();
     const fs::path localFile = LocalFileOf(entry.target, url);
-    if (!IsPageDocument(document, localFile.string())) return save(localFile, document, true);
+    if (!IsPageDocument(document, localFile.string())) return save(localFile, std::string(document), true);
     const int level = PageLevel(document, entry.level);
     const fs::path dir =
         savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table, true);
@@ -124,8 +124,8 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
     if (context_.loadlist) context_.loadlist();
 }
 
-void LinkFollower::save(const fs::path& file, std::string_view bytes, bool listed) {
-    context_.writer.Write(file, std::string(bytes), [this, file, listed](const WriteOutcome& outcome) {
+void LinkFollower::save(const fs::path& file, std::string bytes, bool listed) {
+    context_.writer.Write(file, std::move(bytes), [this, file, listed](const WriteOutcome& outcome) {
         if (outcome.failure.empty()) {
             if (listed) NoteSavedFile(context_.reports, file.string(), context_.downloadDir);
         } else if (context_.errormessage) {

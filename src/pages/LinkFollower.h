@@ -68,7 +68,7 @@ private:
                                    bool listed);
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
     // Saves the document `bytes` as `file`; `listed`: the report pages are told of it once it is saved.
-    void save(const std::filesystem::path& file, std::string_view bytes, bool listed);
+    void save(const std::filesystem::path& file, std::string bytes, bool listed);
     void changed();
 
     FollowerContext context_;
