@@ -1,13 +1,16 @@
 #include "platform/net/BackgroundSaver.h"
 
 #include <QMetaObject>
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/FileSys.h"
 #include "platform/net/SpooledBuffer.h"
 
 namespace tramel {
 
-BackgroundSaver::BackgroundSaver() : thread_([this] { run(); }) {}
+BackgroundSaver::BackgroundSaver(std::size_t mostWaitingBytes)
+    : mostWaitingBytes_(mostWaitingBytes), thread_([this] { run(); }) {}
 
 BackgroundSaver::~BackgroundSaver() {
     {
@@ -19,16 +22,23 @@ BackgroundSaver::~BackgroundSaver() {
 }
 
 void BackgroundSaver::Save(std::unique_ptr<SpooledBuffer> body, std::filesystem::path target, Done done) {
-    handOver({std::move(target), std::move(body), {}, std::move(done), {}});
+    // What spilled lies on disk already: at most the first part is in memory.
+    const auto inMemory =
+        static_cast<std::size_t>(std::min<std::uint64_t>(body->Size(), SpooledBuffer::kMemoryLimit));
+    handOver({std::move(target), std::move(body), {}, std::move(done), {}, inMemory});
 }
 
 void BackgroundSaver::Write(std::filesystem::path target, std::string bytes, Done done) {
-    handOver({std::move(target), nullptr, std::move(bytes), std::move(done), {}});
+    const std::size_t inMemory = bytes.size();
+    handOver({std::move(target), nullptr, std::move(bytes), std::move(done), {}, inMemory});
 }
 
 void BackgroundSaver::handOver(Job job) {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        // A disk slower than the network must not let what waits for it fill the memory.
+        saved_.wait(lock, [this] { return waitingBytes_ < mostWaitingBytes_ || unsaved_.empty(); });
+        waitingBytes_ += job.inMemory;
         unsaved_.insert(job.target.native());
         waiting_.push_back(std::move(job));
     }
@@ -65,6 +75,7 @@ void BackgroundSaver::run() {
         job.body.reset();
         job.bytes = {};
         lock.lock();
+        waitingBytes_ -= job.inMemory;
         unsaved_.erase(unsaved_.find(job.target.native()));
         saved_.notify_all();
         if (!job.done) continue;

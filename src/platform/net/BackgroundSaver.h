@@ -23,7 +23,10 @@ class SpooledBuffer;
 
 class BackgroundSaver final : public FileWriter {
 public:
-    BackgroundSaver();
+    // What may wait in memory for the disk; whoever hands over more waits until it is below that again.
+    static constexpr std::size_t kMostWaitingBytes = 64 << 20;
+
+    explicit BackgroundSaver(std::size_t mostWaitingBytes = kMostWaitingBytes);
     // Saves what was handed over and is not saved yet, so that nothing received is lost, then ends the
     // thread. Reports still on their way are dropped: whoever waited for them is going too.
     ~BackgroundSaver() override;
@@ -46,6 +49,7 @@ private:
         std::string bytes;                    // the bytes of a written document
         Done done;
         WriteOutcome outcome;
+        std::size_t inMemory = 0;  // of the bytes to write
     };
 
     void handOver(Job job);
@@ -55,7 +59,9 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable saved_;  // told each time a document is saved
+    const std::size_t mostWaitingBytes_;
     std::deque<Job> waiting_;
+    std::size_t waitingBytes_ = 0;                  // in memory, of the documents not saved yet
     std::unordered_multiset<std::string> unsaved_;  // the targets handed over and not saved yet
     std::vector<Job> reports_;                      // saved, their reports not made yet
     bool ending_ = false;

@@ -109,6 +109,21 @@ TEST_F(BackgroundSaverTest, FlushWaitsForEverythingAndReportsAtOnce) {
     EXPECT_EQ(reports.size(), 20u);
 }
 
+TEST_F(BackgroundSaverTest, WhoHandsOverMoreThanMayWaitWaitsForTheDisk) {
+    BackgroundSaver saver(150000);  // one document of 100 kB may wait, a second one not
+    std::vector<fs::path> targets;
+    for (int i = 0; i < 30; ++i) {
+        targets.push_back(dir.path() / std::to_string(i));
+        saver.Write(targets.back(), std::string(100000, 'w'));
+        // Only the document in hand and the one just handed over may still be unsaved.
+        if (i >= 2) {
+            EXPECT_FALSE(saver.Holds(targets[i - 2])) << i;
+        }
+    }
+    saver.Flush();
+    for (const fs::path& target : targets) EXPECT_EQ(ReadWholeFile(target)->size(), 100000u);
+}
+
 TEST_F(BackgroundSaverTest, GoingAwaySavesEverythingHandedOverWithoutReporting) {
     {
         BackgroundSaver saver;
