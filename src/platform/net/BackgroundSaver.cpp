@@ -58,6 +58,18 @@ void BackgroundSaver::Flush() {
     deliver();
 }
 
+// A folder is made before the first document into it, rather than found missing by a failed write: a
+// mirror makes hundreds of them. One removed later is made again by WriteMakingFolder.
+WriteOutcome BackgroundSaver::makeFolderOf(const std::filesystem::path& target) {
+    std::string folder = target.parent_path().native();
+    if (madeFolders_.contains(folder)) return {};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return {error.message(), true};
+    madeFolders_.insert(std::move(folder));
+    return {};
+}
+
 void BackgroundSaver::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -66,12 +78,14 @@ void BackgroundSaver::run() {
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
         lock.unlock();
-        job.outcome = WriteMakingFolder(job.target, [&job] {
-            if (job.body)
-                job.body->MoveTo(job.target);
-            else
-                WriteFileAtomic(job.target, job.bytes, Durability::Refetchable);
-        });
+        job.outcome = makeFolderOf(job.target);
+        if (job.outcome.failure.empty())
+            job.outcome = WriteMakingFolder(job.target, [&job] {
+                if (job.body)
+                    job.body->MoveTo(job.target);
+                else
+                    WriteFileAtomic(job.target, job.bytes, Durability::Refetchable);
+            });
         job.body.reset();
         job.bytes = {};
         lock.lock();

@@ -53,6 +53,7 @@ private:
     };
 
     void handOver(Job job);
+    WriteOutcome makeFolderOf(const std::filesystem::path& target);
     void run();
     void deliver();
 
@@ -64,6 +65,7 @@ private:
     std::size_t waitingBytes_ = 0;                  // in memory, of the documents not saved yet
     std::unordered_multiset<std::string> unsaved_;  // the targets handed over and not saved yet
     std::vector<Job> reports_;                      // saved, their reports not made yet
+    std::unordered_set<std::string> madeFolders_;   // made or found by the thread, which alone uses it
     bool ending_ = false;
     QObject receiver_;    // on the owner's thread: where the reports are made
     std::thread thread_;  // last, so that it starts once everything it uses exists

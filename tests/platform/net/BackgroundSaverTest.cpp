@@ -63,13 +63,21 @@ TEST_F(BackgroundSaverTest, MakesMissingFoldersAndTellsWhichFailuresWereTheFolde
     ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 3; }));
     EXPECT_EQ(reports[0], "a.gif:");
     EXPECT_EQ(ReadWholeFile(dir.path() / "new" / "deeper" / "a.gif"), "abc");
-    EXPECT_EQ(reports[1], "b.gif:" + std::make_error_code(std::errc::not_a_directory).message() + "(folder)");
+    EXPECT_TRUE(reports[1].starts_with("b.gif:") && reports[1].ends_with("(folder)")) << reports[1];
+    EXPECT_NE(reports[1], "b.gif:(folder)");  // with the system's reason
     EXPECT_EQ(ReadWholeFile(dir.path() / "file"), "in the way");
     // Not a failure of the folder: the target itself is a folder, which no file replaces.
     EXPECT_TRUE(reports[2].starts_with("folder:")) << reports[2];
     EXPECT_FALSE(reports[2].ends_with("(folder)")) << reports[2];
     EXPECT_NE(reports[2], "folder:");
     EXPECT_TRUE(fs::is_directory(dir.path() / "folder"));
+
+    // A folder removed after the saver made it is made again.
+    fs::remove_all(dir.path() / "new");
+    saver.Save(Body("jkl", dir.path()), dir.path() / "new" / "deeper" / "d.gif", Note("d.gif"));
+    ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 4; }));
+    EXPECT_EQ(reports[3], "d.gif:");
+    EXPECT_EQ(ReadWholeFile(dir.path() / "new" / "deeper" / "d.gif"), "jkl");
 }
 
 TEST_F(BackgroundSaverTest, ANameIsHeldFromHandingOverUntilTheDocumentIsSaved) {
