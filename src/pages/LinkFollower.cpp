@@ -126,12 +126,16 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
 
 void LinkFollower::save(const fs::path& file, std::string bytes, bool listed) {
     context_.writer.Write(file, std::move(bytes), [this, file, listed](const WriteOutcome& outcome) {
-        if (outcome.failure.empty()) {
-            if (listed) NoteSavedFile(context_.reports, file.string(), context_.downloadDir);
-        } else if (context_.errormessage) {
-            // The run goes on with the other pages; the failure is kept for the diagnostic log.
-            context_.errormessage("page not saved: " + file.string() + ": " + outcome.failure);
+        // The run goes on with the other pages; a failure is kept for the diagnostic log.
+        std::string failure =
+            outcome.failure.empty() ? "" : "page not saved: " + file.string() + ": " + outcome.failure;
+        try {
+            if (failure.empty() && listed)
+                NoteSavedFile(context_.reports, file.string(), context_.downloadDir);
+        } catch (const std::exception& error) {
+            failure = "page saved, not noted for the reports: " + file.string() + ": " + error.what();
         }
+        if (!failure.empty() && context_.errormessage) context_.errormessage(failure);
     });
 }
 
