@@ -10,7 +10,10 @@
 namespace tramel {
 
 BackgroundSaver::BackgroundSaver(std::size_t mostWaitingBytes)
-    : mostWaitingBytes_(mostWaitingBytes), thread_([this] { run(); }) {}
+    : mostWaitingBytes_(mostWaitingBytes), thread_([this] { run(); }) {
+    wakeUp_.setSingleShot(true);
+    wakeUp_.callOnTimeout([this] { wake_.notify_one(); });
+}
 
 BackgroundSaver::~BackgroundSaver() {
     {
@@ -37,12 +40,13 @@ void BackgroundSaver::handOver(Job job) {
     {
         std::unique_lock lock(mutex_);
         // A disk slower than the network must not let what waits for it fill the memory.
+        if (waitingBytes_ >= mostWaitingBytes_) wake_.notify_one();
         saved_.wait(lock, [this] { return waitingBytes_ < mostWaitingBytes_ || unsaved_.empty(); });
         waitingBytes_ += job.inMemory;
         unsaved_.insert(job.target.native());
         waiting_.push_back(std::move(job));
     }
-    wake_.notify_one();
+    if (!wakeUp_.isActive()) wakeUp_.start(0);
 }
 
 bool BackgroundSaver::Holds(const std::filesystem::path& target) {
@@ -53,6 +57,7 @@ bool BackgroundSaver::Holds(const std::filesystem::path& target) {
 void BackgroundSaver::Flush() {
     {
         std::unique_lock lock(mutex_);
+        wake_.notify_one();
         saved_.wait(lock, [this] { return unsaved_.empty(); });
     }
     deliver();

@@ -5,6 +5,7 @@
 // a later one for the same name wins. Each report comes back on the thread that made the saver, through
 // its event loop, in that order.
 #include <QObject>
+#include <QTimer>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -67,7 +68,10 @@ private:
     std::vector<Job> reports_;                      // saved, their reports not made yet
     std::unordered_set<std::string> madeFolders_;   // made or found by the thread, which alone uses it
     bool ending_ = false;
-    QObject receiver_;    // on the owner's thread: where the reports are made
+    QObject receiver_;  // on the owner's thread: where the reports are made
+    // Wakes the thread once for what is handed over in one pass of the owner's event loop: waking
+    // another processor costs about as much as writing a small file.
+    QTimer wakeUp_;
     std::thread thread_;  // last, so that it starts once everything it uses exists
 };
 

@@ -105,6 +105,10 @@ TEST_F(BackgroundSaverTest, DocumentsAreWrittenInTheOrderHandedOverSoTheLaterOne
 
 TEST_F(BackgroundSaverTest, FlushWaitsForEverythingAndReportsAtOnce) {
     BackgroundSaver saver;
+    // Once this is reported the thread has gone to sleep: only Flush itself can wake it below.
+    saver.Write(dir.path() / "first", "1", Note("first"));
+    ASSERT_TRUE(test::RunUntil([&] { return reports.size() == 1; }));
+    reports.clear();
     for (int i = 0; i < 20; ++i)
         saver.Write(dir.path() / "d" / std::to_string(i), std::string(100000, 'p'), Note(std::to_string(i)));
     saver.Flush();  // no event loop runs in between
