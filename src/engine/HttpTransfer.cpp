@@ -51,6 +51,12 @@ void markUnwritable(TransferOutcome& outcome, std::string reason) {
     outcome.reason = std::move(reason);
 }
 
+// The folder of `path` could not be made (the user was told): nothing can be saved there.
+TransferOutcome folderNotMade(TransferOutcome outcome, const std::string& path, const std::string& failure) {
+    markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);
+    return outcome;
+}
+
 }  // namespace
 
 HttpTransfer::HttpTransfer(TransferContext& context, TransferEvents events)
@@ -308,10 +314,8 @@ void HttpTransfer::saveReceived(TransferOutcome outcome, int64_t size, int64_t l
     } else {
         // A page whose folder cannot be made is not followed: the user is told before its links are queued.
         std::string failure;
-        if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure)) {
-            markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + failure);
-            return finish(std::move(outcome));
-        }
+        if (!forcedirectoriesPLUS(directoryOf(path), context_.prompter, context_.lang, &failure))
+            return finish(folderNotMade(std::move(outcome), path, failure));
         outcome.isPage = true;
         outcome.pageBytes = body.TakeAll();
     }
@@ -360,8 +364,7 @@ void HttpTransfer::savedInBackground(const WriteOutcome& result, int64_t receive
                                      const std::string& path, TransferOutcome outcome, Listing listing) {
     if (result.folderFailed) {
         TellDirectoryNotCreated(directoryOf(path), context_.prompter, context_.lang);
-        markUnwritable(outcome, "cannot create " + directoryOf(path) + ": " + result.failure);
-        return finish(std::move(outcome));
+        return finish(folderNotMade(std::move(outcome), path, result.failure));
     }
     if (!result.failure.empty()) {
         markUnwritable(outcome, "cannot save " + path + ": " + result.failure);

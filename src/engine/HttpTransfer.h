@@ -11,14 +11,15 @@
 
 #include "engine/HttpRequestPlan.h"
 #include "engine/SlotTransfer.h"
-#include "platform/net/BackgroundSaver.h"
 
 namespace tramel {
 
+class BackgroundSaver;
 class CurlMulti;
 class Cache;
 class Prompter;
 struct TConfiguration;
+struct WriteOutcome;
 struct ReportBookkeeping;
 
 struct TransferContext {
