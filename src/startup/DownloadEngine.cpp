@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/Diagnostics.h"
@@ -12,6 +13,7 @@
 #include "engine/SchedulerView.h"
 #include "engine/TodoFile.h"
 #include "pages/FollowingHooks.h"
+#include "pages/KeepAlive.h"
 #include "pages/LinkFollower.h"
 #include "platform/net/BackgroundSaver.h"
 #include "platform/net/CurlMulti.h"
@@ -67,6 +69,10 @@ private:
 
 namespace {
 
+// Well below what a user notices as a stuck window, and long enough that a run of small pages does not
+// pay for passes of the event loop made from inside each of them.
+constexpr std::chrono::milliseconds kPageKeepAliveEvery{20};
+
 // Every failure leaves its reason here, so that a file given up can be told why.
 fs::path DiagnosticsLogOf(const Session& session, const EngineSurroundings& surroundings) {
     if (!surroundings.diagnosticsLog.empty()) return surroundings.diagnosticsLog;
@@ -88,11 +94,12 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
       diagnostics_(std::make_unique<Diagnostics>(DiagnosticsLogOf(session_, surroundings_),
                                                  session_.commandLine.testMode, session_.downloadDir)),
       logins_(std::make_unique<Logins>(surroundings_.loginAsker)) {
-    follower_ = std::make_unique<LinkFollower>(FollowerContext{
-        session_.config, *saver_, session_.lists, session_.reports, session_.downloadDir, session_.language,
-        surroundings_.frames, *logins_, [] { QCoreApplication::processEvents(); },
-        [this] { scheduler_->updatetitle(); }, [this] { scheduler_->loadlist(); },
-        [this](const std::string& text) { diagnostics_->errormessage(text); }});
+    follower_ = std::make_unique<LinkFollower>(
+        FollowerContext{session_.config, *saver_, session_.lists, session_.reports, session_.downloadDir,
+                        session_.language, surroundings_.frames, *logins_,
+                        AtMostEvery(kPageKeepAliveEvery, [] { QCoreApplication::processEvents(); }),
+                        [this] { scheduler_->updatetitle(); }, [this] { scheduler_->loadlist(); },
+                        [this](const std::string& text) { diagnostics_->errormessage(text); }});
     hooks_ = std::make_unique<FollowingHooks>(*follower_, surroundings_.showDirectory,
                                               surroundings_.startOnlineCheck);
     watch_ = std::make_unique<RunWatch>(surroundings_.view);
