@@ -1,32 +1,25 @@
-// The Tramel program: creates the windows, runs the start-up and then the event loop.
-#include <QApplication>
-#include <exception>
-#include <iostream>
-#include <memory>
+// The Tramel program as it is called: answers the command line, runs "/import" without any window, and
+// for everything else becomes the window program beside it. Only that one loads the window libraries: a
+// headless run starts in half the time and works on a machine without a window system.
+#include <unistd.h>
 
-#include "engine/Diagnostics.h"
-#include "engine/Scheduler.h"
-#include "engine/windows/PasswordForm.h"
-#include "pages/Browser.h"
-#include "pages/windows/FrameForm.h"
-#include "reports/BrowserReportOpener.h"
-#include "reports/windows/HeldKeys.h"
+#include <QCoreApplication>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
 #include "startup/CommandLine.h"
-#include "startup/DownloadEngine.h"
 #include "startup/HeadlessImport.h"
 #include "startup/Session.h"
-#include "startup/SessionReports.h"
-#include "startup/StartupSequence.h"
-#include "startup/windows/MainWindowWiring.h"
-#include "startup/windows/PermanentLinksCommands.h"
-#include "startup/windows/ProgramWindows.h"
-#include "startup/windows/ReportCommands.h"
 #include "ui/Texts.h"
-#include "ui/windows/ConfigWindow.h"
-#include "ui/windows/MainWindow.h"
-#include "ui/windows/MessageDialog.h"
 
 namespace {
+
+constexpr const char* kWindowProgram = "Tramel-windows";
 
 // "/import": no window system is needed, so the run works from cron and over ssh.
 int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
@@ -42,10 +35,16 @@ int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
     }
 }
 
-// The reason comes first: "not enough memory" is rarely why a start fails.
-std::string StartFailedMessage(const std::string& reason, char lang) {
-    return tramel::IsGerman(lang) ? "Der Start von \"Tramel\" ist fehlgeschlagen:\r\n" + reason
-                                  : "Starting of \"Tramel\" failed:\r\n" + reason;
+// Replaces this process with the window program, with the same arguments (and so the same process for
+// whoever started it); returns only when that cannot be done.
+int BecomeWindowProgram(char** argv) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path program = self.parent_path() / kWindowProgram;
+    if (!error) execv(program.c_str(), argv);
+    std::cerr << "Tramel: the window program " << program
+              << " cannot be started: " << (error ? error.message() : std::strerror(errno)) << std::endl;
+    return tramel::kCannotStart;
 }
 
 }  // namespace
@@ -63,77 +62,5 @@ int main(int argc, char** argv) {
         return kCannotStart;
     }
     if (line.Headless()) return RunWithoutWindows(argc, argv, std::move(line));
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
-
-    std::unique_ptr<Session> session;
-    std::unique_ptr<ProgramWindows> windows;
-    std::unique_ptr<Browser> browser;  // the user's web browser, as the browser setting names it
-    std::unique_ptr<MainWindowWiring> mainWindow;
-    std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
-    std::unique_ptr<ReportCommands> reportCommands;
-    std::unique_ptr<PermanentLinksCommands> permanentLinks;  // works with the engine's scheduler
-    try {
-        session = std::make_unique<Session>(std::move(line));
-        windows = std::make_unique<ProgramWindows>(*session);
-        browser = std::make_unique<Browser>(BrowserContext{session->program, windows->Dialog(),
-                                                           session->language, [&](const std::string& why) {
-                                                               if (engine)
-                                                                   engine->DiagnosticLog().errormessage(why);
-                                                           }});
-        mainWindow = std::make_unique<MainWindowWiring>(*session, *windows, *browser);
-        StartupParts parts;
-        parts.buildEngine = [&] {
-            EngineSurroundings surroundings{mainWindow->View(), *mainWindow, windows->Dialog(),
-                                            windows->FrameWindow(), windows->LoginWindow()};
-            surroundings.showDirectory = [&](const std::string& dir) {
-                mainWindow->Folders().OpenFolder(dir);
-            };
-            engine = std::make_unique<DownloadEngine>(*session, std::move(surroundings));
-            mainWindow->Attach(*engine);
-            reportCommands = std::make_unique<ReportCommands>(*session, *windows, *browser, *engine);
-            reportCommands->Connect();
-            mainWindow->SetShowReport([&] { reportCommands->Run(false, true); });
-            permanentLinks =
-                std::make_unique<PermanentLinksCommands>(*session, *windows, engine->Scheduling(), *browser);
-            permanentLinks->clearAutoclose = [&] { mainWindow->ClearAutoclose(); };
-            windows->Main().SetCommandHandler("showpermanentlinks1",
-                                              [&] { permanentLinks->showpermanentlinks1Click(); });
-            windows->Main().SetCommandHandler("processpermanenttodolist1",
-                                              [&] { permanentLinks->processpermanenttodolist1Click(); });
-        };
-        parts.processPermanentLinks = [&] { permanentLinks->processpermanenttodolist1Click(); };
-        parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
-        parts.loadlist = [&] { engine->Scheduling().loadlist(); };
-        parts.generateReports = [&] {
-            const ReportContext reports = ReportContextFor(
-                *session, windows->Dialog(), [] { QCoreApplication::processEvents(); },
-                [&](const std::string& reason) { engine->DiagnosticLog().errormessage(reason); });
-            return WriteSessionReports(*session, reports);
-        };
-        parts.showInBrowser = [&](const std::string& file) {
-            BrowserReportOpener opener(*browser);
-            showreport(file, HeldReportKeys(), session->config, opener);
-        };
-        // The language switch of the configuration window has updated the session by now.
-        QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
-            mainWindow->SetLanguage(session->language);
-            if (engine) engine->SettingsChanged();
-        });
-        // A new connection limit takes effect at once.
-        QObject::connect(&windows->Configuration(), &TForm1::connectionsChanged, &windows->Configuration(),
-                         [&] {
-                             if (engine) engine->SettingsChanged();
-                         });
-        if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
-            return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "Tramel: start-up failed: " << error.what() << std::endl;
-        const char lang = session ? session->language : 'e';
-        Tform2 dialog;
-        dialog.MessageDialog(StartFailedMessage(error.what(), lang), MsgKind::Error, lang, mbOK);
-        return 1;
-    }
-    return QApplication::exec();
+    return BecomeWindowProgram(argv);
 }
