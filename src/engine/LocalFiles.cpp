@@ -96,9 +96,12 @@ bool IsPlainRelativePath(const fs::path& path) {
 }
 
 bool IsPlainlyInside(const fs::path& path, const fs::path& dir) {
-    const std::string below = path.is_absolute() ? BelowOf(path, dir) : path.native();
-    return !dir.empty() && !HoldsControlByte(dir.native()) && IsPlainRelativeText(below) &&
-           NoLinkAmong(dir, below);
+    return path.is_absolute() ? IsPlainlyBelow(BelowOf(path, dir), dir) : IsPlainlyBelow(path.native(), dir);
+}
+
+bool IsPlainlyBelow(std::string_view relative, const fs::path& dir) {
+    return !dir.empty() && !HoldsControlByte(dir.native()) && IsPlainRelativeText(relative) &&
+           NoLinkAmong(dir, relative);
 }
 
 bool IsInsideDirectory(const fs::path& path, const fs::path& dir) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "ui/Prompter.h"
 
@@ -21,6 +22,8 @@ bool IsPlainRelativePath(const std::filesystem::path& path);
 // Whether `path` (relative to `dir`, or absolute) is `dir` joined to a plain relative path with no
 // symbolic link among its existing names: inside, told with a look at those names only.
 bool IsPlainlyInside(const std::filesystem::path& path, const std::filesystem::path& dir);
+// The same for a relative path given as text, which need not be made into a path first.
+bool IsPlainlyBelow(std::string_view relative, const std::filesystem::path& dir);
 
 // Creates `dir` with all missing parents. When it still does not exist the user is told and the result is
 // false (with the system's reason in `failure`, when given); callers then stop what they were doing.

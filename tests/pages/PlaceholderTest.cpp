@@ -101,6 +101,19 @@ TEST(LinkTarget, StaysInsideThePageDirectory) {
         EXPECT_EQ(LinkTarget(page, crafted), std::nullopt) << crafted;
 }
 
+// A folder of the page that is a link elsewhere is no way out, however plain the names leading to it.
+TEST(LinkTarget, FollowsNoLinkOutOfThePageDirectory) {
+    TempDir dir;
+    const fs::path page = dir.path() / "site";
+    fs::create_directories(page);
+    fs::create_directories(dir.path() / "elsewhere");
+    fs::create_directory_symlink(dir.path() / "elsewhere", page / "pics");
+    EXPECT_EQ(LinkTarget(page, "pics/a.gif"), std::nullopt);
+    EXPECT_EQ(LinkTarget(page, "pics"), std::nullopt);
+    // Named with its separator, the page folder gives the same target.
+    EXPECT_EQ(LinkTarget(page.string() + "/", "new/a.gif"), page / "new/a.gif");
+}
+
 // A table taken over from a crafted page or list file: its entries can only be rewritten to, never
 // lead a write outside the page's directory.
 TEST(Placeholder, CraftedTableWritesNothingOutside) {

@@ -42,7 +42,7 @@ struct HttpRequest {
     std::optional<std::time_t> ifModifiedSince;
     std::optional<RequestRange> range;
     std::string agent = kDefaultAgent;
-    std::filesystem::path spillDir;  // where a large body spills (see SpooledBuffer)
+    std::string spillDir;  // where a large body spills (see SpooledBuffer)
     // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;
     // the system's when empty.
     std::string caFile;

@@ -68,7 +68,7 @@ std::string ReadAt(int fd, std::uint64_t offset, std::size_t count) {
 
 }  // namespace
 
-SpooledBuffer::SpooledBuffer(fs::path spillDir, std::size_t memoryLimit)
+SpooledBuffer::SpooledBuffer(std::string spillDir, std::size_t memoryLimit)
     : spillDir_(std::move(spillDir)), memoryLimit_(memoryLimit) {}
 
 SpooledBuffer::~SpooledBuffer() {
@@ -98,7 +98,8 @@ void SpooledBuffer::Reserve(std::uint64_t expected) {
 bool SpooledBuffer::Spill() {
     static PrivateTempDir privateDir;
     std::error_code error;
-    fs::path dir = !spillDir_.empty() && fs::is_directory(spillDir_, error) ? spillDir_ : privateDir.path();
+    fs::path dir =
+        !spillDir_.empty() && fs::is_directory(spillDir_, error) ? fs::path(spillDir_) : privateDir.path();
     spillFd_ = dir.empty() ? -1 : CreateUniqueFile(dir / ".tramel-spool", spillFile_);
     if (spillFd_ < 0) {
         error_ = "cannot create a spill file in " + dir.string() + ": " + std::strerror(errno);

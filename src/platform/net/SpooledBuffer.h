@@ -16,7 +16,8 @@ public:
     static constexpr std::size_t kMemoryLimit = 1 << 20;
 
     // `spillDir` is where the spill file is made; a private temporary folder when it is empty or missing.
-    explicit SpooledBuffer(std::filesystem::path spillDir = {}, std::size_t memoryLimit = kMemoryLimit);
+    // Kept as text: every transfer makes a buffer, and few ever spill.
+    explicit SpooledBuffer(std::string spillDir = {}, std::size_t memoryLimit = kMemoryLimit);
     ~SpooledBuffer();
     SpooledBuffer(const SpooledBuffer&) = delete;
     SpooledBuffer& operator=(const SpooledBuffer&) = delete;
@@ -54,7 +55,7 @@ private:
     void CopyInto(int fd, const std::filesystem::path& target) const;
     void Clear();
 
-    std::filesystem::path spillDir_;
+    std::string spillDir_;
     std::size_t memoryLimit_;
     std::string head_;  // the first bytes, up to the memory limit
     std::uint64_t size_ = 0;
