@@ -113,8 +113,6 @@ void HttpClient::Configure(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_2TLS});
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, request_.agent.c_str());
-    if (!request_.referer.empty()) curl_easy_setopt(easy, CURLOPT_REFERER, request_.referer.c_str());
     if (!request_.user.empty()) {
         curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long{CURLAUTH_BASIC});
         curl_easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());
@@ -127,6 +125,15 @@ void HttpClient::Configure(CURL* easy) {
 
     curl_slist_free_all(std::exchange(headers_, nullptr));
     headers_ = curl_slist_append(headers_, (std::string("Accept: ") + kDefaultAccept).c_str());
+    // libcurl formats its own User-Agent and Referer lines anew for every request, a character at a time;
+    // given as header lines they are only copied. A proxy's CONNECT carries the user agent of the option
+    // alone, so with a proxy the option stays.
+    if (request_.proxyHost.empty() && !request_.agent.empty())
+        headers_ = curl_slist_append(headers_, ("User-Agent: " + request_.agent).c_str());
+    else
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, request_.agent.c_str());
+    if (!request_.referer.empty())
+        headers_ = curl_slist_append(headers_, ("Referer: " + request_.referer).c_str());
     // No 100-continue round trip before a POST body. Only a POST gets the line: libcurl looks through
     // the list for each of its own headers, dozens of times per request.
     if (request_.method == HttpMethod::Post) headers_ = curl_slist_append(headers_, "Expect:");
