@@ -1,7 +1,10 @@
 #include "platform/net/BackgroundSaver.h"
 
+#include <sys/stat.h>
+
 #include <QMetaObject>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 #include "platform/FileSys.h"
@@ -72,9 +75,12 @@ WriteOutcome BackgroundSaver::makeFolderOf(const std::filesystem::path& target) 
     if (separator == std::string::npos) return {};  // a name in the working folder, which exists
     std::string folder = text.substr(0, std::max<std::size_t>(separator, 1));  // "/x" lies in "/"
     if (madeFolders_.contains(folder)) return {};
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return {error.message(), true};
+    // Most go into a folder that is there: one call makes them. The others are made with their parents.
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) return {error.message(), true};
+    }
     madeFolders_.insert(std::move(folder));
     return {};
 }
