@@ -98,9 +98,8 @@ int main(int argc, char** argv) {
             BrowserReportOpener opener(*browser);
             showreport(file, HeldReportKeys(), session->config, opener);
         };
-        // The language switch of the configuration window has updated the session by now.
+        // The language switch of the configuration window has updated the session and the windows by now.
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
-            mainWindow->SetLanguage(session->language);
             if (engine) engine->SettingsChanged();
         });
         // A new connection limit takes effect at once.

@@ -67,10 +67,6 @@ SchedulerView& MainWindowWiring::View() {
     return windows_.Main().Connections();
 }
 
-void MainWindowWiring::SetLanguage(char lang) {
-    windows_.Main().Connections().SetLanguage(lang);
-}
-
 void MainWindowWiring::Attach(DownloadEngine& engine) {
     engine_ = &engine;
     commands_ = std::make_unique<MainCommands>(s_, engine, windows_.Dialog());

@@ -35,8 +35,6 @@ public:
     FolderOpener& Folders() { return folderOpener_; }
     // "show report" at the end of a run; unset, nothing is shown.
     void SetShowReport(std::function<void()> show) { showReport_ = std::move(show); }
-    // The language switch reached the windows.
-    void SetLanguage(char lang);
 
     // ImportView
     StartPageBoxes Boxes() const override;

@@ -27,6 +27,7 @@
 #include "startup/WindowPlacement.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
+#include "ui/windows/ConnectionList.h"
 #include "ui/windows/FileTypeEditor.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/MainWindow.h"
@@ -173,9 +174,10 @@ void ProgramWindows::SwitchLanguage(char lang) {
     session_.language = lang;
     session_.program.Language = std::string(1, lang);
     for (QWidget* window : Windows()) ApplyTexts(window, SwitchTextSet(lang));
-    // These two hold their texts themselves rather than in the shared table.
+    // These hold their texts themselves rather than in the shared table.
     passwordForm_->SetLanguage(lang);
     frameForm_->SetLanguage(lang);
+    main_->Connections().SetLanguage(lang);
 }
 
 void ProgramWindows::HideWindows() {

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "ui/Texts.h"
+#include "ui/windows/ConnectionList.h"
 #include "ui/windows/MainWindow.h"
 
 namespace tramel {
@@ -141,6 +142,19 @@ TEST_F(ProgramWindowsTest, StartWithTheBuiltInTextsAndTheSwitchSetsEitherLanguag
     expectEvery(TextSet::German);
     windows_.SwitchLanguage('e');
     expectEvery(TextSet::English);
+}
+
+// A transfer's row says it is connecting in the chosen language, the one set at the start included.
+TEST_F(ProgramWindowsTest, TransferRowsSpeakTheChosenLanguage) {
+    auto* list = windows_.Main().findChild<QTreeWidget*>("ListView1");
+    ASSERT_TRUE(list);
+    for (auto [lang, shown] : {std::pair{'g', "verbinden.."}, std::pair{'e', "connecting.."}}) {
+        windows_.SwitchLanguage(lang);
+        windows_.Main().Connections().SlotStarted(1, "http://a.example/x.html", "http://a.example/x.html");
+        ASSERT_EQ(list->topLevelItemCount(), 1);
+        EXPECT_EQ(list->topLevelItem(0)->text(1), Text(shown));
+        windows_.Main().Connections().SlotFreed(1);
+    }
 }
 
 TEST_F(ProgramWindowsTest, ShellsStartInTheirDesignedState) {
