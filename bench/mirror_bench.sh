@@ -54,6 +54,15 @@ for ((round = 0; round < rounds; round++)); do
   measure wget "$work/wget" wget -q -r -l 3 -k -p "$url"
 done
 for name in tramel wget2 wget; do summary "$name"; done
+# The program and wget2 ran one after the other in each round: their ratio within a round compares them
+# under the same load, whichever phase the machine was in.
+python3 - "$work/tramel.runs" "$work/wget2.runs" <<'PY'
+import statistics, sys
+program, wget2 = ([list(map(float, line.split())) for line in open(name)] for name in sys.argv[1:])
+wall = statistics.median(p[0] / w[0] for p, w in zip(program, wget2))
+cpu = statistics.median((p[1] + p[2]) / (w[1] + w[2]) for p, w in zip(program, wget2))
+print(f"program / wget2 within a round (medians): wall {wall:.2f}, cpu {cpu:.2f}")
+PY
 
 # Every page the program saved points at local copies; only its placeholder pages (marked with their
 # real address) still name the bench server.
