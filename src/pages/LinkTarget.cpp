@@ -1,18 +1,15 @@
 #include "pages/LinkTarget.h"
 
 #include "engine/LocalFiles.h"
+#include "platform/Paths.h"
 
 namespace tramel {
 
 std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& pageDir,
                                                 std::string_view savelink) {
     // The common case, told from the text: every link of every page comes through here.
-    if (IsPlainlyBelow(savelink, pageDir)) {
-        std::string target = pageDir.native();
-        if (!target.empty() && target.back() != std::filesystem::path::preferred_separator)
-            target += std::filesystem::path::preferred_separator;
-        return std::filesystem::path(target.append(savelink));
-    }
+    if (IsPlainlyBelow(savelink, pageDir))
+        return std::filesystem::path(WithSeparator(pageDir.native()).append(savelink));
     const std::filesystem::path relative(savelink);
     if (savelink.empty() || relative.has_root_path()) return std::nullopt;
     std::filesystem::path target = pageDir / relative;

@@ -24,10 +24,6 @@ namespace {
     throw fs::filesystem_error(what, file, std::error_code(error, std::generic_category()));
 }
 
-}  // namespace
-
-namespace {
-
 // `base` + "-" + the process id + "-" + a number not used before by this process.
 fs::path NextTemporaryName(const fs::path& base) {
     static std::atomic<unsigned> counter{0};
@@ -46,12 +42,7 @@ constexpr int kNameAttempts = 100;
 
 // A file without a name in the directory of `target`, or -1 where its file system makes none.
 int OpenUnnamedBeside(const fs::path& target) {
-    // The text before the last separator: the system resolves it as parent_path() would, without the
-    // split into names that costs more than the rest of a small file's save.
-    const std::string& text = target.native();
-    const std::size_t slash = text.rfind(fs::path::preferred_separator);
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
-    return open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    return open(FolderOf(target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
 }
 
 // Gives the unnamed file `fd` the name `name`, which must be free; false with errno set.
@@ -146,6 +137,12 @@ bool WriteAll(int fd, std::string_view data) {
         data.remove_prefix(static_cast<size_t>(n));
     }
     return true;
+}
+
+std::string FolderOf(const fs::path& file) {
+    const std::string& text = file.native();
+    const std::size_t slash = text.rfind(fs::path::preferred_separator);
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : text.substr(0, slash);
 }
 
 void WriteFileAtomic(const fs::path& target, std::string_view data, Durability durability) {

@@ -11,6 +11,10 @@
 
 namespace tramel {
 
+// The folder of `file` as the system resolves it ("." for a bare name, "/" at the root), taken from the
+// text: splitting the path into names costs more than the rest of a small file's save.
+std::string FolderOf(const std::filesystem::path& file);
+
 // Whether a write waits until its data is on the disk. Files the program keeps for itself (lists, logs,
 // settings) must survive a crash; downloaded documents can be fetched again, and waiting for each of
 // thousands of them would cost more than the download.

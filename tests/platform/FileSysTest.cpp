@@ -52,6 +52,12 @@ TEST(FileSys, AtomicWriteFindsTheDirectoryOfEveryFormOfTarget) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "sub"), {}), 2);
 }
 
+TEST(FileSys, FolderOfIsTheTextBeforeTheLastSeparator) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bare.txt", "."}, {"sub/rel.txt", "sub"}, {"/abs.txt", "/"}, {"/a/b/c.gif", "/a/b"}, {"a//b", "a/"}};
+    for (const auto& [file, folder] : cases) EXPECT_EQ(FolderOf(file), folder) << file;
+}
+
 TEST(FileSys, AtomicWriteFailureLeavesTargetUntouched) {
     test::TempDir dir;
     EXPECT_THROW(WriteFileAtomic(dir.path() / "no" / "such" / "file", "x"), fs::filesystem_error);

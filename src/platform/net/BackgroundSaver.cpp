@@ -69,11 +69,7 @@ void BackgroundSaver::Flush() {
 // A folder is made before the first document into it, rather than found missing by a failed write: a
 // mirror makes hundreds of them. One removed later is made again by WriteMakingFolder.
 WriteOutcome BackgroundSaver::makeFolderOf(const std::filesystem::path& target) {
-    // Looked up as text: taking the path apart into names for every document costs more than the lookup.
-    const std::string& text = target.native();
-    const std::size_t separator = text.rfind(std::filesystem::path::preferred_separator);
-    if (separator == std::string::npos) return {};  // a name in the working folder, which exists
-    std::string folder = text.substr(0, std::max<std::size_t>(separator, 1));  // "/x" lies in "/"
+    std::string folder = FolderOf(target);
     if (madeFolders_.contains(folder)) return {};
     // Most go into a folder that is there: one call makes them. The others are made with their parents.
     if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
