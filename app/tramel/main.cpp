@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -51,6 +52,10 @@ int BecomeWindowProgram(char** argv) {
 
 int main(int argc, char** argv) {
     using namespace tramel;
+    // Past a file-size limit (ulimit -f) a write would end the program on the spot, losing the
+    // diagnostics and the deferred work; ignored, it fails with EFBIG like a full disk, and the file is
+    // given up with its reason. The window program inherits the setting across the exec below.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Answered before any window system is needed, so that scripts can ask on a machine without one.
     CommandLine line = ParseCommandLine({argv + std::min(argc, 1), argv + argc});
     if (line.help) {

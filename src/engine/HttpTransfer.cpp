@@ -81,6 +81,64 @@ void HttpTransfer::Abort() {
     if (client_) client_->Abort();
 }
 
+bool HttpTransfer::AbortToDefer() {
+    if (!client_ || !client_->Busy()) return false;
+    // A resume the server refused is not fetched whole now: the next run asks again.
+    refetchWhole_ = false;
+    client_->Abort();
+    try {
+        keepArrivedPart();
+    } catch (const fs::filesystem_error& error) {
+        events_.diagnostic(std::string("partial file not kept: ") + error.what());
+    }
+    // Anything not kept as the partial file is not saved as a broken piece either: the entry fetches
+    // the document again, and a piece would only take its name.
+    client_->TakeBody();
+    return true;
+}
+
+// Only a plain answer counts: a whole document (200) to a request for all of it, or the range (206) a
+// resume asked for; never a body decoded from a compressed one, whose bytes map to no range.
+bool HttpTransfer::arrivedBytesAreTheDocuments() const {
+    const TDownload& record = *record_;
+    if (replaced_ || unsaved_ || !redirectRefusal_.empty() || record.fromEnd) return false;
+    if (client_->Request().method != HttpMethod::Get || client_->Encoded()) return false;
+    const int status = client_->StatusCode();
+    if (record.resume) return status == 206 && client_->ContentRangeStart() == record.saved;
+    return status == 200 && record.saved == 0 && record.remaining == 0;
+}
+
+// The part of the document that arrived becomes the partial file, and the record the entry of the rest.
+void HttpTransfer::keepArrivedPart() {
+    TDownload& record = *record_;
+    const int64_t received = client_->Received();
+    if (received <= 0 || !arrivedBytesAreTheDocuments()) return;
+    const int64_t total = record.resume ? record.saved + record.remaining : client_->Announced();
+    // Without a length the rest cannot be asked for; a complete body is not a part.
+    if (record.saved + received >= total) return;
+    const std::string path = record.resume ? partialFile() : freeName(partialFile());
+    std::string home = record.target.back() == '/' ? record.target : directoryOf(record.target);
+    if (!IsInsideDirectory(path, home)) return;
+    if (record.resume) {
+        if (sizeOfFile(path) != record.saved) return;
+        client_->Body().AppendTo(path);
+    } else {
+        fs::create_directories(directoryOf(path));
+        client_->TakeBody()->MoveTo(path);
+    }
+    record.target = path;
+    record.resume = true;
+    record.saved = sizeOfFile(path);
+    record.remaining = total - record.saved;
+}
+
+std::string HttpTransfer::freeName(const std::string& path) const {
+    if (record_->overwrite) return path;
+    // A document still on its way to the disk has its name already.
+    return SaveNameOfDocument(record_->target, DocumentNameOfUrl(path), false, std::time(nullptr),
+                              [this](const std::string& name) { return context_.saver.Holds(name); });
+}
+
 void HttpTransfer::Start(TDownload& record) {
     if (!client_) client_ = std::make_unique<HttpClient>(context_.multi);
     record_ = &record;
@@ -160,12 +218,13 @@ void HttpTransfer::fetchWhole() {
 
 // A resumed transfer appends only to the range it asked for. A whole document (200) replaces the
 // partial file; any other answer (a range starting elsewhere, a refused range) is not appended: the
-// partial file goes and the document is fetched whole.
+// partial file goes and the document is fetched whole. A compressed range is none of the document's.
 void HttpTransfer::checkResumeAnswer() {
     TDownload& record = *record_;
     const int status = client_->StatusCode();
     if (status == 200) return fetchWhole();
-    if (status == 206 && client_->ContentRangeStart() == (fromEnd_ ? fromEnd_->begin : record.saved)) return;
+    const int64_t begin = fromEnd_ ? fromEnd_->begin : record.saved;
+    if (status == 206 && !client_->Encoded() && client_->ContentRangeStart() == begin) return;
     if (status != 206 && status != 416) return;  // redirects and errors take their own ways
     events_.diagnostic("resume refused by the server (" + std::to_string(status) +
                        "), fetching whole: " + record.requestURL);
@@ -273,11 +332,7 @@ void HttpTransfer::saveReceived(TransferOutcome outcome, int64_t size, int64_t l
     TDownload& record = *record_;
     const TConfiguration& config = context_.config;
     // A resumed file is completed under its own name, not a new numbered one.
-    if (!record.overwrite && !record.resume) {
-        // A document still on its way to the disk has its name already.
-        path = SaveNameOfDocument(record.target, DocumentNameOfUrl(path), false, std::time(nullptr),
-                                  [this](const std::string& name) { return context_.saver.Holds(name); });
-    }
+    if (!record.resume) path = freeName(path);
     std::string home = record.target.back() == '/' ? record.target : directoryOf(record.target);
     if (!IsInsideDirectory(path, home)) {
         outcome.failed = outcome.hopeless = true;

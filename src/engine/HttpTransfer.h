@@ -41,12 +41,19 @@ public:
 
     void Start(TDownload& record) override;
     void Abort() override;
+    bool AbortToDefer() override;
 
 private:
     HttpRequest requestFor() const;  // the request of the record as it stands
     void startRequest();
     void startRangeFromEnd();
     std::string partialFile() const;
+    // `path`, unless the record overwrites, moved on to the first numbered name that is free (on disk
+    // and among the documents still on their way there).
+    std::string freeName(const std::string& path) const;
+    // The bytes received are exactly the document's from where the request began.
+    bool arrivedBytesAreTheDocuments() const;
+    void keepArrivedPart();
     void fetchWhole();
     void checkResumeAnswer();
     std::string newestCopy() const;  // the newest existing local copy of the document

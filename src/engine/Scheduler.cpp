@@ -427,19 +427,19 @@ void Scheduler::RetrySlot(int slot) {
 
 void Scheduler::CancelSlot(int slot) {
     if (!Record(slot)) return;
-    if (context_.config.SaveAborteds)
-        deferNow(slot);
-    else
-        slots_[slot]->cancelled = true;
+    if (context_.config.SaveAborteds) return deferNow(slot);
+    slots_[slot]->cancelled = true;
     slots_[slot]->running()->Abort();
 }
 
 // The entry goes to the deferred list now, not when the aborted transfer reports back: the program may
-// write todo.lst and end before that report arrives.
+// write todo.lst and end before that report arrives. What arrived is kept first, so that the entry asks
+// only for the rest. A document already complete and being saved is left to finish.
 void Scheduler::deferNow(int slot) {
     Slot& s = *slots_[slot];
-    s.record->state = TransferState::AbortedToDefer;
     if (s.deferred) return;
+    if (!s.running()->AbortToDefer()) return;
+    s.record->state = TransferState::AbortedToDefer;
     s.deferred = true;
     context_.lists.DeferFromRun(PutBackEntry(*s.record));
     updatetitle();
@@ -449,9 +449,7 @@ void Scheduler::AbortAllToDefer() {
     WorkLists& lists = context_.lists;
     lists.hold = true;
     for (int slot = 1; slot <= kSlots; ++slot) {
-        if (!Record(slot)) continue;
-        deferNow(slot);
-        slots_[slot]->running()->Abort();
+        if (Record(slot)) deferNow(slot);
     }
     if (retries_.empty() && pendingStarts_.empty()) return;
     for (const PendingStart& start : std::exchange(pendingStarts_, {}))

@@ -43,6 +43,14 @@ public:
     // Starts the request of `record` (which outlives it); `record.requestURL` is the bare address.
     virtual void Start(TDownload& record) = 0;
     virtual void Abort() = 0;
+    // Aborts to put the transfer off to a later run. What arrived may be kept as the partial file, the
+    // record then saying so (resume, saved, remaining) for its put-back entry to ask only for the rest.
+    // False when nothing was stopped: the document is complete and on its way to the disk, and the
+    // transfer ends on its own.
+    virtual bool AbortToDefer() {
+        Abort();
+        return true;
+    }
 };
 
 using SlotTransferFactory = std::function<std::unique_ptr<SlotTransfer>(TransferEvents events)>;

@@ -1,10 +1,30 @@
+#include <QByteArray>
+#include <atomic>
+#include <condition_variable>
+
 #include "SchedulerTestFixture.h"
+#include "platform/FileSys.h"
 #include "support/ScriptedServer.h"
 
 namespace tramel::test {
 namespace {
 
 const std::string kWhole = std::string(1000, 'a') + std::string(2000, 'b');
+
+// Bytes without a pattern, so that a piece twice or a gap shows and compression gains nothing.
+std::string Pattern(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 1;
+    for (char& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+std::string Deflated(const std::string& bytes) {
+    return QByteArray(qCompress(QByteArray::fromStdString(bytes), 9)).sliced(4).toStdString();
+}
 
 std::string Reply(const std::string& status, const std::string& body, const std::string& headers = "") {
     return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
@@ -105,6 +125,143 @@ TEST_F(ResumeTest, AGivenUpPieceKeepsOnlyWhatArrived) {
     EXPECT_EQ(tmp.Read("site/big.bin"), kWhole.substr(0, 1000));
     EXPECT_EQ(lists.FinishedCount(), 0);
     EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
+}
+
+// Closing with "&save" while a large file arrives keeps what arrived: the next run asks only for the
+// rest, and the file ends byte for byte as the document.
+TEST_F(ResumeTest, ATransferDeferredWhileItRunsResumesWhereItStopped) {
+    constexpr size_t kSize = 50 << 20, kHalf = kSize / 2, kPiece = 64 << 10;
+    const std::string document = Pattern(kSize);
+    std::vector<std::string> ranges;
+    std::mutex held;
+    std::condition_variable release;
+    bool released = false;
+    server.Get("/big.bin", [&](const httplib::Request& request, httplib::Response& response) {
+        const bool whole = !request.has_header("Range");
+        {
+            std::lock_guard lock(mutex);
+            ranges.push_back(request.get_header_value("Range"));
+        }
+        response.set_content_provider(
+            kSize, "application/octet-stream",
+            [&, whole](size_t offset, size_t length, httplib::DataSink& sink) {
+                // The first answer stops half-way, until the transfer has been put off.
+                if (whole && offset >= kHalf) {
+                    std::unique_lock lock(held);
+                    release.wait(lock, [&] { return released; });
+                    return false;
+                }
+                size_t count = std::min({length, kPiece, whole ? kHalf - offset : length});
+                return sink.write(document.data() + offset, count);
+            });
+    });
+    Queue(Entry("/big.bin"));
+    Start().loadlist();
+    ASSERT_TRUE(RunUntil([&] { return view.received == static_cast<int64_t>(kHalf); }, 30000));
+    lists.hold = true;
+    scheduler->AbortAllToDefer();
+    {
+        std::lock_guard lock(held);
+        released = true;
+    }
+    release.notify_all();
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_EQ(lists.todolist.size(), 1u);
+    const std::string line = WriteLinkEntry(lists.todolist.front());
+    EXPECT_EQ(lists.todolist.front().range, (ByteRange{true, false, kHalf, kSize - kHalf})) << line;
+    EXPECT_EQ(std::filesystem::file_size(tmp.path() / "site/big.bin"), kHalf);
+
+    lists = WorkLists();
+    view = RecordingView();
+    Queue(line);
+    Start().loadlist();
+    ASSERT_TRUE(RunToEnd(1, 30000));
+    EXPECT_EQ(ranges, (std::vector<std::string>{"", "bytes=26214400-52428799"}));
+    EXPECT_TRUE(tmp.Read("site/big.bin") == document);
+    EXPECT_EQ(lists.FinishedCount(), 1);
+}
+
+// Only bytes known to be the document's become the partial file: a plain answer to a request for all of
+// it or for the rest; never one decoded from a compressed body, nor one whose length is unknown.
+TEST_F(ResumeTest, ADeferredTransferKeepsOnlyBytesKnownToBeTheDocuments) {
+    const std::string half = kWhole.substr(0, 1500);
+    const std::string packed = Deflated(Pattern(20000));
+    struct Case {
+        const char* name;
+        std::string range;                  // of the entry
+        std::optional<std::string> onDisk;  // big.bin before the start
+        std::string answerHead;
+        std::string body;  // sent before the server falls silent
+        int64_t arrives;   // bytes received of it, when known (else some)
+        ByteRange deferred;
+        std::string partial;  // big.bin afterwards
+    } cases[] = {
+        {"a whole document",
+         "",
+         std::nullopt,
+         "200 OK\r\nContent-Length: 3000",
+         half,
+         1500,
+         {true, false, 1500, 1500},
+         half},
+        {"the rest of a resumed one",
+         "(1000|2000",
+         kWhole.substr(0, 1000),
+         "206 Partial Content\r\nContent-Length: 2000\r\nContent-Range: bytes 1000-2999/3000",
+         kWhole.substr(1000, 500),
+         500,
+         {true, false, 1500, 1500},
+         half},
+        {"a compressed document",
+         "",
+         std::nullopt,
+         "200 OK\r\nContent-Encoding: deflate\r\nContent-Length: " + std::to_string(packed.size()),
+         packed.substr(0, packed.size() / 2),
+         0,
+         {},
+         ""},
+        {"a document of unknown length", "", std::nullopt, "200 OK\r\nConnection: close", half, 1500, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedServer peer({ScriptedServer::Read(),
+                             ScriptedServer::Send("HTTP/1.1 " + c.answerHead + "\r\n\r\n" + c.body),
+                             ScriptedServer::Stall()});
+        std::filesystem::remove_all(tmp.path() / "site");
+        if (c.onDisk) tmp.Write("site/big.bin", *c.onDisk);
+        lists = WorkLists();
+        view = RecordingView();
+        Queue(ScriptedEntry(peer, c.range));
+        Start().loadlist();
+        ASSERT_TRUE(RunUntil([&] { return c.arrives ? view.received == c.arrives : view.received > 0; }));
+        lists.hold = true;
+        scheduler->AbortAllToDefer();
+        ASSERT_TRUE(RunToEnd());
+        ASSERT_EQ(lists.todolist.size(), 1u);
+        EXPECT_EQ(lists.todolist.front().range, c.deferred);
+        EXPECT_EQ(tmp.Read("site/big.bin"), c.partial);
+    }
+}
+
+// A file of the document's name that is already there is never the partial file of a new download.
+TEST_F(ResumeTest, ADeferredPartNeverReplacesAnOlderCopy) {
+    ScriptedServer peer(
+        {ScriptedServer::Read(),
+         ScriptedServer::Send("HTTP/1.1 200 OK\r\nContent-Length: 3000\r\n\r\n" + kWhole.substr(0, 1500)),
+         ScriptedServer::Stall()});
+    tmp.Write("site/big.bin", "the older copy");
+    Queue("\"" + peer.Url("/big.bin") + "\";;;\"" + tmp.dir() + "site/\";0;0;0;;0;0");
+    Start().loadlist();
+    ASSERT_TRUE(RunUntil([&] { return view.received == 1500; }));
+    lists.hold = true;
+    scheduler->AbortAllToDefer();
+    ASSERT_TRUE(RunToEnd());
+    ASSERT_EQ(lists.todolist.size(), 1u);
+    const TLinkEntry& entry = lists.todolist.front();
+    EXPECT_EQ(tmp.Read("site/big.bin"), "the older copy");
+    EXPECT_NE(entry.target, tmp.dir() + "site/big.bin");
+    EXPECT_EQ(ReadWholeFile(entry.target), kWhole.substr(0, 1500));
+    EXPECT_EQ(entry.range, (ByteRange{true, false, 1500, 1500}));
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct RecordingView : SchedulerView {
     std::vector<StatePicture> allPictures;
     int freed = 0, runsStarted = 0, runsEnded = 0;
     std::string status, title;
+    std::int64_t received = 0;  // by the transfer that reported last
+    void BytesReceived(int, std::int64_t bytes) override { received = bytes; }
     void SlotStarted(int slot, const std::string& label, const std::string&) override {
         started.push_back(slot);
         labels.push_back(label);

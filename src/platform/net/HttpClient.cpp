@@ -112,7 +112,9 @@ void HttpClient::Configure(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_2TLS});
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    // A range counts bytes of the representation sent: of a compressed one they are not the document's,
+    // so a range asks for the document as it is (an answer compressed anyway is still decoded).
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, request_.range ? "identity" : "");
     if (!request_.user.empty()) {
         curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long{CURLAUTH_BASIC});
         curl_easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());

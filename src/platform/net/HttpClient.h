@@ -86,6 +86,8 @@ public:
     // names (none when it has no such header).
     int StatusCode() const { return status_; }
     std::optional<std::int64_t> ContentRangeStart() const { return rangeStart_; }
+    // The body came with a content encoding: what is delivered are its decoded bytes.
+    bool Encoded() const { return encoded_; }
     std::int64_t Received() const { return static_cast<std::int64_t>(body_->Size()); }
     // The body received so far; TakeBody hands it over (the client then has an empty one).
     SpooledBuffer& Body() { return *body_; }
