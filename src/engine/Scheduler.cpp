@@ -264,13 +264,15 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
         default:
             break;
     }
-    if (decision.countsFinished) lists.Finish();
+    // A page and a cached copy are finished once they are saved.
+    if (decision.countsFinished && !outcome.isPage && decision.action != Completion::FromCache)
+        lists.Finish();
 
     // The slot counts as busy until its page is handed over: the follower keeps the window alive while
     // it works, and a pause timer firing then must not take the run for ended.
     if (outcome.isPage) {
         context_.view.StatePictureChanged(slot, StatePicture::Page);
-        context_.hooks.HandOverPage(record, outcome.pageBytes);
+        handOverPage(record, outcome.pageBytes, decision.countsFinished);
     }
     --inUse_;
     std::optional<TDownload> followUp = std::exchange(s.followUp, std::nullopt);
@@ -293,16 +295,18 @@ void Scheduler::completeFromCache(Slot& s) {
     const std::uintmax_t size = fs::file_size(copy, error);
     const bool followable = !error && size <= PageLimit(context_.config);
     std::optional<std::string> bytes = followable ? ReadWholeFile(copy) : std::nullopt;
-    if (error || (followable && !bytes))
-        return context_.diagnostics.errormessage("cache copy unreadable: " + copy.string());
+    const auto giveUp = [&](const std::string& reason) {
+        context_.diagnostics.errormessage(reason + " " + LoggedAddress(record.requestURL));
+        context_.view.StatePictureChanged(record.slot, StatePicture::GivenUp);
+    };
+    if (error || (followable && !bytes)) return giveUp("cache copy unreadable: " + copy.string());
     record.target = path;
     // A cached page is the document as the server sent it: the link follower rewrites and saves it,
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
     const bool page = IsPageDocument(bytes ? std::string_view(*bytes) : std::string_view(), path);
     if (bytes && page) {
         context_.view.StatePictureChanged(record.slot, StatePicture::Page);
-        context_.hooks.HandOverPage(record, *bytes);
-        return;
+        return handOverPage(record, *bytes, true);
     }
     if (!followable && page)
         context_.diagnostics.errormessage("cached page of " + std::to_string(size) +
@@ -310,7 +314,18 @@ void Scheduler::completeFromCache(Slot& s) {
                                           LoggedAddress(record.requestURL));
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
-    if (error) context_.diagnostics.errormessage("cache copy to " + path + ": " + error.message());
+    if (error) return giveUp("cache copy to " + path + ": " + error.message());
+    context_.lists.Finish();
+}
+
+void Scheduler::handOverPage(const TDownload& record, const std::string& bytes, bool counts) {
+    context_.hooks.HandOverPage(
+        record, bytes, [this, alive = std::weak_ptr<int>(life_), counts](const std::string& failure) {
+            // Not saved, it is not finished; the follower has logged why.
+            if (alive.expired() || !counts || !failure.empty()) return;
+            context_.lists.Finish();
+            updatetitle();
+        });
 }
 
 void Scheduler::startPending() {

@@ -98,7 +98,11 @@ private:
     void onDone(int slot, TransferOutcome outcome);
     // What the completion policy is asked about `record`, which ended with `outcome`.
     CompletionInput completionInput(const TDownload& record, const TransferOutcome& outcome) const;
+    // Completes the slot's transfer from its cached copy: a file is copied now, a page goes to the link
+    // follower. Finished once the copy is in place; a copy that fails is given up with its reason.
     void completeFromCache(Slot& slot);
+    // `counts`: the transfer is counted finished once the page is saved, and not when it cannot be.
+    void handOverPage(const TDownload& record, const std::string& bytes, bool counts);
     void panelfree(int slot);
     void deferNow(int slot);
     void restart(TDownload record);
@@ -136,6 +140,9 @@ private:
     };
     std::vector<PendingStart> pendingStarts_;  // of transfers that have ended, started from the event loop
     QTimer starter_;
+    // Pages are saved after their transfer has gone: what hears of it checks that the scheduler is still
+    // there.
+    std::shared_ptr<int> life_ = std::make_shared<int>();
 };
 
 }  // namespace tramel

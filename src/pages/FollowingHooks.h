@@ -18,9 +18,9 @@ public:
           showDirectory_(std::move(showDirectory)),
           startOnlineCheck_(std::move(startOnlineCheck)) {}
 
-    void HandOverPage(const TDownload& download, const std::string& bytes) override {
-        follower_.checkfollowinglinks(bytes, download,
-                                      download.linkTable ? *download.linkTable : LinkTable{});
+    void HandOverPage(const TDownload& download, const std::string& bytes, PageDone done) override {
+        follower_.checkfollowinglinks(bytes, download, download.linkTable ? *download.linkTable : LinkTable{},
+                                      std::move(done));
     }
     void ShowDirectory(const std::string& dir) override {
         if (showDirectory_) showDirectory_(dir);

@@ -72,13 +72,15 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
     return true;
 }
 
-void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table) {
+void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
+                                       SaveDone done) {
     const std::string url = entry.DocumentURL();
     const fs::path localFile = LocalFileOf(entry.target, url);
-    if (!IsPageDocument(document, localFile.string())) return save(localFile, std::string(document), true);
+    if (!IsPageDocument(document, localFile.string()))
+        return save(localFile, std::string(document), true, std::move(done));
     const int level = PageLevel(document, entry.level);
-    const fs::path dir =
-        savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table, true);
+    const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table,
+                                  true, std::move(done));
 
     FollowSettings settings;
     settings.level = level;
@@ -97,13 +99,13 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
 
 fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
                                 int level, const std::string& mustContain, bool thumbnails, LinkTable& table,
-                                bool listed) {
+                                bool listed, SaveDone done) {
     HtmlItems items = TokenizeHTML(document, MattersForLinks);
     const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
     generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive);
     if (context_.keepAlive) context_.keepAlive();
     save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
-         listed);
+         listed, std::move(done));
     return localFile.parent_path();
 }
 
@@ -124,8 +126,8 @@ void LinkFollower::queueFrame(std::string frameURL, const std::string& url, cons
     if (context_.loadlist) context_.loadlist();
 }
 
-void LinkFollower::save(const fs::path& file, std::string bytes, bool listed) {
-    context_.writer.Write(file, std::move(bytes), [this, file, listed](const WriteOutcome& outcome) {
+void LinkFollower::save(const fs::path& file, std::string bytes, bool listed, SaveDone done) {
+    context_.writer.Write(file, std::move(bytes), [this, file, listed, done](const WriteOutcome& outcome) {
         // The run goes on with the other pages; a failure is kept for the diagnostic log.
         std::string failure =
             outcome.failure.empty() ? "" : "page not saved: " + file.string() + ": " + outcome.failure;
@@ -136,6 +138,7 @@ void LinkFollower::save(const fs::path& file, std::string bytes, bool listed) {
             failure = "page saved, not noted for the reports: " + file.string() + ": " + error.what();
         }
         if (!failure.empty() && context_.errormessage) context_.errormessage(failure);
+        if (done) done(outcome.failure.empty() ? std::string() : failure);
     });
 }
 

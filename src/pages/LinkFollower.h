@@ -43,6 +43,9 @@ struct StartPageBoxes {
 
 class LinkFollower {
 public:
+    // Hears whether a document was saved: `failure` is empty when it was, else why not.
+    using SaveDone = std::function<void(const std::string& failure)>;
+
     explicit LinkFollower(FollowerContext context) : context_(std::move(context)) {}
 
     // The language of the placeholder pages chosen while the program runs.
@@ -56,8 +59,9 @@ public:
 
     // Processes a document a connection received for `entry`, which came with the link table `table`
     // of its ancestors: saves it under the entry's target, rewritten when it is a page, and queues the
-    // page's links.
-    void checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table);
+    // page's links. `done` hears whether the document was saved.
+    void checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
+                             SaveDone done = {});
 
 private:
     // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, saves
@@ -65,10 +69,11 @@ private:
     std::filesystem::path savePage(std::string_view document, const std::string& url,
                                    const std::filesystem::path& localFile, int level,
                                    const std::string& mustContain, bool thumbnails, LinkTable& table,
-                                   bool listed);
+                                   bool listed, SaveDone done = {});
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
     // Saves the document `bytes` as `file`; `listed`: the report pages are told of it once it is saved.
-    void save(const std::filesystem::path& file, std::string bytes, bool listed);
+    // A failure goes to the diagnostic log, and to `done` with the outcome.
+    void save(const std::filesystem::path& file, std::string bytes, bool listed, SaveDone done = {});
     void changed();
 
     FollowerContext context_;

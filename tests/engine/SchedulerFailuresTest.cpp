@@ -253,6 +253,48 @@ TEST_F(SchedulerFailuresTest, APageOverThePageCapIsSavedButNotFollowed) {
     EXPECT_EQ(view.allPictures.back(), StatePicture::NoNewData);  // the second pass came from the cache
 }
 
+// A document that arrived, or came from the cache, is finished only once it is saved where it belongs:
+// a page the follower cannot save and a cached copy that cannot be copied are given up.
+TEST_F(SchedulerFailuresTest, WhatCannotBeSavedAfterItsTransferIsNotFinished) {
+    server.Get(R"(/(pic\.png|index\.htm))", [&](const httplib::Request& req, httplib::Response& res) {
+        if (req.has_header("If-Modified-Since")) {
+            res.status = 304;
+            return;
+        }
+        const bool page = req.path == "/index.htm";
+        res.set_content(page ? "<html><a href=\"x.htm\">x</a></html>" : std::string(700, 'p'),
+                        page ? "text/html" : "image/png");
+    });
+    struct Case {
+        const char* name;
+        const char* path;
+        bool cached;
+        const char* reason;  // in the log, when the engine writes it (a page's is the follower's)
+    } cases[] = {
+        {"a received page", "/index.htm", false, ""},
+        {"a cached page", "/index.htm", true, ""},
+        {"a cached file", "/pic.png", true, "cache copy to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config.Cache = c.cached;
+        if (c.cached) ASSERT_TRUE(RunOne(Entry(c.path)));
+        ASSERT_EQ(cache.Lookup(Url(c.path)).has_value(), c.cached);
+        view = RecordingView();
+        lists = WorkLists();
+        fs::remove(tmp.path() / "diagnostics.log");
+        fs::remove_all(tmp.path() / "site");
+        fs::create_directories(tmp.path() / "site" / (c.path + 1));  // a folder where the file goes
+        Queue(Entry(c.path));
+        Start().loadlist();
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(lists.FinishedCount(), 0);
+        EXPECT_EQ(lists.WorkCount(), 1);
+        EXPECT_THAT(Log(), HasSubstr(c.reason));
+        if (*c.reason) EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
+    }
+}
+
 // The slot is free while a retry waits: another entry runs meanwhile.
 TEST_F(SchedulerFailuresTest, ARetryWaitsWithoutHoldingItsConnection) {
     std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> order;

@@ -32,10 +32,11 @@ struct RecordingHooks : TransferHooks {
     std::vector<std::pair<std::string, std::string>> pages;  // target, bytes
     std::vector<SharedLinkTable> tables;                     // the table each page came with
     int onlineChecks = 0;
-    void HandOverPage(const TDownload& download, const std::string& bytes) override {
+    void HandOverPage(const TDownload& download, const std::string& bytes, PageDone done) override {
         pages.emplace_back(download.target, bytes);
         tables.push_back(download.linkTable);
-        SavePageAsArrived(download, bytes);
+        const bool saved = SavePageAsArrived(download, bytes);
+        if (done) done(saved ? "" : "page not saved: " + download.target);
     }
     void StartOnlineCheck() override { ++onlineChecks; }
 };

@@ -275,6 +275,30 @@ TEST_F(LinkFollowerTest, DocumentThatIsNoPageIsSavedUnchangedAndQueuesNothing) {
     EXPECT_EQ(reports.DeleteFilesList, std::vector<std::string>{Site("report.htm")});
 }
 
+// Whoever handed the document over hears whether it was saved, the reason with a failure.
+TEST_F(LinkFollowerTest, TheHandOverHearsWhetherTheDocumentWasSaved) {
+    struct Case {
+        const char* name;
+        std::string document;
+        bool blocked;  // a folder stands where the file should go
+    } cases[] = {
+        {"a page", "<html><a href=\"x.htm\">x</a></html>", false},
+        {"a page that cannot be written", "<html><a href=\"x.htm\">x</a></html>", true},
+        {"a file that cannot be written", "PK\x03\x04 no page", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(tmp.path() / "site");
+        if (c.blocked) std::filesystem::create_directories(tmp.path() / "site/doc.html");
+        std::vector<std::string> heard;
+        Follower().checkfollowinglinks(c.document, Received("doc.html", 1), {},
+                                       [&](const std::string& failure) { heard.push_back(failure); });
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].empty(), !c.blocked) << heard[0];
+        if (c.blocked) EXPECT_NE(heard[0].find(tmp.dir() + "site/doc.html"), std::string::npos) << heard[0];
+    }
+}
+
 TEST_F(LinkFollowerTest, EntryFlagsTravelWithEveryQueuedLink) {
     TDownload entry = Received("index.html", 2);
     entry.levelExtra = "news";
