@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/text/UrlHtml.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 
@@ -44,12 +45,8 @@ std::string LoggedAddress(std::string_view address) {
     address = address.substr(LoginPrefixEnd(address));
     address = address.substr(0, address.find("??"));
     std::string shown(address);
-    size_t scheme = shown.find("://");
-    if (scheme == std::string::npos) return shown;
-    size_t host = scheme + 3;
-    size_t authorityEnd = std::min(shown.find_first_of("/?#", host), shown.size());
-    size_t login = shown.rfind('@', authorityEnd);
-    if (login != std::string::npos && login >= host) shown.erase(host, login + 1 - host);
+    const UserInfoSpan login = UserInfoOf(shown);
+    shown.erase(login.at, login.length);
     return shown;
 }
 

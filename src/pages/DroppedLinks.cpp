@@ -79,6 +79,11 @@ std::optional<DroppedLink> LinkOfText(std::string_view text) {
     return Titled(std::string(url), {});
 }
 
+DroppedLink LinkOfPastedText(std::string_view text) {
+    const std::string url(FirstLine(text));
+    return {url, url, {}};
+}
+
 std::optional<DroppedLink> LinkOfDroppedFile(const fs::path& path) {
     const std::string extension = LowerAscii(path.extension().string());
     if (extension == ".url") return LinkOfShortcut(path);

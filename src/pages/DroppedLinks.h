@@ -27,6 +27,8 @@ std::optional<DroppedLink> LinkOfTitledUrl(std::string_view text);
 std::optional<DroppedLink> LinkOfUriList(std::string_view text);
 // Text dropped or pasted: its first line when that is a web, FTP or file address.
 std::optional<DroppedLink> LinkOfText(std::string_view text);
+// A paste that offers no link: its first line as the address, so that the import says why it is not one.
+DroppedLink LinkOfPastedText(std::string_view text);
 // A dropped file: a shortcut is read; any other path is taken as a folder and its "Tramel.url" read.
 std::optional<DroppedLink> LinkOfDroppedFile(const std::filesystem::path& path);
 

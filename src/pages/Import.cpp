@@ -34,6 +34,7 @@ struct Import::Source {
     std::string url;  // what is imported: copied or loaded, logged and recorded in "Tramel.url"
     std::string title;
     std::string pageURL;  // against which the links of the start page are resolved
+    std::string login;    // the login prefix the captured address carried
 };
 
 namespace {
@@ -105,6 +106,13 @@ bool Import::fromBrowser(Source& source) {
         return false;
     }
     if (!c.browser.CapURL(source.url, source.title)) source.url.clear();
+    if (!source.url.empty()) {
+        const std::optional<EnteredAddress> entered = enterAddress(source.url);
+        if (!entered) return false;
+        source.url = entered->url;
+        source.title = TitleWithoutLogin(source.title, *entered);
+        source.login = entered->login;
+    }
     source.pageURL = source.url;
     return true;
 }
@@ -123,6 +131,17 @@ bool Import::fromFile(Source& source) {
                                                   c.lang, mbYes | mbNo) == mrYes)
         source.pageURL = base;
     return true;
+}
+
+std::optional<EnteredAddress> Import::enterAddress(std::string_view text) {
+    const ImportContext& c = context_;
+    std::string why;
+    std::optional<EnteredAddress> entered = EnterAddress(text, c.lang, why);
+    if (entered) return entered;
+    fail("address not imported: " + LineBreaksToSpaces(why));
+    c.view.BringToFront();
+    c.prompter.MessageDialog(why, MsgKind::Error, c.lang, mbOK);
+    return std::nullopt;
 }
 
 std::string Import::downloadRoot() const {
@@ -177,7 +196,7 @@ bool Import::processStartPage(const std::string& local, const std::string& pageU
 
 bool Import::startFromBrowser(const Source& source, const std::string& local) {
     const ImportContext& c = context_;
-    const StartEntry entry{source.url, local, "0", {}};
+    const StartEntry entry{source.url, local, "0", {}, source.login};
     if (c.config.LoadFromNet == 1) {
         queueStartEntry(entry);
         c.view.EnableImport();
@@ -214,7 +233,9 @@ void Import::queueStartEntry(const StartEntry& start) {
     ImportContext& c = context_;
     const StartPageBoxes boxes = c.view.Boxes();
     TLinkEntry entry;
-    entry.address = (boxes.usePassword ? c.logins.getPassword(start.url) : std::string()) + start.url;
+    std::string login = start.login;
+    if (login.empty() && boxes.usePassword) login = c.logins.getPassword(start.url);
+    entry.address = login + start.url;
     entry.target = start.local;
     entry.overwrite = c.config.Overwrite;
     entry.freshness = start.freshness;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/ImportAddress.h"
 #include "pages/LinkTable.h"
 
 namespace tramel {
@@ -56,22 +57,27 @@ public:
     // A dropped link (`logIt` true; `file` empty or the dropped shortcut file), a dragged placeholder
     // page, or the check of an old download (`file` the picked marker file, `logIt` false). True when
     // the import went on: its start page was copied or queued.
-    bool newdragdropdivideClick(std::string url, const std::string& title, std::string file, bool logIt);
+    bool newdragdropdivideClick(std::string url, std::string title, std::string file, bool logIt);
 
     // The duplicate question for `url` and its log line for `dir`; true when the import may go on.
     bool checkAndSaveImport(const std::string& url, const std::string& dir);
 
     // The directory of the most recent import, with a trailing separator.
     const std::string& ImportDir() const { return importDir_; }
+    // The download directory was changed in the configuration window: later imports go below `dir`.
+    void SetDownloadDir(std::string dir) { context_.downloadDir = std::move(dir); }
 
 private:
     struct Source;
     struct StartEntry {
         std::string url, local, freshness;
         SharedLinkTable links;  // of the placeholder page the import continues, else none
+        std::string login;      // the login prefix the address came with; else asked under "use password"
     };
 
     std::string downloadRoot() const;
+    // `text` as the import takes it; nothing, after telling the user why, when it cannot be imported.
+    std::optional<EnteredAddress> enterAddress(std::string_view text);
     bool fromBrowser(Source& source);
     bool fromFile(Source& source);
     bool createImportDir();

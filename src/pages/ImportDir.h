@@ -1,7 +1,7 @@
 #pragma once
 // The directory an import saves into: below the download root, in today's date directory when the
 // configuration keeps one, named after the page's title, and numbered on while the name is taken by
-// the download of another address.
+// another folder.
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -16,8 +16,9 @@ struct ImportDirRequest {
     std::string url;             // the address being imported
 };
 
-// The import directory, with a trailing separator. A directory that records nothing, or `url`
-// itself, is reused; one recording another address gives way to Title-00001, Title-00002 ...
+// The import directory, with a trailing separator. A new or empty directory, or one that records `url`
+// itself, is used; any other (recording another address, or holding files and recording nothing) gives
+// way to Title-00001, Title-00002 ...
 std::string BuildImportDir(const ImportDirRequest& request, std::time_t now = std::time(nullptr));
 
 }  // namespace tramel

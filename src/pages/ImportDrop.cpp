@@ -35,7 +35,7 @@ bool IsLocalPage(std::string_view url) {
 
 }  // namespace
 
-bool Import::newdragdropdivideClick(std::string url, const std::string& title, std::string file, bool logIt) {
+bool Import::newdragdropdivideClick(std::string url, std::string title, std::string file, bool logIt) {
     const ImportContext& c = context_;
     c.view.ClearAutoclose();
     c.view.ClearImportedLinks();
@@ -56,6 +56,10 @@ bool Import::newdragdropdivideClick(std::string url, const std::string& title, s
             }
         }
     }
+    const std::optional<EnteredAddress> entered = enterAddress(url);
+    if (!entered) return false;
+    url = entered->url;
+    title = TitleWithoutLogin(title, *entered);
     c.view.ShowImport(url, title);
 
     bool asked = false;
@@ -86,7 +90,7 @@ bool Import::newdragdropdivideClick(std::string url, const std::string& title, s
     if (StartsWithNoCase(url, "file:")) {
         if (!copyStartPage(FileURLToPath(url).value_or(std::string()), local, url.substr(5))) return false;
     } else {
-        queueStartEntry({url, local, c.config.CheckModified ? "1" : "0", std::move(links)});
+        queueStartEntry({url, local, c.config.CheckModified ? "1" : "0", std::move(links), entered->login});
     }
     // A new download is a new import of the report; a page continued or checked again is not.
     if (logged && !*verify)

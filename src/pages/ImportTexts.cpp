@@ -1,5 +1,7 @@
 #include "pages/ImportTexts.h"
 
+#include "engine/text/StrDiv.h"
+
 namespace tramel {
 
 const Bilingual kNoBrowserSelected{
@@ -51,6 +53,24 @@ const Bilingual kLogNotCompacted{
     "The list 'import.log' in the download-directory could not be read or rewritten - nothing was changed.",
     "Die Liste 'import.log' im Download-Verzeichnis konnte nicht gelesen oder neu geschrieben werden - es "
     "wurde nichts geändert."};
+const Bilingual kNoAddressToImport{
+    "There is no address to import.\r\nPlease give an address beginning with http://, https://, ftp:// or "
+    "file:.",
+    "Es gibt keine Adresse zum Importieren.\r\nBitte geben Sie eine Adresse an, die mit http://, https://, "
+    "ftp:// oder file: beginnt."};
+const Bilingual kAddressSchemeNotFetched{
+    "Tramel loads addresses beginning with http://, https://, ftp:// or file: only.",
+    "Tramel lädt nur Adressen, die mit http://, https://, ftp:// oder file: beginnen."};
+const Bilingual kAddressWithoutServer{"It names no server.", "Sie nennt keinen Server."};
+const Bilingual kAddressHasControlBytes{"It holds a line break or another control character.",
+                                        "Sie enthält einen Zeilenumbruch oder ein anderes Steuerzeichen."};
+
+std::string AddressNotImportedText(std::string_view url, const Bilingual& problem, char lang) {
+    const Bilingual head{"The address\r\n   '", "Die Adresse\r\n   '"};
+    const Bilingual tail{"'\r\ncannot be imported.\r\n", "'\r\nkann nicht importiert werden.\r\n"};
+    return std::string(head.In(lang)) + ReplaceControlBytes(url) + std::string(tail.In(lang)) +
+           std::string(problem.In(lang));
+}
 
 std::string ShortcutBaseQuestion(std::string_view url, char lang) {
     const Bilingual head{

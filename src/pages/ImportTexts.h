@@ -23,6 +23,11 @@ extern const Bilingual kOpenDirectoriesCaption;
 extern const Bilingual kLogNotSaved;
 extern const Bilingual kLogNotFound;
 extern const Bilingual kLogNotCompacted;
+// Why an address cannot be imported.
+extern const Bilingual kNoAddressToImport;
+extern const Bilingual kAddressSchemeNotFetched;
+extern const Bilingual kAddressWithoutServer;
+extern const Bilingual kAddressHasControlBytes;
 
 // The title of an import from a local file.
 inline constexpr std::string_view kLocalImportTitle = "local import";
@@ -31,6 +36,8 @@ std::string ShortcutBaseQuestion(std::string_view url, char lang);
 std::string CopyFailedText(std::string_view source, std::string_view target, char lang);
 // The duplicate question when none of the earlier directories exists any more; `dirs` lists them.
 std::string DuplicateGoneQuestion(const std::vector<std::string>& dirs, char lang);
+// The message for `url`, which cannot be imported for the reason `problem`.
+std::string AddressNotImportedText(std::string_view url, const Bilingual& problem, char lang);
 std::string CompactionWarning(std::string_view downloadDir, char lang);
 std::string CompactionResult(long kept, long total, char lang);
 

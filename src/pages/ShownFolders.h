@@ -27,7 +27,7 @@ public:
 
 private:
     FolderOpener& opener_;
-    std::vector<std::string> shown_;  // lower-cased, for the rest of the run
+    std::vector<std::string> shown_;  // lower-cased, with a trailing separator, for the rest of the run
 };
 
 }  // namespace tramel

@@ -30,6 +30,12 @@ TEST(DroppedLinks, PlainTextAndUriListsTakeTheirFirstAddress) {
     EXPECT_EQ(LinkOfUriList("# only a comment\r\n"), std::nullopt);
 }
 
+// A paste without a link still reaches the import with its first line, which the import refuses and says why.
+TEST(DroppedLinks, APasteWithoutALinkHandsOnItsFirstLine) {
+    EXPECT_EQ(LinkOfPastedText(" htp://x \r\nmore"), (DroppedLink{"htp://x", "htp://x", ""}));
+    EXPECT_EQ(LinkOfPastedText(""), (DroppedLink{"", "", ""}));
+}
+
 TEST(DroppedLinks, ShortcutFilesAndImportFolders) {
     test::TempDir tmp;
     const auto url = tmp.Write("Holiday pictures.url", "[InternetShortcut]\r\nURL=http://h/pics/\r\n");

@@ -51,6 +51,34 @@ TEST(ImportDir, SameAddressReusesTheDirectoryAnotherGetsTheNextNumber) {
     EXPECT_EQ(build("http://h/b"), tmp.dir() + "Title-00001/");
 }
 
+// Only a folder that records the address, or holds nothing, takes the import: a page titled "cache" must
+// not write into the cache folder, whose clean-up deletes every file it does not list.
+TEST(ImportDir, AFolderThatOnlySharesTheTitleIsNeverWrittenInto) {
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> files;  // below the folder `name`
+        std::string dir;                                         // the import directory chosen
+    };
+    const std::string url = "http://h/a";
+    const std::vector<Case> cases = {
+        {"cache", {{"files.lst", "x"}, {"document.htm", "x"}}, "cache-00001/"},
+        {"mine", {{"sub/notes.txt", "x"}}, "mine-00001/"},
+        {"old", {{"Tramel.url", "[InternetShortcut]\r\nurl=http://h/other\r\n"}}, "old-00001/"},
+        {"same", {{"Tramel.url", "[InternetShortcut]\r\nurl=" + url + "\r\n"}, {"a", "x"}}, "same/"},
+        {"ini", {{"Tramel.ini", "[config]\r\nurl=" + url + "\r\n"}}, "ini/"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir tmp;
+        for (const auto& [file, text] : c.files) tmp.Write(c.name + "/" + file, text);
+        EXPECT_EQ(BuildImportDir({tmp.dir(), false, c.name, "dir", url}), tmp.dir() + c.dir) << c.name;
+    }
+    test::TempDir tmp;
+    fs::create_directory(tmp.path() / "empty");
+    EXPECT_EQ(BuildImportDir({tmp.dir(), false, "empty", "dir", url}), tmp.dir() + "empty/");
+    tmp.Write("plain", "a file, not a folder");
+    EXPECT_EQ(BuildImportDir({tmp.dir(), false, "plain", "dir", url}), tmp.dir() + "plain-00001/");
+}
+
 TEST(ImportDir, TitleBecomesOneNameInsideTheRoot) {
     test::TempDir tmp;
     const std::string date = ValidDirName(ShortDateText(std::time(nullptr)));

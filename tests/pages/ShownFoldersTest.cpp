@@ -24,5 +24,18 @@ TEST(ShownFolders, SavedFilesOpenOnlyFoldersNotShownBefore) {
               (std::vector<std::string>{"/dl/Site/", "/dl/Site/", "/dl/Other/", "/dl/Other/"}));
 }
 
+// A folder is compared with its trailing separator, whichever way it was written: the import folder
+// covers itself and its subfolders, never a sibling whose name merely begins like it.
+TEST(ShownFolders, RemembersFoldersWithTheirTrailingSeparator) {
+    Opener opener;
+    ShownFolders folders(opener);
+    folders.ShowImportDir("/dl/Site");
+    for (const char* saved : {"/dl/Site/", "/dl/SITE", "/dl/Site/a.html-links/b.html-img/"})
+        folders.ShowSavedIn(saved);
+    folders.ShowSavedIn("/dl/Site-00001/");
+    folders.ShowSavedIn("/dl/Site-00001/x/");
+    EXPECT_EQ(opener.opened, (std::vector<std::string>{"/dl/Site", "/dl/Site-00001/"}));
+}
+
 }  // namespace
 }  // namespace tramel

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/TodoFile.h"
 #include "engine/text/StrDiv.h"
 #include "pages/ImportLog.h"
 #include "platform/Clock.h"
@@ -52,6 +53,36 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(running_->port()) + "/"; }
 
     std::atomic<bool> slow = false;
+
+private:
+    httplib::Server server_;
+    std::optional<test::ServerThread> running_;
+};
+
+// A start page and one file, both answered only with the login user:kPassword (HTTP basic).
+constexpr const char* kPassword = "Pw0rd-x7";
+constexpr const char* kBasicLogin = "dXNlcjpQdzByZC14Nw==";  // base64 of "user:Pw0rd-x7"
+
+class LoginSite {
+public:
+    LoginSite() {
+        const auto guarded = [](const std::string& body) {
+            return [body](const httplib::Request& request, httplib::Response& response) {
+                if (request.get_header_value("Authorization") != std::string("Basic ") + kBasicLogin) {
+                    response.status = 401;
+                    response.set_header("WWW-Authenticate", "Basic realm=\"site\"");
+                    return;
+                }
+                response.set_content(body, "text/html");
+            };
+        };
+        server_.Get("/", guarded("<html><body><a href=\"f.bin\">f</a></body></html>"));
+        server_.Get("/f.bin", guarded(std::string(5000, 'f')));
+        running_.emplace(server_);
+    }
+    std::string Url(const std::string& login = "") const {
+        return "http://" + login + "127.0.0.1:" + std::to_string(running_->port()) + "/";
+    }
 
 private:
     httplib::Server server_;
@@ -141,6 +172,43 @@ TEST_F(HeadlessImport, AnImportThatCannotStartEndsWithTwoAndSaysWhy) {
     EXPECT_NE(err.str().find("could not be created"), std::string::npos) << err.str();
 }
 
+// A typo or a scheme that is not fetched is a failure a script sees, with its reason, and makes nothing.
+TEST_F(HeadlessImport, AnAddressThatCannotBeImportedEndsWithTwoAndMakesNoFolder) {
+    const fs::path dl = tmp.path() / "dl";
+    const std::pair<std::string, std::string> cases[] = {{"htp://x", "cannot be imported"},
+                                                         {"mailto:a@b", "cannot be imported"},
+                                                         {"http://", "names no server"},
+                                                         {" ", "no address to import"}};
+    for (const auto& [url, why] : cases) {
+        EXPECT_EQ(Run(url), kCannotStart) << url;
+        EXPECT_NE(err.str().find(why), std::string::npos) << url << ": " << err.str();
+        EXPECT_FALSE(fs::exists(ImportDir(url).parent_path())) << url;
+        EXPECT_FALSE(fs::exists(dl / "import.log")) << url;
+    }
+    EXPECT_NE(ReadWholeFile(dl / "diagnostics.log").value_or("").find("address not imported: The address"),
+              std::string::npos);
+}
+
+// The login inside the address reaches the server, the page and its file arrive, and no file name or
+// content in the download directory holds the password.
+TEST_F(HeadlessImport, ALoginInTheAddressIsSentButWrittenNowhere) {
+    LoginSite site;
+    ASSERT_EQ(Run(site.Url(std::string("user:") + kPassword + "@")), kAllSaved) << err.str();
+    const fs::path dir = ImportDir(site.Url());
+    EXPECT_EQ(ReadWholeFile(dir / "document.htm-links" / "f.bin"), std::string(5000, 'f'));
+    EXPECT_EQ(ReadWholeFile(dir / "Tramel.url").value_or("").find("user"), std::string::npos);
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(tmp.path() / "dl")) {
+        EXPECT_EQ(entry.path().string().find(kPassword), std::string::npos) << entry.path();
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(ReadWholeFile(entry.path()).value_or("").find(kPassword), std::string::npos)
+            << entry.path();
+    }
+    EXPECT_GE(files, 6);  // the page, its file, Tramel.url, import.log, report.log and the report pages
+    EXPECT_EQ(err.str().find(kPassword), std::string::npos) << err.str();
+}
+
 TEST_F(HeadlessImport, AnInterruptedRunIsCompletedByTheNext) {
     FileSite site(false);
     site.slow = true;
@@ -150,7 +218,9 @@ TEST_F(HeadlessImport, AnInterruptedRunIsCompletedByTheNext) {
     interrupt.start(1000);  // the start page has arrived, two files are on their way
     EXPECT_EQ(Run(site.Url()), kInterrupted + SIGINT) << err.str();
     const std::string todo = ReadWholeFile(tmp.path() / "dl" / "todo.lst").value_or("");
-    EXPECT_EQ(std::count(todo.begin(), todo.end(), '\n'), kFiles) << todo;
+    EXPECT_EQ(CountTodoLines(tmp.dir() + "dl/"), kFiles) << todo;
+    // The page's table once, on its own line, and not on each of its files' lines.
+    EXPECT_EQ(std::count(todo.begin(), todo.end(), '\n'), kFiles + 1) << todo;
 
     // The next run loads todo.lst without asking, imports the address again into the same directory
     // (the question about the earlier download answers yes) and ends with everything saved.

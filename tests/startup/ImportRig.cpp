@@ -54,10 +54,15 @@ int FixtureSite::Hits(const std::string& path) {
 // The engine as the program builds it, over the rig's session.
 struct ImportRig::Engine {
     explicit Engine(ImportRig& rig)
-        : engine(
-              rig.session,
-              EngineSurroundings{
-                  view, runEnd, rig.prompter, frames, logins, {}, {}, rig.tmp.path() / "diagnostics.log"}) {}
+        : engine(rig.session,
+                 EngineSurroundings{view,
+                                    runEnd,
+                                    rig.prompter,
+                                    frames,
+                                    logins,
+                                    [&rig](const std::string& dir) { rig.folders.ShowSavedIn(dir); },
+                                    {},
+                                    rig.tmp.path() / "diagnostics.log"}) {}
 
     RecordingView view;
     RunEndActions runEnd;

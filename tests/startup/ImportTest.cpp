@@ -161,6 +161,24 @@ TEST(Import, SecondImportOfAnAddressAsksBothDuplicateQuestions) {
     EXPECT_EQ(rig.lists.TodoCount(), 2);
 }
 
+// "show directory" opens the import's folder once: every folder of the site below it, two levels deep,
+// is covered by it. A second import opens its own folder, and nothing below that.
+TEST(Import, ShowDirectoryOpensOneWindowPerImportOfASiteTwoLevelsDeep) {
+    FixtureSite site;
+    ImportRig rig;
+    rig.config.ShowDir = true;
+    rig.config.Level = 3;
+    rig.import().newdragdropdivideClick(site.Url("/index.html"), "Start", "", true);
+    ASSERT_TRUE(rig.RunUntilEnded(1));
+    const std::string dir = rig.import().ImportDir();
+    ASSERT_TRUE(fs::exists(dir + "index.html-links/a.html-links/c.html-img/pic.jpg"));  // two levels below
+    EXPECT_EQ(rig.opener.opened, std::vector<std::string>{dir});
+
+    rig.import().newdragdropdivideClick(site.Url("/a.html"), "Start", "", true);
+    ASSERT_TRUE(rig.RunUntilEnded(2));
+    EXPECT_EQ(rig.opener.opened, (std::vector<std::string>{dir, rig.import().ImportDir()}));
+}
+
 TEST(Import, OpenDirectoriesOpensTheEarlierDirectoriesThatStillExist) {
     ImportRig rig;
     rig.view.boxes.later = true;
@@ -247,6 +265,38 @@ TEST(Import, DroppedLinkWithAnOldShortcutMayStartANewDownload) {
     rig.prompter.answers = {mrCancel};
     rig.import().newdragdropdivideClick("http://127.0.0.1:1/x.html", "", marker.string(), true);
     EXPECT_EQ(rig.lists.todolist.size(), 1u);
+}
+
+// A typo, a scheme that is not fetched or an empty paste: the user is told why, and nothing is made.
+TEST(Import, AnAddressThatCannotBeImportedIsRefusedWithAMessage) {
+    ImportRig rig;
+    rig.prompter.defaultAnswer = mrOk;
+    for (const std::string text : {"htp://x", "", "javascript:alert(1)"}) {
+        rig.prompter.asked.clear();
+        EXPECT_FALSE(rig.import().newdragdropdivideClick(text, text, "", true)) << text;
+        ASSERT_EQ(rig.prompter.asked.size(), 1u) << text;
+        EXPECT_EQ(rig.prompter.asked[0].kind, MsgKind::Error);
+        EXPECT_NE(rig.prompter.asked[0].text.find("import"), std::string::npos) << rig.prompter.asked[0].text;
+    }
+    EXPECT_FALSE(fs::exists(rig.downloadDir));
+    EXPECT_TRUE(rig.lists.liste.empty());
+}
+
+// The login inside a dropped address becomes the entry's login prefix: "use password" does not ask
+// again, and the directory, its shortcut, the log and the report line hold the address without it.
+TEST(Import, ALoginInADroppedAddressTravelsAsTheEntrysLogin) {
+    ImportRig rig;
+    rig.view.boxes = {true, true};  // "use password", "later"
+    const std::string dropped = "http://u:secret@127.0.0.1:1/x.html";
+    ASSERT_TRUE(rig.import().newdragdropdivideClick(dropped, dropped, "", true));
+    ASSERT_EQ(rig.lists.todolist.size(), 1u);
+    EXPECT_EQ(rig.lists.todolist[0].address, "u:secret|http://127.0.0.1:1/x.html");
+    EXPECT_EQ(rig.import().ImportDir(), DateDir(rig) + ValidDirName("http://127.0.0.1:1/x.html") + "/");
+    EXPECT_EQ(RecordedURL(rig.import().ImportDir()), "http://127.0.0.1:1/x.html");
+    EXPECT_EQ(ReadImportLogLine(rig.LogLines().at(0)).url, "http://127.0.0.1:1/x.html");
+    EXPECT_EQ(rig.reports.ReportLines.at(0).find("secret"), std::string::npos);
+    EXPECT_EQ(rig.view.shownURL, "http://127.0.0.1:1/x.html");
+    EXPECT_TRUE(rig.prompter.asked.empty());
 }
 
 }  // namespace

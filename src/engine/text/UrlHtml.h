@@ -22,6 +22,12 @@ UrlParts SplitURL(std::string_view url);
 std::string FileNameOfURL(std::string_view url, std::string_view defaultName = "document.htm");
 std::string DirOfURL(std::string_view url);
 std::string ServerOfURL(std::string_view url);
+// Where the user part of an absolute URL's authority ("user:password@", "@" included) stands: its offset and
+// length; length 0 when the URL has none.
+struct UserInfoSpan {
+    size_t at = 0, length = 0;
+};
+UserInfoSpan UserInfoOf(std::string_view url);
 // The local path of a "file:" URL; nothing when `url` is not one (empty, no "file:", no path).
 std::optional<std::string> FileURLToPath(std::string_view url);
 std::string SlashToBackslash(std::string_view text);

@@ -126,6 +126,16 @@ std::string DirOfURL(std::string_view url) {
     return std::string(url.substr(0, slash + 1));
 }
 
+UserInfoSpan UserInfoOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return {};
+    const size_t host = scheme + 3;
+    const size_t authorityEnd = std::min(url.find_first_of("/?#", host), url.size());
+    const size_t at = url.rfind('@', authorityEnd == 0 ? 0 : authorityEnd - 1);
+    if (at == std::string_view::npos || at < host || at >= authorityEnd) return {};
+    return {host, at + 1 - host};
+}
+
 std::string ServerOfURL(std::string_view url) {
     size_t hostStart;
     if (StartsWithNoCase(url, "http://"))
