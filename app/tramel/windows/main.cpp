@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
             EngineSurroundings surroundings{mainWindow->View(), *mainWindow, windows->Dialog(),
                                             windows->FrameWindow(), windows->LoginWindow()};
             surroundings.showDirectory = [&](const std::string& dir) {
-                mainWindow->Folders().OpenFolder(dir);
+                mainWindow->Folders().ShowSavedIn(dir);
             };
             engine = std::make_unique<DownloadEngine>(*session, std::move(surroundings));
             mainWindow->Attach(*engine);

@@ -31,8 +31,8 @@ public:
     SchedulerView& View();
     // Connects the window's commands once the engine exists.
     void Attach(DownloadEngine& engine);
-    // The folder opener of "open save-directory" and of the engine's "show directory".
-    FolderOpener& Folders() { return folderOpener_; }
+    // The folders "show directory" opened in this run: the imports' and the engine's saved-in folders.
+    ShownFolders& Folders() { return shownFolders_; }
     // "show report" at the end of a run; unset, nothing is shown.
     void SetShowReport(std::function<void()> show) { showReport_ = std::move(show); }
 

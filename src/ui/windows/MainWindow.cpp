@@ -321,8 +321,12 @@ bool TDownloadform::DropLink(const QMimeData& data) {
 }
 
 void TDownloadform::PasteLink() {
-    if (const QMimeData* data = QApplication::clipboard()->mimeData(); data && AcceptsDrop(data))
-        DropLink(*data);
+    if (!onDrop_ || !import_->isEnabled()) return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    std::optional<DroppedLink> link = data ? LinkOfMimeData(*data) : std::nullopt;
+    // A paste that holds no address still goes to the import, which tells the user why nothing loads.
+    if (!link) link = LinkOfPastedText(data && data->hasText() ? data->text().toStdString() : std::string());
+    if (!IsReportDrag(*link)) onDrop_(*link);
 }
 
 bool TDownloadform::AcceptsDrop(const QMimeData* data) const {
