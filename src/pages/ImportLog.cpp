@@ -1,7 +1,7 @@
 #include "pages/ImportLog.h"
 
-#include <algorithm>
 #include <fstream>
+#include <unordered_set>
 
 #include "engine/RecordField.h"
 #include "engine/text/StrDiv.h"
@@ -53,10 +53,11 @@ std::optional<std::vector<std::string>> ReadImportLog(const std::filesystem::pat
 std::vector<std::string> ImportDirsOf(const std::vector<std::string>& lines, std::string_view url) {
     const std::string logged = LoggedURL(url);
     std::vector<std::string> dirs;
+    std::unordered_set<std::string> seen;
     for (const std::string& text : lines) {
-        const ImportLogLine line = ReadImportLogLine(text);
+        ImportLogLine line = ReadImportLogLine(text);
         if (line.url != logged || line.dir.empty()) continue;
-        if (std::find(dirs.begin(), dirs.end(), line.dir) == dirs.end()) dirs.push_back(line.dir);
+        if (seen.insert(line.dir).second) dirs.push_back(std::move(line.dir));
     }
     return dirs;
 }
