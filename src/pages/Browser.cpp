@@ -9,6 +9,7 @@ namespace tramel {
 Browser::Browser(BrowserContext context) : context_(std::move(context)) {
     if (!context_.start) context_.start = StartDetached;
     if (!context_.associatedProgram) context_.associatedProgram = GetAssociatedProgram;
+    if (!context_.desktopBrowser) context_.desktopBrowser = DefaultWebBrowser;
 }
 
 bool Browser::CapURL(std::string& url, std::string& title) {
@@ -31,10 +32,9 @@ bool Browser::BrowserOpenHTML(const std::string& address) {
 }
 
 void Browser::startNewBrowser(const std::string& address) {
-    std::string program = context_.program.Browser;
+    std::string program = browserProgram();
     if (program.empty()) program = context_.associatedProgram("htm");
-    if (!startWith(program, address))
-        tell(std::string(kSelectValidBrowser.In(context_.lang)), MsgKind::Confirmation);
+    if (!startWith(program, address)) noBrowser(kSelectValidBrowser, MsgKind::Confirmation);
 }
 
 void Browser::StartBrowser(const std::string& address) {
@@ -42,9 +42,19 @@ void Browser::StartBrowser(const std::string& address) {
         tell(std::string(kNoAssociatedBrowser.In(context_.lang)), MsgKind::Warning);
 }
 
+std::string Browser::browserProgram() const {
+    if (!context_.program.Browser.empty()) return context_.program.Browser;
+    return context_.desktopBrowser();
+}
+
 void Browser::setUp(BrowserLink& link) const {
-    link.serviceApplication = context_.program.Browser;
-    link.browserPath = context_.program.Browser;
+    link.serviceApplication = browserProgram();
+    link.browserPath = link.serviceApplication;
+}
+
+void Browser::noBrowser(const Bilingual& message, MsgKind kind) {
+    tell(std::string(message.In(context_.lang)), kind);
+    if (context_.showBrowserSetting) context_.showBrowserSetting();
 }
 
 BrowserLinkHooks Browser::hooks() {
@@ -52,7 +62,7 @@ BrowserLinkHooks Browser::hooks() {
     hooks.errorBox = [this](BrowserLinkError error, const std::string& code) {
         switch (error) {
             case BrowserLinkError::NoBrowserSelected:
-                tell(std::string(kBrowserNotSelected.In(context_.lang)), MsgKind::Error);
+                noBrowser(kBrowserNotSelected, MsgKind::Error);
                 break;
             case BrowserLinkError::CouldNotOpenLink:
                 tell(std::string(kBrowserLinkNotOpened.In(context_.lang)), MsgKind::Error);

@@ -9,6 +9,7 @@
 #include "pages/BrowserPages.h"
 #include "platform/BrowserLink.h"
 #include "ui/Prompter.h"
+#include "ui/Texts.h"
 
 namespace tramel {
 
@@ -24,6 +25,11 @@ struct BrowserContext {
     std::function<bool(const std::vector<std::string>& arguments, std::string& why)> start{};
     // The desktop's program for files with an extension; unset, GetAssociatedProgram.
     std::function<std::string(const std::string& ext)> associatedProgram{};
+    // The desktop's default web browser, used while the browser setting is empty; unset,
+    // DefaultWebBrowser.
+    std::function<std::string()> desktopBrowser{};
+    // Shows the user where the browser setting is made, after he was told there is no browser.
+    std::function<void()> showBrowserSetting{};
 };
 
 class Browser : public BrowserPages {
@@ -42,7 +48,11 @@ public:
     void StartBrowser(const std::string& address);
 
 private:
+    // The browser setting, or the desktop's web browser while the setting is empty.
+    std::string browserProgram() const;
     void setUp(BrowserLink& link) const;
+    // Says that there is no browser to start and shows where one is chosen.
+    void noBrowser(const Bilingual& message, MsgKind kind);
     BrowserLinkHooks hooks();
     // Starts `program` with `address` as its one further argument; false when there is no program or it
     // could not be started. An address no browser is started for is refused without a message.

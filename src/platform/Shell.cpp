@@ -24,10 +24,11 @@ QString FromBytes(const std::string& text) {
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The desktop file id of the default application for `mimeType`, as xdg-mime reports it.
-std::string DefaultDesktopId(const QString& mimeType) {
+// The desktop file id that `program` with `arguments` prints (xdg-mime, xdg-settings); empty when it
+// does not answer in time or names something else than one desktop file.
+std::string DesktopIdFrom(const QString& program, const QStringList& arguments) {
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    query.start(program, arguments);
     if (!query.waitForFinished(kQueryLimitMs)) {
         query.kill();
         query.waitForFinished(kQueryLimitMs);
@@ -39,6 +40,12 @@ std::string DefaultDesktopId(const QString& mimeType) {
     // A file id is one file name; anything else is not looked up.
     if (id.empty() || id.find('/') != std::string::npos || !id.ends_with(".desktop")) return {};
     return id;
+}
+
+// The desktop file id of the default application for `mimeType`, as xdg-mime reports it.
+std::string DefaultDesktopId(const QString& mimeType) {
+    return DesktopIdFrom(QStringLiteral("xdg-mime"),
+                         {QStringLiteral("query"), QStringLiteral("default"), mimeType});
 }
 
 // The directories that hold desktop entries, the user's first.
@@ -69,6 +76,16 @@ std::string ExecOf(const fs::path& file) {
             const std::string_view rest = Trim(std::string_view(line).substr(4), " \t", " \t");
             if (rest.starts_with('=')) return std::string(Trim(rest.substr(1), " \t", " \t"));
         }
+    }
+    return {};
+}
+
+// The command of the desktop entry `id`, without its field codes; empty when there is no such entry.
+std::string CommandOfDesktopId(const std::string& id) {
+    if (id.empty()) return {};
+    for (const fs::path& dir : ApplicationDirs()) {
+        std::error_code error;
+        if (fs::is_regular_file(dir / id, error)) return WithoutFieldCodes(ExecOf(dir / id));
     }
     return {};
 }
@@ -149,13 +166,14 @@ std::string GetAssociatedProgram(const std::string& ext) {
     const QMimeType type =
         QMimeDatabase().mimeTypeForFile(FromBytes("x." + ext), QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault()) return {};
-    const std::string id = DefaultDesktopId(type.name());
-    if (id.empty()) return {};
-    for (const fs::path& dir : ApplicationDirs()) {
-        std::error_code error;
-        if (fs::is_regular_file(dir / id, error)) return WithoutFieldCodes(ExecOf(dir / id));
-    }
-    return {};
+    return CommandOfDesktopId(DefaultDesktopId(type.name()));
+}
+
+std::string DefaultWebBrowser() {
+    const std::string id = DesktopIdFrom(QStringLiteral("xdg-settings"),
+                                         {QStringLiteral("get"), QStringLiteral("default-web-browser")});
+    if (std::string command = CommandOfDesktopId(id); !command.empty()) return command;
+    return CommandOfDesktopId(DefaultDesktopId(QStringLiteral("x-scheme-handler/http")));
 }
 
 }  // namespace tramel

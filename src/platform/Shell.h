@@ -33,4 +33,9 @@ bool StartDetached(const std::vector<std::string>& arguments, std::string& why);
 // dot), without its field codes; empty when there is none.
 std::string GetAssociatedProgram(const std::string& ext);
 
+// The command of the desktop's default web browser (the one `xdg-settings get default-web-browser`
+// names, else the default application for http addresses), without its field codes; empty when the
+// desktop has none.
+std::string DefaultWebBrowser();
+
 }  // namespace tramel

@@ -42,7 +42,8 @@ struct BrowserRig {
                 [this](const std::string& ext) {
                     extensions.push_back(ext);
                     return associated;
-                }});
+                },
+                [this] { return desktopBrowser; }, [this] { ++browserSettingShown; }});
         return *browser_;
     }
     std::unique_ptr<FakeBrowser> Peer(FakeBrowser::Answer answer) {
@@ -55,6 +56,8 @@ struct BrowserRig {
     test::ScriptedPrompter prompter;
     char lang;
     std::string associated;
+    std::string desktopBrowser;  // the desktop's default web browser
+    int browserSettingShown = 0;
     bool startWorks = true;
     Starts started;
     std::vector<std::string> extensions, notes;
@@ -116,6 +119,62 @@ TEST(Browser, NewBrowserUsesTheSettingElseTheDesktopsProgram) {
         EXPECT_EQ(rig.started, (Starts{{"/opt/my viewer/v", "--x", address}}));
         EXPECT_EQ(rig.extensions, std::vector<std::string>{"htm"});
         EXPECT_TRUE(rig.prompter.asked.empty());
+    }
+}
+
+// A fresh start has no browser setting: the desktop's web browser opens reports and pages instead.
+TEST(Browser, WithoutTheSettingTheDesktopsWebBrowserIsUsed) {
+    const std::string address = "http://a/b.htm";
+    {
+        BrowserRig rig;
+        rig.program.Browser.clear();
+        rig.desktopBrowser = "web --new";
+        rig.associated = "assoc";
+        rig.browser().startNewBrowser(address);
+        EXPECT_EQ(rig.started, (Starts{{"web", "--new", address}}));
+        EXPECT_TRUE(rig.extensions.empty());
+    }
+    {
+        BrowserRig rig;
+        rig.program.Browser.clear();
+        rig.desktopBrowser = "viewer -n";
+        auto peer = rig.Peer([](const PeerRequest&, PeerReply& reply) { reply.Reply("1"); });
+        EXPECT_TRUE(rig.browser().BrowserOpenHTML(address));
+        ASSERT_FALSE(peer->Requests().empty());
+        EXPECT_EQ(peer->Requests()[0].item, "\"" + address + "\",,0xFFFFFFFF,0x0,,,,");
+        EXPECT_TRUE(rig.prompter.asked.empty());
+        EXPECT_EQ(rig.browserSettingShown, 0);
+    }
+    {
+        BrowserRig rig;  // the setting, once made, comes first
+        rig.desktopBrowser = "web";
+        rig.browser().startNewBrowser(address);
+        EXPECT_EQ(rig.started, (Starts{{"viewer", "-n", address}}));
+    }
+}
+
+// Only when neither the setting nor the desktop names a browser is the user told, and then shown the
+// browser field.
+TEST(Browser, WithoutAnyBrowserTheBrowserSettingIsShown) {
+    struct Case {
+        const char* what;
+        std::function<void(Browser&)> open;
+        const Bilingual& message;
+    };
+    const Case cases[] = {
+        {"the running browser", [](Browser& b) { b.BrowserOpenHTML("http://a/"); }, kBrowserNotSelected},
+        {"a new browser", [](Browser& b) { b.startNewBrowser("http://a/"); }, kSelectValidBrowser},
+    };
+    for (const Case& c : cases) {
+        for (char lang : {'e', 'g'}) {
+            BrowserRig rig(lang);
+            rig.program.Browser.clear();
+            c.open(rig.browser());
+            EXPECT_EQ(rig.prompter.Texts(), std::vector<std::string>{std::string(c.message.In(lang))})
+                << c.what;
+            EXPECT_EQ(rig.browserSettingShown, 1) << c.what;
+            EXPECT_TRUE(rig.started.empty()) << c.what;
+        }
     }
 }
 

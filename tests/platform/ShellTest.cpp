@@ -41,6 +41,46 @@ TEST(Shell, AssociatedProgramIsTheDefaultApplicationsExecWithoutFieldCodes) {
     EXPECT_EQ(GetAssociatedProgram("nosuchtype"), "");
 }
 
+// The desktop's web browser: the entry xdg-settings names, else the default for http addresses, else none.
+TEST(Shell, DefaultWebBrowserIsTheDesktopsChoiceForWebAddresses) {
+    struct Case {
+        const char* what;
+        std::string settingsAnswer;  // what xdg-settings prints; empty: it fails
+        std::string httpDefault;     // the mimeapps.list default for http addresses
+        std::string expected;        // the Exec of that entry, or empty
+    };
+    const Case cases[] = {
+        {"xdg-settings names it", "web.desktop", "", "web-browser --new-window"},
+        {"xdg-settings first", "web.desktop", "other.desktop", "web-browser --new-window"},
+        {"xdg-settings fails", "", "other.desktop", "other-browser"},
+        {"xdg-settings names no entry", "gone.desktop", "other.desktop", "other-browser"},
+        {"xdg-settings names a path", "../web.desktop", "", ""},
+        {"the desktop has none", "", "", ""},
+    };
+    test::EnsureApplication();
+    for (const Case& c : cases) {
+        test::TempDir tmp;
+        test::ScopedEnv config{"XDG_CONFIG_HOME", tmp.dir() + "config"};
+        test::ScopedEnv data{"XDG_DATA_HOME", tmp.dir() + "data"};
+        test::ScopedEnv shared{"XDG_DATA_DIRS", tmp.dir() + "none"};
+        test::ScopedEnv sharedConfig{"XDG_CONFIG_DIRS", tmp.dir() + "none"};
+        test::ScopedEnv desktop{"XDG_CURRENT_DESKTOP", ""};
+        const fs::path settings = tmp.Write(
+            "bin/xdg-settings", c.settingsAnswer.empty() ? "#!/bin/sh\nexit 1\n"
+                                                         : "#!/bin/sh\necho '" + c.settingsAnswer + "'\n");
+        fs::permissions(settings, fs::perms::owner_all);
+        // xdg-mime passes over an entry whose program is not installed.
+        for (const char* browser : {"bin/web-browser", "bin/other-browser"})
+            fs::permissions(tmp.Write(browser, "#!/bin/sh\n"), fs::perms::owner_all);
+        test::ScopedEnv path{"PATH", tmp.dir() + "bin:" + getenv("PATH")};
+        tmp.Write("config/mimeapps.list",
+                  "[Default Applications]\nx-scheme-handler/http=" + c.httpDefault + "\n");
+        tmp.Write("data/applications/web.desktop", "[Desktop Entry]\nExec=web-browser --new-window %u\n");
+        tmp.Write("data/applications/other.desktop", "[Desktop Entry]\nExec=other-browser %U\n");
+        EXPECT_EQ(DefaultWebBrowser(), c.expected) << c.what;
+    }
+}
+
 TEST(Shell, ProgramGetsItsArgumentsAsTheyAreWithoutAShell) {
     test::TempDir tmp;
     test::EnsureApplication();
