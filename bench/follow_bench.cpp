@@ -4,6 +4,8 @@
 //                      so the CPU outside the page's own processing is the scheduler's and the lists'.
 //   BM_FollowServed/n: the same page and files from a local server (bench/follow_bench.sh starts nginx
 //                      and passes TRAMEL_BENCH_SITE), saved to TRAMEL_BENCH_OUT.
+//   BM_TodoFile/n:     the n children of such a page deferred to todo.lst (closing with "&save") and
+//                      loaded back at the next start: the file's size and the seconds of each way.
 // Run one size per process (the script does): peak memory is the process's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -26,6 +29,9 @@
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
 #include "engine/SlotTransfer.h"
+#include "engine/TodoFile.h"
+#include "engine/WorkLists.h"
+#include "platform/SecretStore.h"
 #include "startup/DownloadEngine.h"
 #include "startup/Session.h"
 
@@ -196,6 +202,72 @@ void BM_FollowServed(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FollowServed)->Apply(sizes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// The entries the link follower makes of pageOf(links) below `dl`: one shared table for all of them.
+std::deque<TLinkEntry> childrenOf(int links, const std::string& dl) {
+    auto table = std::make_shared<EntryLinkTable>();
+    for (int i = 0; i < links; ++i) {
+        const std::string file = "files/f" + std::to_string(i) + ".bin";
+        table->savelinks.push_back(file);
+        table->pagelinks.push_back(file);
+        table->loadinglinks.push_back("http://bench.invalid/" + file);
+    }
+    SharedLinkTable shared = std::move(table);
+    std::deque<TLinkEntry> children;
+    for (int i = 0; i < links; ++i) {
+        TLinkEntry child;
+        child.address = shared->loadinglinks[i];
+        child.referer = "http://bench.invalid/page.html";
+        child.target = dl + "site/page.html-links/";
+        child.thumbnails = true;
+        child.linkTable = shared;
+        children.push_back(std::move(child));
+    }
+    return children;
+}
+
+// Whether the entries read back are the children written, their one table read once and shared. (Entries
+// compare their tables by content: comparing each child's would cost n² here.)
+bool readBackAlike(const std::deque<TLinkEntry>& read, const std::deque<TLinkEntry>& children) {
+    if (read.size() != children.size()) return false;
+    if (read.empty()) return true;
+    if (!read.front().linkTable || *read.front().linkTable != *children.front().linkTable) return false;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        TLinkEntry entry = read[i];
+        entry.linkTable = children[i].linkTable;
+        if (read[i].linkTable != read.front().linkTable || entry != children[i]) return false;
+    }
+    return true;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_TodoFile(benchmark::State& state) {
+    const int links = static_cast<int>(state.range(0));
+    const fs::path dir = freshDirectory("todo");
+    const std::string dl = dir.string() + "/";
+    const std::deque<TLinkEntry> children = childrenOf(links, dl);
+    SecretStore secrets(dir / "key" / "tramel.key");
+    for (auto _ : state) {
+        WorkLists closing;
+        closing.todolist = children;
+        auto start = std::chrono::steady_clock::now();
+        if (!SaveTodoFiles(closing, dl, secrets)) state.SkipWithError("todo.lst not written");
+        const double written = secondsSince(start);
+        WorkLists next;
+        start = std::chrono::steady_clock::now();
+        LoadTodoFile(next, dl, secrets);
+        const double read = secondsSince(start);
+        if (!readBackAlike(next.liste, children)) state.SkipWithError("todo.lst read back differently");
+        state.counters["write_s"] = written;
+        state.counters["read_s"] = read;
+        state.counters["file_MB"] = static_cast<double>(fs::file_size(dir / "todo.lst")) / (1024 * 1024);
+        state.counters["peak_MB"] = peakMegabytes();
+    }
+}
+BENCHMARK(BM_TodoFile)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tramel

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Follows one page of n links to small files (n = 1,000, 5,000 and 20,000 unless sizes are given) at
 # level 1 with 50 connections: once with transfers that end at once (the engine's own cost) and once
-# from a local nginx. Each size runs in its own process, so that its peak memory is its own.
+# from a local nginx; then the page's children deferred to todo.lst and read back. Each size runs in its own
+# process, so that its peak memory is its own.
 # Usage: bench/follow_bench.sh [BENCH_BINARY [SIZES...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,4 +36,9 @@ for kind in Local Served; do
       --benchmark_filter="BM_Follow$kind/$n/" --benchmark_counters_tabular=true 2>&1 | grep -E "^(Benchmark|BM_Follow)"
     rm -rf "$work/out"/*
   done
+done
+# The children of each page deferred to todo.lst and read back.
+for n in $sizes; do
+  TRAMEL_BENCH_OUT="$work/out" "$bench" --benchmark_filter="BM_TodoFile/$n/" --benchmark_counters_tabular=true \
+    2>&1 | grep -E "^(Benchmark|BM_TodoFile)"
 done

@@ -13,6 +13,8 @@ namespace tramel {
 namespace {
 
 constexpr int kLinkTableField = 10;
+// The address of a table line and the field 10 of the entries referring to it begin so.
+constexpr std::string_view kTableMark = "#table ";
 
 // A field of an entry line; fields the line does not have read as empty.
 std::string EntryField(std::string_view line, int index) {
@@ -122,6 +124,21 @@ TLinkEntry ParseFields(std::string_view line) {
     return entry;
 }
 
+// Fields 0 to 9 in the producers' form.
+std::string EntryFields(const TLinkEntry& entry) {
+    std::string line = AddressField(entry.address) + ";";
+    if (!entry.referer.empty()) line += UrlField(entry.referer);
+    line += ";" + FieldText(entry.compareFile) + ";" + QuoteField(entry.target);
+    line += ";";
+    line += Flag(entry.dateDir);
+    line += ";";
+    line += Flag(entry.overwrite);
+    line +=
+        ";" + FieldText(entry.freshness) + ";" + FormatByteRange(entry.range) + ";" + LevelField(entry) + ";";
+    line += Flag(entry.thumbnails);
+    return line;
+}
+
 bool SameTable(const SharedLinkTable& a, const SharedLinkTable& b) {
     return a == b || (a && b && *a == *b);
 }
@@ -147,12 +164,27 @@ bool operator==(const TLinkEntry& a, const TLinkEntry& b) {
 }
 
 TLinkEntry ParseLinkEntry(std::string_view line) {
-    return LinkEntryReader().Read(line);
+    TLinkEntry entry = ParseFields(line);
+    entry.linkTable = ReadLinkTable(TableText(line));
+    return entry;
 }
 
-TLinkEntry LinkEntryReader::Read(std::string_view line) {
+bool IsLinkTableLine(std::string_view line) {
+    return EntryField(line, 0).starts_with(kTableMark);
+}
+
+std::optional<TLinkEntry> LinkEntryReader::Read(std::string_view line) {
     TLinkEntry entry = ParseFields(line);
     std::string text = TableText(line);
+    if (entry.address.starts_with(kTableMark)) {
+        numbered_[entry.address] = ReadLinkTable(text);
+        return std::nullopt;
+    }
+    if (text.starts_with(kTableMark)) {
+        auto found = numbered_.find(text);
+        entry.linkTable = found == numbered_.end() ? nullptr : found->second;
+        return entry;
+    }
     if (text != tableText_) {
         table_ = ReadLinkTable(text);
         tableText_ = std::move(text);
@@ -161,17 +193,20 @@ TLinkEntry LinkEntryReader::Read(std::string_view line) {
     return entry;
 }
 
+std::string LinkEntryFileWriter::Lines(const TLinkEntry& entry) {
+    if (!entry.linkTable) return WriteLinkEntry(entry) + "\r\n";
+    std::string lines;
+    auto [known, added] = references_.try_emplace(entry.linkTable.get());
+    if (added) {
+        known->second = std::string(kTableMark) + std::to_string(references_.size());
+        lines = QuoteField(known->second) + std::string(kLinkTableField, ';') +
+                LinkTableField(*entry.linkTable) + "\r\n";
+    }
+    return lines + EntryFields(entry) + ";" + known->second + "\r\n";
+}
+
 std::string WriteLinkEntry(const TLinkEntry& entry) {
-    std::string line = AddressField(entry.address) + ";";
-    if (!entry.referer.empty()) line += UrlField(entry.referer);
-    line += ";" + FieldText(entry.compareFile) + ";" + QuoteField(entry.target);
-    line += ";";
-    line += Flag(entry.dateDir);
-    line += ";";
-    line += Flag(entry.overwrite);
-    line +=
-        ";" + FieldText(entry.freshness) + ";" + FormatByteRange(entry.range) + ";" + LevelField(entry) + ";";
-    line += Flag(entry.thumbnails);
+    std::string line = EntryFields(entry);
     if (entry.linkTable) line += ";" + LinkTableField(*entry.linkTable);
     return line;
 }

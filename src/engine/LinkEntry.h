@@ -9,11 +9,19 @@
 //   5 overwrite flag   6 freshness mode   7 byte range   8 level ["|" extra text]   9 thumbnails flag
 //   10 the inherited link table: "\xB0" savelinks "\xB0;\xB0" pagelinks "\xB0;\xB0" loadinglinks "\xB0;"
 //      (each list in comma-text form; "\xB0" is the Latin-1 degree sign, one byte in files)
+//
+// A file of entry lines holds the table of a page once: a table line (an entry-shaped line whose address
+// is "#table " and a number, with the table in field 10) stands before the first entry that refers to it,
+// and entries refer to it with field 10 "#table " and that number. The same number written again later
+// names a new table from there on (lists appended to a file start numbering anew). A table line has no
+// fetchable address, so a reader that does not know the form drops it unstarted. Lines whose field 10 is
+// the whole table, as earlier files have them, read as before.
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tramel {
@@ -63,15 +71,32 @@ bool operator==(const TLinkEntry& a, const TLinkEntry& b);
 
 TLinkEntry ParseLinkEntry(std::string_view line);
 
-// Reads the entry lines of a file in order. The children of one page stand one after another with the
-// same table text: they come back sharing one table instead of holding a copy each.
+// Whether a line of a file of entries is a table line, not an entry.
+bool IsLinkTableLine(std::string_view line);
+
+// Reads the lines of a file of entries in order. Entries that refer to one table line, and entries of an
+// earlier file that stand one after another with the same table text, come back sharing one table.
 class LinkEntryReader {
 public:
-    TLinkEntry Read(std::string_view line);
+    // The entry of an entry line; nothing for a table line, which is kept for the entries after it. An
+    // entry referring to a table no line gave reads without one.
+    std::optional<TLinkEntry> Read(std::string_view line);
 
 private:
     std::string tableText_;
     SharedLinkTable table_;
+    std::unordered_map<std::string, SharedLinkTable> numbered_;
+};
+
+// Writes the lines of a file of entries: each table once, on a table line before the first entry that
+// holds it, so that a page of n deferred children costs one table and not n.
+class LinkEntryFileWriter {
+public:
+    // The lines for `entry`, each ended by CR LF: the line of its table first when not written yet.
+    std::string Lines(const TLinkEntry& entry);
+
+private:
+    std::unordered_map<const EntryLinkTable*, std::string> references_;
 };
 
 // The producers' form: fields 0, 1 (when not empty) and 3 quoted, field 10 only when a table is present.

@@ -1,5 +1,6 @@
 #include "engine/TodoFile.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,10 +11,13 @@
 #include "engine/LinkEntry.h"
 #include "engine/LocalFiles.h"
 #include "engine/text/StrDiv.h"
+#include "platform/FileSys.h"
 #include "platform/Paths.h"
 
 namespace tramel {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string TodoPath(const std::string& downloadDir) {
     return WithSeparator(downloadDir) + std::string(kTodoFileName);
@@ -35,6 +39,50 @@ void ForEachFileLine(const std::string& path, const std::function<void(std::stri
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) use(line);
     }
+}
+
+// The entries of a todo.lst as they stand in it (passwords still protected), to be written again.
+std::deque<TLinkEntry> StoredEntries(const std::string& path) {
+    std::deque<TLinkEntry> entries;
+    LinkEntryReader reader;
+    ForEachFileLine(path, [&](std::string_view line) {
+        if (std::optional<TLinkEntry> entry = reader.Read(line)) entries.push_back(std::move(*entry));
+    });
+    return entries;
+}
+
+// Writes `entries` into todo.lst of `dir`, after the entries of the file there unless `replace`; empties
+// `entries` once the file is whole. A replaced file with nothing left to hold is removed.
+bool WriteTodoFile(std::deque<TLinkEntry>& entries, const std::string& dir, bool replace,
+                   SecretStore& secrets) {
+    const std::string path = TodoPath(dir);
+    std::error_code error;
+    if (entries.empty()) return !replace || fs::remove(path, error) || !error;
+    std::deque<TLinkEntry> kept = replace ? std::deque<TLinkEntry>() : StoredEntries(path);
+    LinkEntryFileWriter writer;
+    std::string text;
+    for (const auto* list : {&kept, &entries}) {
+        for (const TLinkEntry& entry : *list) {
+            TLinkEntry stored = entry;
+            stored.address = ProtectLogin(entry.address, secrets);
+            text += writer.Lines(stored);
+        }
+    }
+    // Work deferred before anything was saved (permanent links save elsewhere) finds no directory yet.
+    fs::create_directories(dir, error);
+    try {
+        WriteFileAtomic(path, text);
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+    entries.clear();
+    return true;
+}
+
+// Whether a deferred entry is work begun after the download directory was changed from `todoDir` to
+// `downloadDir`: it saves into the new directory and not into the old one.
+bool BelongsElsewhere(const TLinkEntry& entry, const std::string& todoDir, const std::string& downloadDir) {
+    return IsInsideDirectory(entry.target, downloadDir) && !IsInsideDirectory(entry.target, todoDir);
 }
 
 }  // namespace
@@ -67,59 +115,64 @@ std::string TargetRefusal(const TLinkEntry& entry, const std::string& downloadDi
            "' lies outside the download directory '" + downloadDir + "'";
 }
 
-int CountTodoLines(const std::string& downloadDir) {
+int CountTodoLines(const std::string& todoDir) {
     int count = 0;
-    ForEachFileLine(TodoPath(downloadDir), [&count](std::string_view) { ++count; });
+    ForEachFileLine(TodoPath(todoDir), [&count](std::string_view line) {
+        if (!IsLinkTableLine(line)) ++count;
+    });
     return count;
 }
 
-std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& downloadDir,
-                                      SecretStore& secrets) {
+std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& todoDir, SecretStore& secrets) {
     std::vector<std::string> refused;
     LinkEntryReader reader;
-    ForEachFileLine(TodoPath(downloadDir), [&](std::string_view line) {
-        TLinkEntry entry = reader.Read(line);
-        if (std::string why = TargetRefusal(entry, downloadDir); !why.empty()) {
+    ForEachFileLine(TodoPath(todoDir), [&](std::string_view line) {
+        std::optional<TLinkEntry> entry = reader.Read(line);
+        if (!entry) return;
+        if (std::string why = TargetRefusal(*entry, todoDir); !why.empty()) {
             lists.ForgetDeferred();
             refused.push_back(std::string(kTodoFileName) + ": " + why);
             return;
         }
-        entry.address = RevealLogin(entry.address, secrets);
-        lists.Resume(std::move(entry));
+        entry->address = RevealLogin(entry->address, secrets);
+        if (lists.JoinsOnce(*entry, WorkSource::TodoFile))
+            lists.Resume(std::move(*entry));
+        else
+            lists.ForgetDeferred();
     });
     lists.todoPending = false;
+    lists.todoLoaded = true;
     return refused;
 }
 
-std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string& downloadDir,
+std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string& todoDir,
                                             SecretStore& secrets) {
     if (!lists.todolist.empty()) {
         MoveTodolistToListe(lists);
         return {};
     }
-    std::string path = TodoPath(downloadDir);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return {};
-    auto refused = LoadTodoFile(lists, downloadDir, secrets);
-    std::filesystem::remove(path, error);
-    return refused;
+    // Once loaded, the file holds work that is already in this run.
+    if (lists.todoLoaded || !fs::exists(TodoPath(todoDir), error)) return {};
+    return LoadTodoFile(lists, todoDir, secrets);
 }
 
-bool AppendTodoFile(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets) {
-    if (lists.todolist.empty()) return true;
-    // Work deferred before anything was saved (permanent links save elsewhere) finds no directory yet.
-    std::error_code error;
-    std::filesystem::create_directories(downloadDir, error);
-    std::ofstream file(TodoPath(downloadDir), std::ios::binary | std::ios::app);
-    for (const TLinkEntry& deferred : lists.todolist) {
-        TLinkEntry stored = deferred;
-        stored.address = ProtectLogin(deferred.address, secrets);
-        file << WriteLinkEntry(stored) << "\r\n";
+bool SaveTodoFiles(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets) {
+    const std::string todoDir = WithSeparator(lists.todoDir.empty() ? downloadDir : lists.todoDir);
+    std::deque<TLinkEntry> elsewhere;
+    if (todoDir != WithSeparator(downloadDir)) {
+        std::deque<TLinkEntry> start;
+        for (TLinkEntry& entry : lists.todolist)
+            (BelongsElsewhere(entry, todoDir, downloadDir) ? elsewhere : start).push_back(std::move(entry));
+        lists.todolist = std::move(start);
     }
-    file.flush();
-    if (!file) return false;
-    lists.todolist.clear();
-    return true;
+    bool saved = WriteTodoFile(lists.todolist, todoDir, lists.todoLoaded, secrets);
+    if (!elsewhere.empty() && !WriteTodoFile(elsewhere, downloadDir, false, secrets)) {
+        saved = false;
+        for (TLinkEntry& entry : elsewhere) lists.todolist.push_back(std::move(entry));
+    }
+    if (saved) lists.todoLoaded = false;
+    return saved;
 }
 
 }  // namespace tramel

@@ -1,8 +1,9 @@
 #pragma once
 // todo.lst: the deferred entries kept in the download directory between runs, one entry line per line
-// with CR LF, appended to at closing. Passwords of logins never reach the file in the clear: they are
-// stored protected and restored on reading; lines written with a plain login are still read. The file is
-// read and written a line at a time: the children of a big page each carry its whole table there.
+// with CR LF, written anew at closing. Passwords of logins never reach the file in the clear: they are
+// stored protected and restored on reading; lines written with a plain login are still read. A page's
+// table stands in the file once, on a table line its children refer to; files whose children each carry
+// the whole table are still read, a line at a time.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,22 +26,27 @@ std::string RevealLogin(std::string_view address, SecretStore& secrets);
 // `downloadDir`. Empty when the entry may go on.
 std::string TargetRefusal(const TLinkEntry& entry, const std::string& downloadDir);
 
-// The lines of todo.lst in `downloadDir` (empty lines passed over).
-int CountTodoLines(const std::string& downloadDir);
+// The entries of todo.lst in `todoDir`: its lines without the table lines and the empty ones.
+int CountTodoLines(const std::string& todoDir);
 
-// Puts the entries of todo.lst on `liste` (work-list counter up, todo counter down per line), logins
-// restored, and clears the pending flag; the file stays. Entries whose target leaves the download
-// directory are dropped; the returned texts say which.
-std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets);
+// Puts the entries of todo.lst in `todoDir` on `liste` (work-list counter up, todo counter down per
+// line), logins restored, clears the pending flag and marks the file loaded; the file stays until closing
+// writes it anew. Entries whose target leaves the directory are dropped, and so are entries the permanent
+// links of this start queued already; the returned texts say which were refused.
+std::vector<std::string> LoadTodoFile(WorkLists& lists, const std::string& todoDir, SecretStore& secrets);
 
-// The "process todo-list" command: when `todolist` is empty, loads todo.lst (if there is one) and deletes
-// it; otherwise moves `todolist` to `liste`. Returns the diagnostics of refused lines.
-std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string& downloadDir,
+// The "process todo-list" command: when `todolist` is empty, loads todo.lst of `todoDir` (if there is one
+// and this run has not loaded it yet); otherwise moves `todolist` to `liste`. Returns the diagnostics of
+// refused lines.
+std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string& todoDir,
                                             SecretStore& secrets);
 
-// Closing: appends the entries of `todolist` to todo.lst (created when missing) with their passwords
-// protected, emptying the list. When the file cannot be written the entries stay in the list and the
-// result is false.
-bool AppendTodoFile(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets);
+// Closing: writes the entries of `todolist`, passwords protected, into a todo.lst that replaces the old
+// one only once it is whole. The entries of a todo.lst this run did not load stay in front of them; a
+// todo.lst it loaded holds just what is left, and is removed when nothing is. The todo directory is the
+// start's (`lists.todoDir`, else `downloadDir`); work begun after the download directory was changed to
+// `downloadDir` goes to the todo.lst there, the only one that can load it again. Empties the list; when
+// a file cannot be written its entries stay in the list and the result is false.
+bool SaveTodoFiles(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets);
 
 }  // namespace tramel

@@ -56,6 +56,11 @@ void WorkLists::ForgetDeferred() {
     --todoCount_;
 }
 
+bool WorkLists::JoinsOnce(const TLinkEntry& entry, WorkSource source) {
+    auto [noted, added] = joined_.try_emplace(eintragsplit(entry) + '\n' + entry.target, source);
+    return added || noted->second == source;
+}
+
 void listeadd(WorkLists& lists, TLinkEntry entry) {
     lists.liste.push_back(std::move(entry));
 }

@@ -6,10 +6,16 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/LinkEntry.h"
 
 namespace tramel {
+
+// Where work joining a run comes from, for the two sources that can hand in the same work at one start:
+// the permanent links of an interrupted run wait in todo.lst while the permanent links are queued again.
+enum class WorkSource { TodoFile, PermanentLinks };
 
 class WorkLists {
 public:
@@ -17,6 +23,10 @@ public:
     std::deque<TLinkEntry> todolist;  // deferred to a later run
     bool hold = false;                // no new transfer starts; returning entries are appended to liste
     bool todoPending = false;         // todo.lst exists and was not loaded
+    // todo.lst was loaded into this run and stays on disk until closing writes it anew with what is
+    // left, so that a crash before loses nothing.
+    bool todoLoaded = false;
+    std::string todoDir;  // the download directory of the start: this run's todo.lst is there
 
     // Entries of this run: waiting, running or finished.
     int WorkCount() const { return workCount_; }
@@ -43,8 +53,13 @@ public:
     void CountTodoFile(int lines);
     // A counted line of todo.lst was refused: it is no longer deferred.
     void ForgetDeferred();
+    // Notes that `entry` joins the run from `source`. False when the same work (its address without the
+    // login, its target) joined from the other source before: queued twice it would be fetched twice,
+    // the second time into a numbered copy.
+    bool JoinsOnce(const TLinkEntry& entry, WorkSource source);
 
 private:
+    std::unordered_map<std::string, WorkSource> joined_;
     int workCount_ = 0;
     int todoCount_ = 0;
     int finishedCount_ = 0;

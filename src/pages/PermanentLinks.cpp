@@ -133,9 +133,13 @@ std::vector<size_t> processpermanenttodolist1Click(const PermanentContext& conte
         if (index >= permanent.lines.size() || permanent.lines[index].empty()) continue;
         const std::string line = RevealPermanentLogin(permanent.lines[index], context.secrets);
         TLinkEntry entry = PermanentEntry(line, context.config.CgiToHTML, now);
-        context.reports.PermanentReportLines.push_back(
-            PermanentReportLine(entry.target, context.downloadDir, GetField(line, ";", "\"", 2), now));
-        context.lists.Queue(std::move(entry));
+        // Today's version may be on its way already, from an interrupted run's todo.lst, its report line
+        // written by that run.
+        if (context.lists.JoinsOnce(entry, WorkSource::PermanentLinks)) {
+            context.reports.PermanentReportLines.push_back(
+                PermanentReportLine(entry.target, context.downloadDir, GetField(line, ";", "\"", 2), now));
+            context.lists.Queue(std::move(entry));
+        }
         queued.push_back(index);
     }
     context.lists.hold = false;

@@ -41,7 +41,8 @@ struct PermanentContext {
 };
 
 // Queues the chosen lines (`selectedRows`: the rows selected in the list window, for LoadButton) and
-// starts loading. Returns the indexes of the lines queued.
+// starts loading. A line whose entry joined the run from todo.lst already is not queued again. Returns
+// the indexes of the lines whose entries are in the run.
 std::vector<size_t> processpermanenttodolist1Click(const PermanentContext& context, PermanentSender sender,
                                                    const std::vector<size_t>& selectedRows = {},
                                                    std::time_t now = std::time(nullptr));

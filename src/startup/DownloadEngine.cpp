@@ -127,7 +127,7 @@ void DownloadEngine::DeferAll() {
 }
 
 bool DownloadEngine::SaveDeferred() {
-    return AppendTodoFile(session_.lists, session_.downloadDir, session_.secrets);
+    return SaveTodoFiles(session_.lists, session_.downloadDir, session_.secrets);
 }
 
 void DownloadEngine::FinishWriting() {

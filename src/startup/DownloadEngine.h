@@ -56,7 +56,7 @@ public:
     // Puts all work off to a later run (closing with "&save", an interrupted headless run): waiting
     // entries go to the deferred list, running transfers are aborted to follow them, nothing new starts.
     void DeferAll();
-    // Appends the deferred list to todo.lst, passwords protected; false when it could not be written.
+    // Writes the deferred list into todo.lst, passwords protected; false when it could not be written.
     bool SaveDeferred();
     // After the settings changed while the program runs: takes over what the engine keeps of them (the
     // language and the connection limit). Everything else is read from the settings where it is used.

@@ -79,16 +79,22 @@ bool MainCommands::HasTodo() const {
 }
 
 void MainCommands::processtodolist1Click() {
-    for (const std::string& refused : ResumeDeferredWork(s_.lists, s_.downloadDir, s_.secrets))
+    for (const std::string& refused : ResumeDeferredWork(s_.lists, todoDirectory(), s_.secrets))
         engine_.DiagnosticLog().errormessage(refused);
     engine_.Scheduling().updatetitle();
     engine_.Scheduling().loadlist();
 }
 
+// The todo.lst of a run is the one of the download directory it started with.
+std::string MainCommands::todoDirectory() const {
+    return s_.lists.todoDir.empty() ? s_.downloadDir : s_.lists.todoDir;
+}
+
 void MainCommands::cleartodolist1Click() {
     WorkLists& lists = s_.lists;
-    const bool inMemory = !lists.todolist.empty();
-    const int count = inMemory ? static_cast<int>(lists.todolist.size()) : CountTodoLines(s_.downloadDir);
+    // A loaded todo.lst holds work of this run, not deferred work: closing writes it anew.
+    const bool inMemory = !lists.todolist.empty() || lists.todoLoaded;
+    const int count = inMemory ? static_cast<int>(lists.todolist.size()) : CountTodoLines(todoDirectory());
     const int answer = prompter_.MessageDialog(ClearTodoQuestion(count, s_.language), MsgKind::Warning,
                                                s_.language, mbOK | mbCancel);
     if (answer != mrOk) return;
@@ -99,7 +105,7 @@ void MainCommands::cleartodolist1Click() {
         }
     } else {
         std::error_code error;
-        fs::remove(fs::path(s_.downloadDir) / kTodoFileName, error);
+        fs::remove(fs::path(todoDirectory()) / kTodoFileName, error);
         // Its lines count as deferred only while the file is pending.
         if (lists.todoPending)
             for (int i = 0; i < count; ++i) lists.ForgetDeferred();

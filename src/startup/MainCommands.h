@@ -40,6 +40,7 @@ public:
 
 private:
     int askToSave(const std::string& question);
+    std::string todoDirectory() const;
     void setConnections(int limit);
 
     Session& s_;

@@ -47,7 +47,6 @@ StartupOutcome StartupSequence::Run() {
     }
     view_.ShowMainWindow();
     view_.FinishStart();
-    if (todoLoaded_) fs::remove(fs::path(s_.downloadDir) / kTodoFileName);
     return StartupOutcome::Running;
 }
 
@@ -120,6 +119,8 @@ bool StartupSequence::SettleDownloadDirectory() {
     view_.SetDirectoryField(dir);
     s_.config.Dir = dir;
     s_.downloadDir = dir.empty() ? ResultsDirectory() : dir;
+    // The todo list stays with the directory of the start, whatever the configuration window changes.
+    s_.lists.todoDir = s_.downloadDir;
     return true;
 }
 
@@ -158,7 +159,6 @@ void StartupSequence::OfferTodoResume() {
                                                MsgKind::Confirmation, s_.language, mbYes | mbNo, options);
     if (answer != mrYes) return;
     LoadTodoFile(lists, s_.downloadDir, s_.secrets);
-    todoLoaded_ = true;
     if (parts_.updatetitle) parts_.updatetitle();
     parts_.loadlist();
 }

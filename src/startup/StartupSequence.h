@@ -37,7 +37,6 @@ private:
     StartupView& view_;
     Prompter& prompter_;
     const StartupParts& parts_;
-    bool todoLoaded_ = false;
 };
 
 // Whether free space of `freeBytes` warrants the low-space warning (more than 0, below the bound).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,14 @@ TLinkEntry FullEntry() {
                          {"a.htm", "b c.htm", "x", "y", "z", "w"},
                          {"http://h/a.htm", "ohttp://h/b,c.htm", "k", "", kDeg + kDeg, "v"}});
     return e;
+}
+
+// The lines of a text of CR LF ended lines.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
 }
 
 TEST(LinkEntryTest, EveryFieldRoundTripsThroughWriterAndReader) {
@@ -119,11 +128,38 @@ TEST(LinkEntryTest, ReaderSharesTheTableOfConsecutiveEntries) {
     d.linkTable = nullptr;
     LinkEntryReader reader;
     std::vector<TLinkEntry> read;
-    for (const TLinkEntry* e : {&a, &b, &c, &d}) read.push_back(reader.Read(WriteLinkEntry(*e)));
+    for (const TLinkEntry* e : {&a, &b, &c, &d}) read.push_back(*reader.Read(WriteLinkEntry(*e)));
     EXPECT_EQ(read, (std::vector<TLinkEntry>{a, b, c, d}));
     EXPECT_EQ(read[0].linkTable, read[1].linkTable) << "one object for both";
     EXPECT_NE(read[1].linkTable, read[2].linkTable);
     EXPECT_FALSE(read[3].linkTable);
+}
+
+// A table line is no entry; an entry naming a table no line gave goes on without one.
+TEST(LinkEntryTest, TableLinesAreKeptForTheEntriesThatReferToThem) {
+    TLinkEntry a = FullEntry(), b = FullEntry();
+    b.address = "http://h/b";
+    b.linkTable = a.linkTable;
+    LinkEntryFileWriter writer;
+    std::string lines = writer.Lines(a);
+    lines += writer.Lines(b);
+    ASSERT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+    std::vector<std::string> split = SplitLines(lines);
+    EXPECT_TRUE(IsLinkTableLine(split[0]));
+    EXPECT_FALSE(IsLinkTableLine(split[1]));
+    EXPECT_FALSE(IsLinkTableLine(WriteLinkEntry(a)));
+    LinkEntryReader reader;
+    EXPECT_EQ(reader.Read(split[0]), std::nullopt);
+    std::optional<TLinkEntry> readA = reader.Read(split[1]), readB = reader.Read(split[2]);
+    ASSERT_TRUE(readA && readB);
+    EXPECT_EQ(*readA, a);
+    EXPECT_EQ(*readB, b);
+    EXPECT_EQ(readA->linkTable, readB->linkTable);
+
+    std::optional<TLinkEntry> orphan = LinkEntryReader().Read(split[2]);
+    ASSERT_TRUE(orphan);
+    EXPECT_FALSE(orphan->linkTable);
+    EXPECT_EQ(orphan->address, "http://h/b");
 }
 
 TEST(LinkEntryTest, EntriesAreEqualByTheContentOfTheirTables) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -90,6 +91,23 @@ TEST(WorkListsTest, TakingDropsEntriesWithoutAKnownSchemeInTheirAddress) {
     EXPECT_TRUE(lists.liste.empty());
 }
 
+// The same work handed in by todo.lst and by the permanent links is let in once; each source may hand in
+// its own work again (the permanent links processed twice in one session).
+TEST(WorkListsTest, WorkJoinsOnceAcrossTheTwoSources) {
+    auto entry = [](const std::string& address, const std::string& target) {
+        TLinkEntry e = At(address);
+        e.target = target;
+        return e;
+    };
+    WorkLists lists;
+    EXPECT_TRUE(lists.JoinsOnce(entry("http://h/a", "/dl/a.htm"), WorkSource::TodoFile));
+    EXPECT_FALSE(lists.JoinsOnce(entry("joe:pw|http://h/a", "/dl/a.htm"), WorkSource::PermanentLinks));
+    EXPECT_TRUE(lists.JoinsOnce(entry("http://h/a", "/dl/2nd/a.htm"), WorkSource::PermanentLinks));
+    EXPECT_TRUE(lists.JoinsOnce(entry("http://h/a", "/dl/2nd/a.htm"), WorkSource::PermanentLinks));
+    EXPECT_FALSE(lists.JoinsOnce(entry("http://h/a", "/dl/2nd/a.htm"), WorkSource::TodoFile));
+    EXPECT_TRUE(lists.JoinsOnce(entry("http://h/a", "/dl/a.htm"), WorkSource::TodoFile));
+}
+
 TEST(WorkListsTest, DeferringAndResumingMoveEntriesWithTheirCounters) {
     WorkLists lists;
     for (int i = 0; i < 3; ++i) lists.Finish();
@@ -133,14 +151,38 @@ protected:
     }
 };
 
-TEST_F(TodoFileTest, ClosingAppendsTheDeferredLinesWithCrLf) {
-    home.Write("dl/todo.lst", "old\r\n");
+// A page's children, the way the link follower makes them: one table object for all of them.
+std::deque<TLinkEntry> Children(const std::string& dir, int count, const std::string& page = "p") {
+    auto table = std::make_shared<EntryLinkTable>();
+    for (int i = 0; i < count; ++i) {
+        const std::string name = page + std::to_string(i) + ".htm";
+        table->savelinks.push_back(name);
+        table->pagelinks.push_back("a b;" + name);
+        table->loadinglinks.push_back("http://h/" + name);
+    }
+    SharedLinkTable shared = std::move(table);
+    std::deque<TLinkEntry> children;
+    for (int i = 0; i < count; ++i) {
+        TLinkEntry child;
+        child.address = "http://h/" + page + std::to_string(i) + ".htm";
+        child.target = dir + "site/";
+        child.level = 1;
+        child.linkTable = shared;
+        children.push_back(child);
+    }
+    return children;
+}
+
+int LinesOf(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST_F(TodoFileTest, ClosingWritesTheDeferredLinesWithCrLf) {
     todolistadd(lists, Entry("http://h/a", dl));
     todolistadd(lists, Entry("http://h/b", dl + "b.htm"));
-    ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
+    ASSERT_TRUE(SaveTodoFiles(lists, dl, secrets));
     EXPECT_TRUE(lists.todolist.empty());
-    EXPECT_EQ(TodoText(),
-              "old\r\n" + Line("http://h/a", dl) + "\r\n" + Line("http://h/b", dl + "b.htm") + "\r\n");
+    EXPECT_EQ(TodoText(), Line("http://h/a", dl) + "\r\n" + Line("http://h/b", dl + "b.htm") + "\r\n");
 }
 
 TEST_F(TodoFileTest, EntriesComeBackAsTheyWentAndChildrenOfAPageShareOneTable) {
@@ -158,23 +200,131 @@ TEST_F(TodoFileTest, EntriesComeBackAsTheyWentAndChildrenOfAPageShareOneTable) {
     resumed.freshness = "12/13/00 10:11:12";
     deferred.push_back(resumed);
     for (const TLinkEntry& entry : deferred) lists.Defer(entry);
-    ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
+    ASSERT_TRUE(SaveTodoFiles(lists, dl, secrets));
     EXPECT_TRUE(ResumeDeferredWork(lists, dl, secrets).empty());
     EXPECT_EQ(lists.liste, deferred);
     EXPECT_EQ(lists.liste[0].linkTable, lists.liste[1].linkTable) << "one table read for both";
 }
 
+// The file grows with the entries and the tables, not with their product: each table stands once, and
+// the start-up question counts entries, not table lines.
+TEST_F(TodoFileTest, APageTableIsWrittenOnceForAllItsChildren) {
+    std::deque<TLinkEntry> deferred = Children(dl, 300);
+    for (TLinkEntry& other : Children(dl, 2, "q")) deferred.push_back(other);
+    deferred.push_back(Entry("http://h/plain", dl));
+    for (const TLinkEntry& entry : deferred) lists.Defer(entry);
+    ASSERT_TRUE(SaveTodoFiles(lists, dl, secrets));
+
+    const std::string text = TodoText();
+    EXPECT_EQ(LinesOf(text), 303 + 2);
+    // With the whole table on every child the file would hold 300 of these lines.
+    EXPECT_LT(text.size(), 10 * WriteLinkEntry(deferred[0]).size());
+    EXPECT_EQ(CountTodoLines(dl), 303);
+    WorkLists next;
+    next.CountTodoFile(303);
+    EXPECT_TRUE(LoadTodoFile(next, dl, secrets).empty());
+    EXPECT_EQ(next.liste, deferred);
+    EXPECT_EQ(next.liste[0].linkTable, next.liste[299].linkTable);
+    EXPECT_NE(next.liste[0].linkTable, next.liste[300].linkTable);
+    EXPECT_EQ(next.TodoCount(), 0);
+    EXPECT_EQ(next.WorkCount(), 303);
+}
+
+// Files of earlier versions carry the whole table on every child; a later closing adds lines whose table
+// numbers start again at 1 behind them. Each entry reads back with its own table.
+TEST_F(TodoFileTest, FilesWithWholeTablesAndAppendedNumberedTablesReadBackAlike) {
+    std::deque<TLinkEntry> earlier = Children(dl, 3, "old");
+    std::string old;
+    for (const TLinkEntry& entry : earlier) old += WriteLinkEntry(entry) + "\r\n";
+    home.Write("dl/todo.lst", old);
+    std::deque<TLinkEntry> first = Children(dl, 2, "one"), second = Children(dl, 2, "two");
+    for (const TLinkEntry& entry : first) lists.Defer(entry);
+    ASSERT_TRUE(SaveTodoFiles(lists, dl, secrets));
+    for (const TLinkEntry& entry : second) lists.Defer(entry);
+    ASSERT_TRUE(SaveTodoFiles(lists, dl, secrets));
+
+    std::deque<TLinkEntry> all = earlier;
+    all.insert(all.end(), first.begin(), first.end());
+    all.insert(all.end(), second.begin(), second.end());
+    EXPECT_EQ(CountTodoLines(dl), 7);
+    EXPECT_EQ(LinesOf(TodoText()), 7 + 3) << "the earlier children's table is written once now";
+    EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
+    EXPECT_EQ(lists.liste, all);
+}
+
+// The loaded file is the one safe copy of the deferred work until closing has written what is left.
+TEST_F(TodoFileTest, ALoadedFileStaysUntilClosingWritesWhatIsLeftOrRemovesIt) {
+    struct Case {
+        const char* name;
+        bool loaded;
+        Lines left, file;
+    } cases[] = {
+        {"loaded, some left", true, {"http://h/b"}, {"http://h/b"}},
+        {"loaded, nothing left", true, {}, {}},
+        {"not loaded, some deferred", false, {"http://h/c"}, {"http://h/a", "http://h/b", "http://h/c"}},
+        {"not loaded, nothing deferred", false, {}, {"http://h/a", "http://h/b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkLists run;
+        home.Write("dl/todo.lst", Line("http://h/a", dl) + "\r\n" + Line("http://h/b", dl) + "\r\n");
+        run.CountTodoFile(2);
+        if (c.loaded) {
+            EXPECT_TRUE(ResumeDeferredWork(run, dl, secrets).empty());
+            EXPECT_EQ(CountTodoLines(dl), 2) << "kept while the run goes on";
+            EXPECT_TRUE(ResumeDeferredWork(run, dl, secrets).empty());
+            EXPECT_EQ(run.liste.size(), 2u) << "not loaded a second time";
+            run.liste.clear();
+        }
+        for (const std::string& address : c.left) run.Defer(Entry(address, dl));
+        ASSERT_TRUE(SaveTodoFiles(run, dl, secrets));
+        EXPECT_TRUE(run.todolist.empty());
+        EXPECT_EQ(fs::exists(dl + "todo.lst"), !c.file.empty());
+        WorkLists next;
+        LoadTodoFile(next, dl, secrets);
+        EXPECT_EQ(Addresses(next.liste), c.file);
+    }
+}
+
+TEST_F(TodoFileTest, LoadingLeavesOutWhatThePermanentLinksOfThisStartQueued) {
+    home.Write("dl/todo.lst",
+               Line("http://h/daily", dl + "d.htm") + "\r\n" + Line("http://h/x", dl) + "\r\n");
+    lists.CountTodoFile(2);
+    TLinkEntry daily = Entry("http://h/daily", dl + "d.htm");
+    ASSERT_TRUE(lists.JoinsOnce(daily, WorkSource::PermanentLinks));
+    lists.Queue(daily);
+    EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
+    EXPECT_EQ(Addresses(lists.liste), (Lines{"http://h/daily", "http://h/x"}));
+    EXPECT_EQ(lists.WorkCount(), 2);
+    EXPECT_EQ(lists.TodoCount(), 0);
+}
+
+// After the download directory was changed, the todo list of the start stays where it was, and work that
+// saves into the new directory waits in the new directory's todo.lst, the only one that loads it.
+TEST_F(TodoFileTest, WorkOfAChangedDownloadDirectoryWaitsInThatDirectory) {
+    const std::string moved = home.dir() + "moved/";
+    lists.todoDir = dl;
+    lists.Defer(Entry("http://h/start", dl + "a/"));
+    lists.Defer(Entry("http://h/new", moved + "b/"));
+    ASSERT_TRUE(SaveTodoFiles(lists, moved, secrets));
+    WorkLists start, later;
+    LoadTodoFile(start, dl, secrets);
+    LoadTodoFile(later, moved, secrets);
+    EXPECT_EQ(Addresses(start.liste), (Lines{"http://h/start"}));
+    EXPECT_EQ(Addresses(later.liste), (Lines{"http://h/new"}));
+}
+
 TEST_F(TodoFileTest, LinesStayWhenTheFileCannotBeWritten) {
     todolistadd(lists, Entry("http://h/a", dl));
     home.Write("blocked", "a file where the download directory belongs");
-    EXPECT_FALSE(AppendTodoFile(lists, home.dir() + "blocked/dir/", secrets));
+    EXPECT_FALSE(SaveTodoFiles(lists, home.dir() + "blocked/dir/", secrets));
     EXPECT_EQ(lists.todolist.size(), 1u);
 }
 
 // Work deferred before anything was saved finds no download directory yet: it is made.
 TEST_F(TodoFileTest, AMissingDownloadDirectoryIsMadeForTheFile) {
     todolistadd(lists, Entry("http://h/a", dl));
-    EXPECT_TRUE(AppendTodoFile(lists, home.dir() + "missing/dir/", secrets));
+    EXPECT_TRUE(SaveTodoFiles(lists, home.dir() + "missing/dir/", secrets));
     EXPECT_TRUE(lists.todolist.empty());
     EXPECT_EQ(CountTodoLines(home.dir() + "missing/dir/"), 1);
 }
@@ -183,7 +333,7 @@ TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
     TLinkEntry withLogin = Entry("joe:s3cr;et|http://h/private/", dl + "p/");
     lists.Defer(withLogin);
     lists.Defer(Entry("http://h/open", dl));
-    ASSERT_TRUE(AppendTodoFile(lists, dl, secrets));
+    ASSERT_TRUE(SaveTodoFiles(lists, dl, secrets));
     std::string text = TodoText();
     EXPECT_EQ(text.find("s3cr"), std::string::npos);
     EXPECT_NE(text.find("\"joe:enc:"), std::string::npos);
@@ -194,7 +344,7 @@ TEST_F(TodoFileTest, PasswordsNeverReachTheFileAndComeBackOnResume) {
     EXPECT_EQ(lists.liste[0].address, "joe:s3cr;et|http://h/private/");
     EXPECT_EQ(lists.WorkCount(), 2);
     EXPECT_EQ(lists.TodoCount(), 0);
-    EXPECT_FALSE(fs::exists(dl + "todo.lst"));
+    EXPECT_TRUE(fs::exists(dl + "todo.lst")) << "until closing has written what is left";
 }
 
 TEST_F(TodoFileTest, PlainLoginsOfOlderFilesAreStillRead) {
@@ -206,7 +356,8 @@ TEST_F(TodoFileTest, PlainLoginsOfOlderFilesAreStillRead) {
     EXPECT_TRUE(LoadTodoFile(lists, dl, secrets).empty());
     EXPECT_EQ(lists.liste, std::deque<TLinkEntry>{plain});
     EXPECT_FALSE(lists.todoPending);
-    EXPECT_TRUE(fs::exists(dl + "todo.lst"));  // start-up deletes it itself at the end
+    EXPECT_TRUE(lists.todoLoaded);
+    EXPECT_TRUE(fs::exists(dl + "todo.lst"));  // until closing has written what is left
 }
 
 TEST_F(TodoFileTest, AProtectedPasswordThatCannotBeOpenedLeavesTheLoginOut) {

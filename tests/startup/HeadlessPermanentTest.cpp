@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/text/StrDiv.h"
 #include "platform/Clock.h"
@@ -64,9 +66,9 @@ protected:
     HeadlessPermanent() { test::EnsureApplication(); }
 
     // A configuration with the given permanent lines and activity letters.
-    void Configure(const std::vector<std::string>& lines, const std::string& inactive) {
-        std::string trc = "[config]\r\nDir=" + Dl() +
-                          "\r\nConnections=2\r\nTransferPause=0\r\nTryAgain=0\r\nCache=0\r\n"
+    void Configure(const std::vector<std::string>& lines, const std::string& inactive, int connections = 2) {
+        std::string trc = "[config]\r\nDir=" + Dl() + "\r\nConnections=" + std::to_string(connections) +
+                          "\r\nTransferPause=0\r\nTryAgain=0\r\nCache=0\r\n"
                           "[LoadPermanent]\r\ninactive=" +
                           inactive + "\r\n";
         for (size_t i = 0; i < lines.size(); ++i) trc += std::to_string(i + 1) + "=" + lines[i] + "\r\n";
@@ -137,6 +139,30 @@ TEST_F(HeadlessPermanent, AnInterruptedRunKeepsTheLinkForTheNext) {
     EXPECT_EQ(Run(), kInterrupted + SIGINT) << err.str();
     const std::string todo = Read(tmp.path() / "dl" / "todo.lst");
     EXPECT_NE(todo.find(Dl() + Today() + "-slow.htm"), std::string::npos) << todo << err.str();
+}
+
+// The next start loads the interrupted link from todo.lst and does not queue it a second time: one file,
+// no numbered copy, one report line.
+TEST_F(HeadlessPermanent, TheLinkOfAnInterruptedRunIsFetchedOnceByTheNext) {
+    // One connection: a second entry would start once the first is saved, and take the next free name.
+    Configure({site.Url("slow.htm") + ";;Slow;\"" + Dl() + "<date>-<name>\";0;0;0;;0;0;"}, "a", 1);
+    QTimer interrupt;
+    interrupt.setSingleShot(true);
+    interrupt.callOnTimeout([] { std::raise(SIGINT); });
+    interrupt.start(1000);
+    ASSERT_EQ(Run(), kInterrupted + SIGINT) << err.str();
+    ASSERT_TRUE(fs::exists(tmp.path() / "dl" / "todo.lst"));
+
+    EXPECT_EQ(Run(), kAllSaved) << err.str();
+    std::vector<std::string> saved;
+    for (const auto& file : fs::directory_iterator(tmp.path() / "dl"))
+        if (file.path().filename().string().find("slow") != std::string::npos)
+            saved.push_back(file.path().filename().string());
+    EXPECT_EQ(saved, std::vector<std::string>{Today() + "-slow.htm"});
+    const std::string report = Read(tmp.path() / "dl" / "p-report.log");
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+    EXPECT_FALSE(fs::exists(tmp.path() / "dl" / "todo.lst"));
+    EXPECT_NE(err.str().find("permanent link Slow"), std::string::npos) << err.str();
 }
 
 }  // namespace

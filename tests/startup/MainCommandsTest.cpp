@@ -13,6 +13,7 @@
 
 #include "engine/LinkEntry.h"
 #include "engine/Scheduler.h"
+#include "engine/TodoFile.h"
 #include "startup/EngineOnTempDir.h"
 #include "support/ServerThread.h"
 
@@ -31,7 +32,9 @@ public:
         });
         running_.emplace(server_);
     }
-    ~SlowSite() { released_ = true; }
+    ~SlowSite() { Release(); }
+    // Every request is answered at once from now on.
+    void Release() { released_ = true; }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
     }
@@ -170,19 +173,62 @@ TEST_F(MainCommandsTest, RetryRestartsTheGivenSlotOnly) {
     EXPECT_TRUE(view.pictures[1].empty() || view.pictures[1].front() != StatePicture::Retried);
 }
 
-TEST_F(MainCommandsTest, ProcessingTheTodoListLoadsTheFileAndDeletesIt) {
+// The file stays while its work runs (a crash loses nothing) and closing writes back what is left.
+TEST_F(MainCommandsTest, ProcessingTheTodoListLoadsTheFileAndClosingWritesBackWhatIsLeft) {
+    session.config.Connections = 1;
     Engine();
     Commands().processtodolist1Click();  // nothing deferred, no file: nothing happens
     EXPECT_TRUE(session.lists.liste.empty());
-    session.lists.hold = true;
-    tmp.Write("todo.lst", WriteLinkEntry(Entry("/slow1")) + "\r\n");
-    session.lists.CountTodoFile(1);
+    tmp.Write("todo.lst",
+              WriteLinkEntry(Entry("/slow1")) + "\r\n" + WriteLinkEntry(Entry("/slow2")) + "\r\n");
+    session.lists.CountTodoFile(2);
     session.lists.todoPending = true;
     EXPECT_TRUE(Commands().HasTodo());
     Commands().processtodolist1Click();
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "todo.lst"));
+    EXPECT_TRUE(std::filesystem::exists(tmp.path() / "todo.lst"));
     EXPECT_FALSE(session.lists.todoPending);
+    EXPECT_EQ(session.lists.WorkCount(), 2);
+    EXPECT_EQ(Engine().Scheduling().ConnectionsInUse(), 1);
+    Commands().processtodolist1Click();  // the file's work is in the run already
+    EXPECT_EQ(session.lists.WorkCount(), 2);
+
+    prompter.answers = {mrYes};  // "&save" for the one waiting
+    EXPECT_FALSE(Commands().FormCloseQuery());
+    Commands().FormClose();
+    EXPECT_EQ(CountTodoLines(tmp.dir()), 1);
+    EXPECT_NE(tmp.Read("todo.lst").find("/slow2"), std::string::npos);
+}
+
+// A run that did all the work of the loaded file leaves none of it for the next start.
+TEST_F(MainCommandsTest, ClosingAfterTheLoadedWorkIsDoneRemovesTheFile) {
+    tmp.Write("todo.lst", WriteLinkEntry(Entry("/slow1")) + "\r\n");
+    Commands().processtodolist1Click();
+    site.Release();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(session.lists.FinishedCount(), 1);
+    Commands().FormClose();
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "todo.lst"));
+}
+
+// "process todo-list" and "clear todo-list" act on the todo.lst of the directory the program started
+// with, also after the configuration window changed the download directory.
+TEST_F(MainCommandsTest, TheTodoCommandsUseTheDirectoryOfTheStart) {
+    session.lists.todoDir = tmp.dir();
+    session.downloadDir = tmp.dir() + "elsewhere/";
+    tmp.Write("todo.lst", WriteLinkEntry(Entry("/slow1")) + "\r\n");
+    session.lists.CountTodoFile(1);
+    session.lists.todoPending = true;
+    prompter.answers = {mrOk};
+    Commands().cleartodolist1Click();
+    EXPECT_EQ(prompter.asked[0].text, "Really clear the todo-list with 1 links?");
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "todo.lst"));
+
+    tmp.Write("todo.lst", WriteLinkEntry(Entry("/slow2")) + "\r\n");
+    session.lists.CountTodoFile(1);
+    session.lists.todoPending = true;
+    Commands().processtodolist1Click();
     EXPECT_EQ(session.lists.WorkCount(), 1);
+    EXPECT_FALSE(session.lists.todoPending);
 }
 
 TEST_F(MainCommandsTest, ClearingTheTodoListAsksFirst) {

@@ -134,7 +134,9 @@ TEST_F(StartupTest, TodoQuestionUsesSingularForNoneAndOneLinePluralForTwo) {
     }
 }
 
-TEST_F(StartupTest, YesLoadsTheTodoLinesStartsLoadingAndDeletesTheFile) {
+// The file is the one copy of the deferred work that survives a crash: it stays until closing has
+// written what is left of it.
+TEST_F(StartupTest, YesLoadsTheTodoLinesStartsLoadingAndKeepsTheFileForClosing) {
     Session session(ParseCommandLine({ConfigWithTodo(2)}));
     prompter.answers = {mrYes};
     Start(session);
@@ -142,8 +144,10 @@ TEST_F(StartupTest, YesLoadsTheTodoLinesStartsLoadingAndDeletesTheFile) {
     EXPECT_EQ(session.lists.WorkCount(), 2);
     EXPECT_EQ(session.lists.TodoCount(), 0);
     EXPECT_FALSE(session.lists.todoPending);
+    EXPECT_TRUE(session.lists.todoLoaded);
+    EXPECT_EQ(session.lists.todoDir, DownloadDirectory());
     EXPECT_EQ(loads, 1);
-    EXPECT_FALSE(fs::exists(DownloadDirectory() + "todo.lst"));
+    EXPECT_TRUE(fs::exists(DownloadDirectory() + "todo.lst"));
 }
 
 TEST_F(StartupTest, TheEngineIsBuiltOnceWithTheCacheLoadedBeforeTheTodoListStarts) {
