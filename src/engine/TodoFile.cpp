@@ -32,22 +32,29 @@ std::string ProtectPassword(std::string_view password, SecretStore& secrets) {
 }
 
 // Calls `use` with every line of the file that is not empty, CR LF or LF ended, reading it piece by
-// piece (a deferred list can be large).
-void ForEachFileLine(const std::string& path, const std::function<void(std::string_view)>& use) {
+// piece (a deferred list can be large). False when the file is there but could not be read to its end.
+bool ForEachFileLine(const std::string& path, const std::function<void(std::string_view)>& use) {
     std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        std::error_code error;
+        return !fs::exists(path, error) && !error;
+    }
     for (std::string line; std::getline(file, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty()) use(line);
     }
+    return !file.bad();
 }
 
-// The entries of a todo.lst as they stand in it (passwords still protected), to be written again.
-std::deque<TLinkEntry> StoredEntries(const std::string& path) {
+// The entries of a todo.lst as they stand in it (passwords still protected), to be written again; none
+// when the file is there but cannot be read, so that it is never replaced by a list without them.
+std::optional<std::deque<TLinkEntry>> StoredEntries(const std::string& path) {
     std::deque<TLinkEntry> entries;
     LinkEntryReader reader;
-    ForEachFileLine(path, [&](std::string_view line) {
+    const bool whole = ForEachFileLine(path, [&](std::string_view line) {
         if (std::optional<TLinkEntry> entry = reader.Read(line)) entries.push_back(std::move(*entry));
     });
+    if (!whole) return std::nullopt;
     return entries;
 }
 
@@ -58,10 +65,11 @@ bool WriteTodoFile(std::deque<TLinkEntry>& entries, const std::string& dir, bool
     const std::string path = TodoPath(dir);
     std::error_code error;
     if (entries.empty()) return !replace || fs::remove(path, error) || !error;
-    std::deque<TLinkEntry> kept = replace ? std::deque<TLinkEntry>() : StoredEntries(path);
+    std::optional<std::deque<TLinkEntry>> kept = replace ? std::deque<TLinkEntry>() : StoredEntries(path);
+    if (!kept) return false;
     LinkEntryFileWriter writer;
     std::string text;
-    for (const auto* list : {&kept, &entries}) {
+    for (const auto* list : {&*kept, &entries}) {
         for (const TLinkEntry& entry : *list) {
             TLinkEntry stored = entry;
             stored.address = ProtectLogin(entry.address, secrets);
