@@ -14,6 +14,20 @@ namespace {
 // Only blanks and tabs surround a name or a number; other control bytes belong to it.
 constexpr std::string_view kIniBlanks = " \t";
 
+// The first line of `text`, taken off it. A line ends at CR LF, LF or a bare CR: a value never holds a
+// line break (WriteString replaces them), so a CR inside a hand-made or foreign file ends its line too.
+std::string_view NextLine(std::string_view& text) {
+    const size_t eol = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, eol);
+    if (eol == std::string_view::npos) {
+        text = {};
+        return line;
+    }
+    const bool crlf = text[eol] == '\r' && eol + 1 < text.size() && text[eol + 1] == '\n';
+    text.remove_prefix(eol + (crlf ? 2 : 1));
+    return line;
+}
+
 }  // namespace
 
 std::optional<int> ParseIniInteger(std::string_view text) {
@@ -40,10 +54,7 @@ IniFile IniFile::Parse(std::string_view text) {
     IniFile ini;
     Section* current = nullptr;
     while (!text.empty()) {
-        size_t eol = text.find('\n');
-        std::string_view line = text.substr(0, eol);
-        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::string_view line = NextLine(text);
 
         std::string_view trimmed = Trim(line, kIniBlanks, kIniBlanks);
         if (!trimmed.empty() && trimmed.front() == '[') {

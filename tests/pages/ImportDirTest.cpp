@@ -30,6 +30,13 @@ TEST(ShortcutFiles, RecordedAddressRoundTripsAndTramelIniComesFirst) {
     EXPECT_EQ(ShortcutURL(tmp.path() / "Tramel.url"), "http://h/a b;c.html");
 }
 
+TEST(ShortcutFiles, AShortcutWithBareCrLineEndsGivesItsAddressWithoutTheCr) {
+    test::TempDir tmp;
+    const fs::path shortcut =
+        tmp.Write("Old.url", "[InternetShortcut]\rURL=http://h/page.html\rIconIndex=1\r");
+    EXPECT_EQ(ShortcutURL(shortcut), "http://h/page.html");
+}
+
 TEST(ShortcutFiles, OversizedMarkerRecordsNothing) {
     test::TempDir tmp;
     tmp.Write("Tramel.url", "[InternetShortcut]\r\nurl=http://h/\r\n" + std::string(100000, ';'));

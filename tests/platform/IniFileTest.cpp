@@ -37,6 +37,15 @@ TEST(IniFile, ReadsLfAndCrLfAndKeepsValueBytes) {
     EXPECT_EQ(ini.Keys("s"), (std::vector<std::string>{"key", "q"}));
 }
 
+// A bare CR ends a line as LF and CR LF do: a shortcut's "URL=" value never comes back with a CR in it.
+TEST(IniFile, ABareCrEndsALine) {
+    const IniFile ini = IniFile::Parse("[InternetShortcut]\rURL=http://h/a\rIconIndex=0\r\n\r[other]\rk=v\r");
+    EXPECT_EQ(ini.ReadString("InternetShortcut", "URL"), "http://h/a");
+    EXPECT_EQ(ini.ReadString("InternetShortcut", "IconIndex"), "0");
+    EXPECT_EQ(ini.Keys("InternetShortcut"), (std::vector<std::string>{"URL", "IconIndex"}));
+    EXPECT_EQ(ini.ReadString("other", "k"), "v");
+}
+
 TEST(IniFile, LineBreaksInValuesCannotStartNewKeys) {
     IniFile ini;
     ini.WriteString("s", "title", "a\r\n[evil]\nk=v");
