@@ -189,7 +189,13 @@ bool Import::copyStartPage(const std::string& source, const std::string& local,
 
 bool Import::processStartPage(const std::string& local, const std::string& pageURL) {
     const ImportContext& c = context_;
-    if (c.follower.LoadLocalAndSaveLocal(local, pageURL, local, c.config.Level, c.view.Boxes())) return true;
+    std::string failure;
+    if (c.follower.LoadLocalAndSaveLocal(local, pageURL, local, c.config.Level, c.view.Boxes(), &failure))
+        return true;
+    if (!failure.empty()) {
+        c.prompter.MessageDialog(failure, MsgKind::Error, c.lang, mbOK);
+        return false;
+    }
     fail("start page " + local + " not processed: unreadable, or its frame choice was cancelled");
     return false;
 }

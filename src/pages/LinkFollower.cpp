@@ -37,14 +37,19 @@ int PageLevel(std::string_view document, int level) {
 }  // namespace
 
 bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::string& url,
-                                         std::string localName, int level, const StartPageBoxes& boxes) {
+                                         std::string localName, int level, const StartPageBoxes& boxes,
+                                         std::string* failure) {
     const std::optional<std::string> document = ReadWholeFile(sourceFile);
     if (!document) return false;
     if (IsFrameset(*document)) {
         const std::string frame = getFrame(*document, url, context_.frames);
         if (frame == kFrameAborted) return false;
         if (!frame.empty()) {
-            queueFrame(getFullURL(frame, url), url, localName, PageLevel(*document, level) - 1);
+            const std::string frameURL = getFullURL(frame, url);
+            const int frameLevel = PageLevel(*document, level) - 1;
+            if (IsLocalFrame(url, frameURL))
+                return takeLocalFrame(frameURL, localName, frameLevel, boxes, failure);
+            queueFrame(frameURL, url, localName, frameLevel);
             return true;
         }
     }
@@ -107,6 +112,20 @@ fs::path LinkFollower::savePage(std::string_view document, const std::string& ur
     save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
          listed, std::move(done));
     return localFile.parent_path();
+}
+
+// The chosen frame of a frameset start page that lies on disk with no address on the net is the file beside
+// it: copied over the start page and processed in its place.
+bool LinkFollower::takeLocalFrame(const std::string& frameURL, const std::string& localName, int level,
+                                  const StartPageBoxes& boxes, std::string* failure) {
+    const fs::path target = LocalFileOf(localName, frameURL);
+    std::string diagnostic;
+    const std::string message = CopyLocalFrame(frameURL, target, context_.lang, diagnostic);
+    if (message.empty())
+        return LoadLocalAndSaveLocal(target, frameURL, target.string(), level, boxes, failure);
+    if (context_.errormessage) context_.errormessage(diagnostic);
+    if (failure) *failure = message;
+    return false;
 }
 
 // The chosen frame of a frameset start page takes the frameset's place: its document is saved under

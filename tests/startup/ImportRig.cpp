@@ -51,10 +51,18 @@ int FixtureSite::Hits(const std::string& path) {
     return hits_[path];
 }
 
+// The frame dialog answers what the test put into the rig.
+struct RigFrames : FrameChooser {
+    explicit RigFrames(const ImportRig& rig) : rig(rig) {}
+    std::string ChooseFrame(const FramePanel&, const std::string&) override { return rig.frameAnswer; }
+    const ImportRig& rig;
+};
+
 // The engine as the program builds it, over the rig's session.
 struct ImportRig::Engine {
     explicit Engine(ImportRig& rig)
-        : engine(rig.session,
+        : frames(rig),
+          engine(rig.session,
                  EngineSurroundings{view,
                                     runEnd,
                                     rig.prompter,
@@ -66,7 +74,7 @@ struct ImportRig::Engine {
 
     RecordingView view;
     RunEndActions runEnd;
-    NoFrames frames;
+    RigFrames frames;
     NoLogins logins;
     DownloadEngine engine;
 };

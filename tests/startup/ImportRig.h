@@ -88,6 +88,7 @@ public:
     RecordingOpener opener;
     ShownFolders folders{opener};
     NoBrowserPages browser;
+    std::string frameAnswer;  // the frame dialog's: a frame's "src", empty (everything) or kFrameAborted
 
 private:
     void makeImport(BrowserPages& pages);

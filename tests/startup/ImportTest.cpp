@@ -179,6 +179,45 @@ TEST(Import, ShowDirectoryOpensOneWindowPerImportOfASiteTwoLevelsDeep) {
     EXPECT_EQ(rig.opener.opened, (std::vector<std::string>{dir, rig.import().ImportDir()}));
 }
 
+// A frame chosen from a frameset imported from the disk: with the folder's recorded address taken as the
+// base it is fetched from there; without one it is the file beside the frameset, copied and processed in
+// the frameset's place. A frame that cannot be copied ends the import with a message.
+TEST(Import, AFrameChosenFromALocalFramesetIsFetchedFromItsAddressOrCopiedFromTheDisk) {
+    const std::string frameset =
+        "<html><frameset cols=\"20%,*\"><frame src=\"menu.html\"><frame src=\"a.html\"></frameset></html>";
+    FixtureSite site;
+    {
+        ImportRig rig;
+        const fs::path page = rig.tmp.Write("saved/fs.html", frameset);
+        WriteImportShortcut(page.parent_path(), site.Url("/index.html"));
+        rig.view.chosenFile = page.string();
+        rig.prompter.answers = {mrYes};  // the recorded address is the base
+        rig.frameAnswer = "a.html";
+        rig.import().getallClick(true);
+        ASSERT_TRUE(rig.RunUntilEnded(1));
+        EXPECT_EQ(site.Hits("/a.html"), 1);
+        EXPECT_NE(Read(rig.import().ImportDir() + "fs.html").find("home"), std::string::npos);
+    }
+    ImportRig rig;
+    const fs::path page = rig.tmp.Write("saved/fs.html", frameset);
+    rig.tmp.Write("saved/a.html", "<html><body>the frame beside it</body></html>");
+    rig.view.chosenFile = page.string();
+    rig.frameAnswer = "a.html";
+    rig.import().getallClick(true);
+    const std::string local = rig.import().ImportDir() + "fs.html";
+    EXPECT_NE(Read(local).find("the frame beside it"), std::string::npos);
+    EXPECT_TRUE(rig.lists.liste.empty()) << "nothing to fetch";
+    EXPECT_TRUE(rig.prompter.asked.empty());
+
+    rig.frameAnswer = "gone.html";
+    rig.prompter.defaultAnswer = mrYes;  // load the address again
+    rig.import().getallClick(true);
+    ASSERT_EQ(rig.prompter.asked.size(), 2u);
+    EXPECT_EQ(rig.prompter.asked[1].text,
+              CopyFailedText((page.parent_path() / "gone.html").string(), local, 'e'));
+    EXPECT_TRUE(rig.lists.liste.empty());
+}
+
 TEST(Import, OpenDirectoriesOpensTheEarlierDirectoriesThatStillExist) {
     ImportRig rig;
     rig.view.boxes.later = true;
