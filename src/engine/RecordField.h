@@ -6,8 +6,8 @@
 
 namespace tramel {
 
-// `text` in double quotes. GetField has no way to carry a double quote inside a quoted field, so an inner
-// one is written doubled: it reads back as nothing, but the fields after it stay where they belong.
+// `text` in double quotes, an inner double quote written doubled. GetField reads the doubled quote back as
+// nothing, but the fields after it stay where they belong; FieldReader's record quoting reads it back.
 std::string QuoteField(std::string_view text);
 
 // `text` as it stands when it holds no ";" or double quote, otherwise quoted as above.

@@ -91,7 +91,12 @@ std::string WriteReportLine(const ReportLine& line) {
 }
 
 ReportLine ReadReportLine(std::string_view text) {
-    return {GetField(text, ";", "\"", 0), GetField(text, ";", "\"", 1), GetField(text, ";", "\"", 2)};
+    // The record quoting gives back the quotes that WriteReportLine doubled.
+    FieldReader reader(text, ";", "\"", Quoting::Record);
+    ReportLine line;
+    for (std::string* field : {&line.day, &line.path, &line.title})
+        if (!reader.Next(field)) break;
+    return line;
 }
 
 std::string ImportReportLine(const std::string& startPage, const std::string& downloadDir,

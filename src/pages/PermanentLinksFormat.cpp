@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/LinkEntry.h"
+#include "engine/RecordField.h"
 #include "engine/TodoFile.h"
 #include "engine/text/StrDiv.h"
 #include "platform/Ascii.h"
@@ -13,15 +14,6 @@ namespace tramel {
 namespace {
 
 constexpr int kFieldCount = 10;
-
-std::string Quoted(std::string_view value) {
-    return "\"" + std::string(value) + "\"";
-}
-
-// Fields that may hold a ";" are quoted only then, as the line was always written without quotes.
-std::string QuotedWhenNeeded(std::string_view value) {
-    return value.find(';') == std::string_view::npos ? std::string(value) : Quoted(value);
-}
 
 // Every `placeholder` (any case) replaced by `value` in one pass from left to right, so that a value
 // holding the placeholder text is not expanded again.
@@ -35,8 +27,10 @@ std::string ReplaceNoCase(std::string_view text, std::string_view placeholder, s
     return out.append(text);
 }
 
-std::string WithAddress(std::string_view line, std::string_view address) {
-    return QuotedWhenNeeded(address) + ";" + GetFieldRest(line, ";", "\"", 1);
+std::string WithAddress(std::string_view line, std::string address) {
+    TPermanentLink link = ReadPermanentLink(line);
+    link.address = std::move(address);
+    return WritePermanentLink(link);
 }
 
 std::string_view Head(std::string_view joker) {
@@ -57,7 +51,7 @@ bool TailOccursIn(std::string_view a, std::string_view b) {
 
 TPermanentLink ReadPermanentLink(std::string_view line) {
     std::vector<std::string> fields(kFieldCount);
-    FieldReader reader(line);
+    FieldReader reader(line, ";", "\"", Quoting::Record);
     for (std::string& field : fields)
         if (!reader.Next(&field)) break;
     TPermanentLink link;
@@ -75,11 +69,16 @@ TPermanentLink ReadPermanentLink(std::string_view line) {
 }
 
 std::string WritePermanentLink(const TPermanentLink& link) {
-    std::string level = link.level.find('|') == std::string::npos ? link.level : Quoted(link.level);
-    return QuotedWhenNeeded(link.address) + ";" + QuotedWhenNeeded(link.referer) + ";" +
-           QuotedWhenNeeded(link.title) + ";" + Quoted(link.pattern) + ";" + link.dateDir + ";" +
-           link.overwrite + ";" + link.checkModified + ";" + link.range + ";" + level + ";" +
-           link.thumbnails + ";";
+    // The level with its must-contain text is quoted whatever it holds, as it always was.
+    const std::string level =
+        link.level.find('|') == std::string::npos ? FieldText(link.level) : QuoteField(link.level);
+    std::string line;
+    for (const std::string* field : {&link.address, &link.referer, &link.title})
+        line.append(FieldText(*field)).append(";");
+    line.append(QuoteField(link.pattern)).append(";");
+    for (const std::string* field : {&link.dateDir, &link.overwrite, &link.checkModified, &link.range})
+        line.append(FieldText(*field)).append(";");
+    return line.append(level).append(";").append(FieldText(link.thumbnails)).append(";");
 }
 
 std::string ShownAddress(std::string_view address) {
@@ -87,13 +86,13 @@ std::string ShownAddress(std::string_view address) {
 }
 
 std::string ProtectPermanentLogin(std::string_view line, SecretStore& secrets) {
-    const std::string address = GetField(line, ";", "\"", 0);
+    const std::string address = ReadPermanentLink(line).address;
     const std::string stored = ProtectLogin(address, secrets);
     return stored == address ? std::string(line) : WithAddress(line, stored);
 }
 
 std::string RevealPermanentLogin(std::string_view line, SecretStore& secrets) {
-    const std::string address = GetField(line, ";", "\"", 0);
+    const std::string address = ReadPermanentLink(line).address;
     const std::string plain = RevealLogin(address, secrets);
     return plain == address ? std::string(line) : WithAddress(line, plain);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// One permanent link as a line of ";"-separated fields (read with GetField, double-quote quoting):
+// One permanent link as a line of ";"-separated fields with double-quote quoting:
 //   0 [user ":" password "|"] URL ["??" form data]   1 referer   2 title   3 save pattern (quoted)
 //   4 date directory "1"/"0"   5 overwrite   6 check for changes   7 range: ["-"] start "|" length
 //   8 level, or (quoted) level "|" must-contain text   9 thumbnails
-// The line ends with ";" after field 9. Fields 0 to 2 are quoted only when they hold a ";", so that a
-// title such as "news; daily" does not shift the fields after it; older readers accept both forms.
+// The line ends with ";" after field 9. A field that holds a ";" or a double quote is quoted, an inner
+// quote doubled, so that a title such as `news; daily` or `5" floppy` does not shift the fields after
+// it; every other field is written bare as it always was. Read with the record quoting of FieldReader,
+// which also takes lines written before, a bare quote inside a field among them.
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,7 @@ struct TPermanentLink {
     std::string range;
     std::string level = "0";
     std::string thumbnails = "0";
+    bool operator==(const TPermanentLink&) const = default;
 };
 
 TPermanentLink ReadPermanentLink(std::string_view line);

@@ -28,7 +28,7 @@ TEST(ReportBookkeepingTest, ReportLinesRoundTrip) {
 TEST(ReportBookkeepingTest, AQuoteInsideATitleDoesNotMoveTheFields) {
     ReportLine line = ReadReportLine(WriteReportLine({"036873", "a \"quoted\" path", "t"}));
     EXPECT_EQ(line.day, "036873");
-    EXPECT_EQ(line.path, "a quoted path");
+    EXPECT_EQ(line.path, "a \"quoted\" path");
     EXPECT_EQ(line.title, "t");
 }
 

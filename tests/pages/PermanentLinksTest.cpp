@@ -44,6 +44,57 @@ TEST(PermanentLinkFormat, WritesTheStoredLayoutAndQuotesFieldsHoldingSemicolons)
     EXPECT_EQ(back.thumbnails, "1");
 }
 
+// Every field in turn holds separators, quotes and "|": the line reads back whole, the other fields in
+// their places.
+TEST(PermanentLinkFormat, EveryFieldRoundTripsWithSemicolonsQuotesAndBars) {
+    TPermanentLink plain;
+    plain.address = "http://h/d.htm";
+    plain.referer = "http://h/";
+    plain.title = "Daily";
+    plain.pattern = "/data/<date>/";
+    plain.range = "-10|20";
+    plain.level = "2|sport";
+    std::string TPermanentLink::*const fields[] = {
+        &TPermanentLink::address,       &TPermanentLink::referer, &TPermanentLink::title,
+        &TPermanentLink::pattern,       &TPermanentLink::dateDir, &TPermanentLink::overwrite,
+        &TPermanentLink::checkModified, &TPermanentLink::range,   &TPermanentLink::level,
+        &TPermanentLink::thumbnails};
+    const char* const texts[] = {"5\" floppy", "a;b",       "\"", "\"\"",  "\"x\"",
+                                 "a|b",        "x\";|\"y;", ";",  "\";\"", "2|\"q\""};
+    for (std::string TPermanentLink::*field : fields) {
+        for (const char* text : texts) {
+            TPermanentLink link = plain;
+            link.*field = text;
+            const std::string line = WritePermanentLink(link);
+            EXPECT_EQ(ReadPermanentLink(line), link) << line;
+            EXPECT_TRUE(line.ends_with(";")) << line;
+        }
+    }
+}
+
+// Lines written before quotes were doubled: a bare quote inside the title no longer swallows the fields
+// after it, and quoted fields read as they did.
+TEST(PermanentLinkFormat, ReadsLinesOfTheOlderForm) {
+    struct Case {
+        const char* line;
+        const char* title;
+        const char* pattern;
+        const char* level;
+    } cases[] = {
+        {"http://h/f.htm;;5\" floppy;\"/d/\";0;1;1;;1;0;", "5\" floppy", "/d/", "1"},
+        {"http://h/f.htm;;a \"b\" c;\"/d/x.htm\";0;1;1;;\"2|sport\";0;", "a \"b\" c", "/d/x.htm", "2|sport"},
+        {"http://h/f.htm;;\"news; daily\";\"/d/\";0;1;1;5|6;0;1;", "news; daily", "/d/", "0"},
+    };
+    for (const Case& c : cases) {
+        const TPermanentLink link = ReadPermanentLink(c.line);
+        EXPECT_EQ(link.address, "http://h/f.htm") << c.line;
+        EXPECT_EQ(link.title, c.title) << c.line;
+        EXPECT_EQ(link.pattern, c.pattern) << c.line;
+        EXPECT_EQ(link.level, c.level) << c.line;
+        EXPECT_EQ(link.overwrite, "1") << c.line;
+    }
+}
+
 TEST(PermanentLinkFormat, SternForJoker) {
     struct Case {
         std::string pattern, name, joker;

@@ -3,16 +3,18 @@
 
 namespace tramel {
 
-FieldReader::FieldReader(std::string_view text, std::string_view sep, std::string_view quote)
+FieldReader::FieldReader(std::string_view text, std::string_view sep, std::string_view quote, Quoting quoting)
     : text_(text),
       sep_(sep.empty() ? ';' : sep.front()),
       quote_(quote.empty()      ? '"'
              : quote.size() > 1 ? -1
-                                : static_cast<unsigned char>(quote.front())) {}
+                                : static_cast<unsigned char>(quote.front())),
+      quoting_(quoting) {}
 
 bool FieldReader::Next(std::string* field) {
     if (finished_) return false;
     if (field) field->clear();
+    const size_t start = pos_;
     for (size_t i = pos_; i < text_.size(); ++i) {
         const char c = text_[i];
         if (c == sep_ && !inQuote_) {
@@ -23,8 +25,21 @@ bool FieldReader::Next(std::string* field) {
             if (field) field->push_back(c);
             continue;
         }
+        const bool doubled = i + 1 < text_.size() && text_[i + 1] == c;
+        if (quoting_ == Quoting::Record) {
+            // Only a field's first character opens quoting; inside it a doubled quote is the character.
+            if (inQuote_ && doubled) {
+                if (field) field->push_back(c);
+                ++i;
+            } else if (inQuote_ || i == start) {
+                inQuote_ = !inQuote_;
+            } else if (field) {
+                field->push_back(c);
+            }
+            continue;
+        }
         // A doubled quote stands for nothing and leaves the quoting as it was.
-        if (i + 1 < text_.size() && text_[i + 1] == c)
+        if (doubled)
             ++i;
         else
             inQuote_ = !inQuote_;

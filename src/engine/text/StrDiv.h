@@ -7,12 +7,25 @@
 
 namespace tramel {
 
+// How quote characters are read.
+enum class Quoting {
+    // GetField's rule: every quote character turns the quoting on or off and never reaches a field; a
+    // doubled quote adds nothing.
+    Toggle,
+    // For records whose fields may hold the quote character (written by QuoteField): only a quote that
+    // opens a field starts quoting; inside it a doubled quote is one quote character and a single one
+    // ends the quoting; any other quote is an ordinary character. Fields written bare without a quote,
+    // or quoted without an inner one, read as under Toggle.
+    Record,
+};
+
 // Reads the fields of a separated text one after the other, with the quoting rules of GetField:
 // quote characters never reach a field, a doubled quote adds nothing, separators inside quotes
 // belong to the field. Reading all fields this way is linear, where GetField per index is not.
 class FieldReader {
 public:
-    FieldReader(std::string_view text, std::string_view sep = ";", std::string_view quote = "\"");
+    FieldReader(std::string_view text, std::string_view sep = ";", std::string_view quote = "\"",
+                Quoting quoting = Quoting::Toggle);
     // Reads the next field into *field (when given); false once the last field has been read.
     bool Next(std::string* field = nullptr);
     // True when the last field read was ended by the end of the text rather than a separator.
@@ -24,6 +37,7 @@ private:
     std::string_view text_;
     char sep_;
     int quote_;  // -1: no quote character
+    Quoting quoting_;
     size_t pos_ = 0;
     bool inQuote_ = false;
     bool finished_ = false;

@@ -64,6 +64,38 @@ TEST(StrDiv, FieldReaderReadsEveryField) {
     EXPECT_TRUE(reader.Finished());
 }
 
+std::vector<std::string> AllFields(std::string_view text, Quoting quoting) {
+    FieldReader reader(text, ";", "\"", quoting);
+    std::vector<std::string> fields;
+    for (std::string field; reader.Next(&field);) fields.push_back(field);
+    return fields;
+}
+
+// Records written by QuoteField read back whole; lines that hold no quote inside a field read as
+// GetField reads them.
+TEST(StrDiv, FieldReaderRecordQuoting) {
+    using Fields = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        Fields toggle;  // GetField's reading, unchanged
+        Fields record;
+    } cases[] = {
+        {"a;\"b;c\";;d", {"a", "b;c", "", "d"}, {"a", "b;c", "", "d"}},
+        {"\"\";x", {"", "x"}, {"", "x"}},
+        {"\"5\"\" floppy\";\"p\"", {"5 floppy", "p"}, {"5\" floppy", "p"}},
+        {"\"\"\"\";\"a;\"\";b\"", {"", "a;;b"}, {"\"", "a;\";b"}},
+        // An older line with a bare quote inside a field: the later fields stay where they belong.
+        {"u;;5\" floppy;\"p\";0", {"u", "", "5 floppy;p;0"}, {"u", "", "5\" floppy", "p", "0"}},
+        {"x\"y\"\"z\";w", {"xyz", "w"}, {"x\"y\"\"z\"", "w"}},
+        {"\"a\"b;c", {"ab", "c"}, {"ab", "c"}},
+        {"\"open;rest", {"open;rest"}, {"open;rest"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AllFields(c.text, Quoting::Toggle), c.toggle) << c.text;
+        EXPECT_EQ(AllFields(c.text, Quoting::Record), c.record) << c.text;
+    }
+}
+
 // Replacing the first occurrence and searching again from the start, as the rule is written.
 std::string NaiveReplaceAll(std::string text, const std::string& oldText, const std::string& newText) {
     for (size_t at; !oldText.empty() && (at = text.find(oldText)) != std::string::npos;)
