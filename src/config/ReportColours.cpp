@@ -33,4 +33,13 @@ std::string ColorToHTML(Rgb colour) {
     return text;
 }
 
+Rgb ReportColour(const TConfiguration& config, std::string TConfiguration::*field) {
+    static const TConfiguration kDefaults;
+    return HTMLToColor(config.*field, kDefaults.*field);
+}
+
+std::string ReportColourText(const TConfiguration& config, std::string TConfiguration::*field) {
+    return ColorToHTML(ReportColour(config, field));
+}
+
 }  // namespace tramel

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/text/HtmlText.h"
 #include "engine/text/StrDiv.h"
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
@@ -12,30 +13,6 @@ namespace tramel {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-
-std::string HtmlEscaped(std::string_view name) {
-    std::string escaped;
-    escaped.reserve(name.size());
-    for (char c : name) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // The link to a listed name: relative and percent-escaped behind "./", so that a name such as
 // "javascript:..." or "http://..." is only ever a file in this directory.
@@ -59,7 +36,7 @@ std::string RelativeLink(std::string_view name) {
 bool ftplistToHTML(const std::filesystem::path& listing, const std::filesystem::path& html) {
     std::string page = std::string("<HTML><HEAD></HEAD><BODY>").append(kCrLf);
     ForEachLine(ReadWholeFile(listing).value_or(""), [&page](std::string_view name) {
-        page.append("<A HREF=\"").append(RelativeLink(name)).append("\">").append(HtmlEscaped(name));
+        page.append("<A HREF=\"").append(RelativeLink(name)).append("\">").append(EscapeHtml(name));
         page.append("</A><BR>").append(kCrLf);
     });
     page.append("</BODY></HTML>").append(kCrLf);

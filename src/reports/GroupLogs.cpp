@@ -5,6 +5,7 @@
 
 #include "engine/LocalFiles.h"
 #include "engine/UrlNames.h"
+#include "engine/text/HtmlText.h"
 #include "engine/text/StrDiv.h"
 #include "platform/Paths.h"
 #include "reports/DirectoryLists.h"
@@ -70,8 +71,8 @@ void makeMainReport(const ReportContext& ctx) {
         const std::string dir = WithSeparator(GetField(*entry, ";", "\"", 1));
         if (!FileExists(dir + "report.htm")) continue;
         const std::string name = fs::path(GetField(*entry, ";", "\"", 0)).filename().string();
-        lines.push_back("<nobr><A HREF=\"" + PageAddress(getURLfromFILE(dir)) + "report.htm\">" + name +
-                        "</A></nobr><BR>");
+        lines.push_back("<nobr><A HREF=\"" + PageAddress(getURLfromFILE(dir)) + "report.htm\">" +
+                        EscapeHtml(name) + "</A></nobr><BR>");
         lines.push_back("<BR>");
     }
     lines.insert(lines.end(), {"</BODY>", "</HTML>"});

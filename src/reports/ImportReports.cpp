@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
@@ -55,7 +56,7 @@ std::vector<std::string> ScanImports(const std::string& sub, const std::string& 
         if (run.exportListing) {
             lines.push_back(d + kPathSep + name);
         } else {
-            lines.push_back("00.00.00;\"../" + rel + "/" + d + "/" + name + "\";\"" + d + "\"");
+            lines.push_back(WriteReportLine({"00.00.00", "../" + rel + "/" + d + "/" + name, d}));
             if (run.makePages && ctx.config.SlideShow &&
                 (run.force || !FileExists(importDir + kSlideshowPageName)))
                 createSlideShow(importDir + name, false, true, ctx);

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
+#include "engine/text/HtmlText.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "pages/PermanentLinksFormat.h"
@@ -22,10 +24,6 @@ namespace tramel {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Field(std::string_view line, int index) {
-    return GetField(line, ";", "\"", index);
-}
 
 bool IsReportPage(const std::string& path, const std::string& root) {
     const std::string low = LowerAscii(path);
@@ -49,16 +47,7 @@ void AddNumberedVersions(std::vector<std::string>& paths) {
 std::string PermanentLogLine(const std::string& path, const std::string& root, std::string_view title) {
     std::string shown = path;
     if (StartsWithNoCase(path, root)) shown = BackslashToSlash(path.substr(root.size()));
-    return DateToStrSix(ModificationTime(path).value_or(0)) + ";\"" + shown + "\";\"" + std::string(title) +
-           "\"";
-}
-
-// The date of a day number as the user writes it; the text itself when it is not a day number.
-std::string DayText(const std::string& day) {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(day.data(), day.data() + day.size(), number);
-    if (error != std::errc() || end != day.data() + day.size()) return day;
-    return ShortDateText(DayNumberToTime(number));
+    return WriteReportLine({DateToStrSix(ModificationTime(path).value_or(0)), shown, std::string(title)});
 }
 
 std::vector<std::string> DistinctLines(std::vector<std::string> lines) {
@@ -69,15 +58,23 @@ std::vector<std::string> DistinctLines(std::vector<std::string> lines) {
 
 }  // namespace
 
+std::string DayText(const std::string& day) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(day.data(), day.data() + day.size(), number);
+    if (error != std::errc() || end != day.data() + day.size()) return day;
+    return ShortDateText(DayNumberToTime(number));
+}
+
 void NumberDoubleTitles(std::vector<std::string>& lines) {
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        const std::string key = Field(lines[i], 0);
-        const std::string title = Field(lines[i], 2);
+        const ReportLine first = ReadReportLine(lines[i]);
         int n = 1;
-        for (size_t j = i + 1; j < lines.size() && Field(lines[j], 0) == key; ++j) {
-            if (Field(lines[j], 2) != title) continue;
-            lines[j] =
-                key + ";\"" + Field(lines[j], 1) + "\";\"" + title + " (" + std::to_string(n++) + ")\"";
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            ReportLine other = ReadReportLine(lines[j]);
+            if (other.day != first.day) break;
+            if (other.title != first.title) continue;
+            other.title += " (" + std::to_string(n++) + ")";
+            lines[j] = WriteReportLine(other);
         }
     }
 }
@@ -86,13 +83,13 @@ std::vector<std::string> ListOfPermanents(std::string_view line, const std::stri
                                           const ReportContext& ctx) {
     std::vector<std::string> paths;
     if (line.empty()) return paths;
-    const std::string address = Field(line, 0);
-    const std::string title = Field(line, 2);
-    std::string name = FileNameOfURL(address, "document.htm");
+    const TPermanentLink link = ReadPermanentLink(line);
+    const std::string& title = link.title;
+    std::string name = FileNameOfURL(link.address, "document.htm");
     if (ctx.config.CgiToHTML) name = cgiTOhtml(name);
     // A directory pattern's versions lie in a date directory below it, or in it directly when the link
     // adds no date directory.
-    const std::string saveAs = Field(line, 3);
+    const std::string& saveAs = link.pattern;
     std::vector<std::string> patterns = {SternForJoker(saveAs, name)};
     if (!saveAs.empty() && saveAs.back() == kPathSep)
         patterns.push_back(SternForJoker(saveAs + "<name>", name));
@@ -126,21 +123,23 @@ bool createPermanentReportHTML(bool haveImportList, const std::string& root, con
         AddConfigurationsLink(lines, ctx, "<nobr><A HREF=\"[[u]]\" TARGET=\"links\">", "</A></nobr><BR>");
     if (haveImportList) {
         lines.push_back((home ? "<BR>" : "") + std::string(kImportListLink.In(ctx.lang)));
-        lines.push_back(std::string(kPermanentListFor.In(ctx.lang)) + ctx.ConfigName() + "</center></B><HR>");
+        lines.push_back(std::string(kPermanentListFor.In(ctx.lang)) + EscapeHtml(ctx.ConfigName()) +
+                        "</center></B><HR>");
     } else {
-        lines.push_back("<HR><B><center>" + ctx.ConfigName() + "</center></B><HR>");
+        lines.push_back("<HR><B><center>" + EscapeHtml(ctx.ConfigName()) + "</center></B><HR>");
     }
     std::string lastDay;
     for (size_t i = entries.size(); i-- > 0;) {
         const std::string& entry = entries[i];
         if (entry.empty()) continue;
-        const std::string day = Field(entry, 0);
+        const ReportLine line = ReadReportLine(entry);
+        const std::string& day = line.day;
         if (day != lastDay) {
             if (i + 1 != entries.size()) lines.push_back("<BR>");
             lastDay = day;
-            lines.push_back("<B>" + DayText(day) + "</B><BR>");
+            lines.push_back("<B>" + EscapeHtml(DayText(day)) + "</B><BR>");
         }
-        lines.push_back("<nobr>&nbsp;<A HREF=\"" + PageAddress(Field(entry, 1)) + "\">" + Field(entry, 2) +
+        lines.push_back("<nobr>&nbsp;<A HREF=\"" + PageAddress(line.path) + "\">" + EscapeHtml(line.title) +
                         "</A></nobr><BR>");
     }
     lines.push_back("</font></font></HTML>");

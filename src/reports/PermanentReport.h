@@ -9,6 +9,9 @@
 
 namespace tramel {
 
+// The date of a day number as the user writes it; the text itself when it is not a day number.
+std::string DayText(const std::string& day);
+
 // Gives repeated titles within one day " (1)", " (2)", ... (the first keeps its title). `lines` must be
 // sorted, so that the lines of one day stand together.
 void NumberDoubleTitles(std::vector<std::string>& lines);

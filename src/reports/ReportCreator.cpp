@@ -4,13 +4,14 @@
 
 #include "engine/LocalFiles.h"
 #include "engine/UrlNames.h"
-#include "engine/text/StrDiv.h"
+#include "pages/PermanentLinksFormat.h"
 #include "platform/Ascii.h"
 #include "platform/Paths.h"
 #include "reports/GroupLogs.h"
 #include "reports/ImportReports.h"
 #include "reports/PermanentReport.h"
 #include "reports/ReportFiles.h"
+#include "reports/ReportLogs.h"
 #include "reports/ReportPages.h"
 #include "reports/ReportTexts.h"
 
@@ -25,16 +26,11 @@ constexpr int kPagesProgressTo = 100;
 // The permanent link `line` made to look for its versions below `root` instead of the download
 // directory: the first occurrence of the download directory in its pattern gives way to `root`.
 std::string RebasedLine(const std::string& line, const std::string& root, const ReportContext& ctx) {
-    std::string pattern = GetField(line, ";", "\"", 3);
-    const std::string lowPattern = LowerAscii(pattern);
-    const size_t at = lowPattern.find(LowerAscii(ctx.downloadDir));
-    if (at != std::string::npos) pattern.erase(at, ctx.downloadDir.size());
-    std::string rebased;
-    for (int field = 0; field < 10; ++field) {
-        const std::string value = field == 3 ? root + pattern : GetField(line, ";", "\"", field);
-        rebased += field < 4 ? "\"" + value + "\";" : value + ";";
-    }
-    return rebased;
+    TPermanentLink link = ReadPermanentLink(line);
+    const size_t at = LowerAscii(link.pattern).find(LowerAscii(ctx.downloadDir));
+    if (at != std::string::npos) link.pattern.erase(at, ctx.downloadDir.size());
+    link.pattern.insert(0, root);
+    return WritePermanentLink(link);
 }
 
 // Steps of the permanent list: its versions found on disk, saved as p-report.log; true when there are any.
@@ -127,6 +123,18 @@ bool reportcreator(bool ask, std::string root, bool confirm, const std::vector<s
     }
     RunShown shown(ProgressText(root, ctx), windows, ctx);
     return WriteReport(ask, root, permanentLines, ctx);
+}
+
+bool RunReportCommand(bool all, ReportBookkeeping& pending, const std::vector<std::string>& permanentLines,
+                      const ReportContext& ctx, ReportWindows* windows) {
+    if (all && !ConfirmedToInspectAll(ctx)) return false;
+    try {
+        savereportlists(pending, ctx);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The lines not written stay pending.
+        ctx.Diagnose(std::string("savereportlists : ") + error.what());
+    }
+    return reportcreator(all, ctx.downloadDir, false, permanentLines, ctx, windows);
 }
 
 void showreport(const std::string& path, ReportKeys keys, const TConfiguration& config, ReportOpener& opener,

@@ -4,6 +4,7 @@
 // of a finished report in the browser.
 #include <string>
 
+#include "engine/ReportBookkeeping.h"
 #include "pages/KeepAlive.h"
 #include "reports/ReportContext.h"
 
@@ -23,6 +24,13 @@ public:
 // `permanentLines` are the lines of the open configuration's permanent links.
 bool reportcreator(bool ask, std::string root, bool confirm, const std::vector<std::string>& permanentLines,
                    const ReportContext& ctx, ReportWindows* windows = nullptr);
+
+// A report the user asked for: the pending report lists written, then the report of the download
+// directory. With `all` every page is rebuilt, and the question comes first, so that a "no" leaves every
+// page and log as it was (writing the lists deletes the stale pages). A log that cannot be written is
+// told to the diagnostic hook; the report is then made from what is on disk. True when written.
+bool RunReportCommand(bool all, ReportBookkeeping& pending, const std::vector<std::string>& permanentLines,
+                      const ReportContext& ctx, ReportWindows* windows = nullptr);
 
 // Opens pages in the user's browser: in a new window, or in one it already has open.
 class ReportOpener {

@@ -43,7 +43,7 @@ std::string WriteImportLines(ReportBookkeeping& reports, const ReportContext& ct
 }
 
 bool PermanentFileArrived(const std::string& line, const std::string& downloadDir) {
-    const std::string file = GetField(line, ";", "\"", 1);
+    const std::string file = ReadReportLine(line).path;
     return !file.empty() && (FileExists(downloadDir + file) || FileExists(file));
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "config/ReportColours.h"
 #include "engine/LocalFiles.h"
+#include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
+#include "engine/text/HtmlText.h"
 #include "engine/text/StrDiv.h"
 #include "platform/FileSys.h"
 #include "platform/Paths.h"
@@ -74,7 +77,7 @@ PageLines NoEntriesPage(const std::string& root, const ReportContext& ctx) {
     AddFontLines(lines, ctx.config.ReportFontSize);
     if (ctx.IsDownloadDir(root))
         AddConfigurationsLink(lines, ctx, "<nobr><A HREF=\"[[u]]\">", "</A></nobr><BR><HR>");
-    lines.push_back(std::string(kNoEntriesFor.In(ctx.lang)) + ctx.ConfigName() + "</B><BR><HR>");
+    lines.push_back(std::string(kNoEntriesFor.In(ctx.lang)) + EscapeHtml(ctx.ConfigName()) + "</B><BR><HR>");
     lines.insert(lines.end(), {"</BODY>", "</HTML>"});
     return lines;
 }
@@ -148,8 +151,8 @@ PageLines StartPage(const std::string& root, const ReportContext& ctx) {
 // One line of a first-level directory's page: "D" (the import's directory), "S" when it has a
 // slideshow, and the title linking to the start page.
 std::string ImportPageLine(const std::string& logLine, const std::string& root) {
-    const std::string address = GetField(logLine, ";", "\"", 1);
-    const std::string title = GetField(logLine, ";", "\"", 2);
+    const ReportLine line = ReadReportLine(logLine);
+    const std::string& address = line.path;
     const std::string dir = PageAddress(StripFileName(address));
     const std::string below = address.substr(std::min<size_t>(3, address.size()));
     const std::string slideshow = root + StripFileName(below) + kSlideshowPageName;
@@ -157,7 +160,7 @@ std::string ImportPageLine(const std::string& logLine, const std::string& root) 
                               ? "<A HREF=\"" + dir + kSlideshowPageName + "\" Target=\"links\">S</A> / "
                               : std::string();
     return "<nobr><A HREF=\"" + dir + "\">D</A> / " + s + "<A HREF=\"" + PageAddress(address) + "\">" +
-           title + "</A></nobr><BR>";
+           EscapeHtml(line.title) + "</A></nobr><BR>";
 }
 
 }  // namespace
@@ -194,8 +197,11 @@ PageLines HeadLines() {
 }
 
 std::string BodyLine(const TConfiguration& config) {
-    return "<body text=\"" + config.ColText + "\" bgcolor=\"" + config.ColBack + "\" link=\"" +
-           config.ColLink + "\" vlink=\"" + config.ColVLink + "\" alink=\"" + config.ColALink + "\">";
+    using C = TConfiguration;
+    return "<body text=\"" + ReportColourText(config, &C::ColText) + "\" bgcolor=\"" +
+           ReportColourText(config, &C::ColBack) + "\" link=\"" + ReportColourText(config, &C::ColLink) +
+           "\" vlink=\"" + ReportColourText(config, &C::ColVLink) + "\" alink=\"" +
+           ReportColourText(config, &C::ColALink) + "\">";
 }
 
 void AddFontLines(PageLines& lines, int fontSize) {
@@ -240,7 +246,7 @@ std::string generateHTMLreport(const std::string& log, const std::string& root, 
                  {"<BASE TARGET=\"rechts\">", "<TITLE>Report</TITLE></HEAD>", BodyLine(ctx.config)});
     AddFontLines(lines, ctx.config.ReportFontSize);
     lines.emplace_back(kImportPageBackLine.In(ctx.lang));
-    lines.push_back("<B>" + dir.filename().string() + "</B><BR><HR>");
+    lines.push_back("<B>" + EscapeHtml(dir.filename().string()) + "</B><BR><HR>");
     for (const std::string& entry : entries) lines.push_back(ImportPageLine(entry, root));
     lines.push_back("</font></font></HTML>");
     const std::string page = (dir / "report.htm").string();
@@ -258,13 +264,14 @@ bool createImportListHTML(bool havePermanent, const std::string& root, const Rep
     if (home) AddConfigurationsLink(lines, ctx, "<nobr><A HREF=\"[[u]]\">", "</A></nobr><BR>");
     if (havePermanent)
         lines.push_back((home ? "<BR><nobr>" : "") + std::string(kPermanentListLink.In(ctx.lang)));
-    lines.push_back(std::string(kImportListFor.In(ctx.lang)) + ctx.ConfigName() + "</center></B><HR>");
+    lines.push_back(std::string(kImportListFor.In(ctx.lang)) + EscapeHtml(ctx.ConfigName()) +
+                    "</center></B><HR>");
 
     std::vector<std::string> dirs = FindDirList(root, "report.htm");
     const size_t moved = MoveExportedDirectories(dirs, root);
     const size_t count = dirs.size();
     for (size_t i = count; i-- > 0;) {
-        lines.push_back("<nobr><A HREF=\"" + PageAddress(dirs[i]) + "/report.htm\">" + dirs[i] +
+        lines.push_back("<nobr><A HREF=\"" + PageAddress(dirs[i]) + "/report.htm\">" + EscapeHtml(dirs[i]) +
                         "</A></nobr><BR>");
         const bool newest = i + kNewestShown >= count;
         const bool endOfMoved =

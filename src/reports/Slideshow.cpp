@@ -1,9 +1,11 @@
 #include "reports/Slideshow.h"
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "engine/UrlNames.h"
+#include "engine/text/HtmlText.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
 #include "pages/LinkExtraction.h"
@@ -25,6 +27,17 @@ namespace {
 
 constexpr int kScanDepth = 10;
 
+// Whether `file` begins with the head lines of the program's own pages (their generator line): a
+// download that happens to be named like a slideshow page is not one.
+bool WrittenByTramel(const std::string& file) {
+    std::string head;
+    for (const std::string& line : HeadLines()) head += line + "\r\n";
+    std::ifstream in(file, std::ios::binary);
+    std::string start(head.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return in.gcount() == static_cast<std::streamsize>(head.size()) && start == head;
+}
+
 // The entries of `list` containing `mustNot` (when given) or not containing `must` (when given) removed.
 void getOnlyLinks(std::vector<std::string>& list, std::string_view must, std::string_view mustNot) {
     std::erase_if(list, [&](const std::string& entry) {
@@ -33,9 +46,10 @@ void getOnlyLinks(std::vector<std::string>& list, std::string_view must, std::st
     });
 }
 
-// Step A: the start page's own links to files that exist beside it, in page order.
+// Step A: the start page's own links of the chosen types (the link rule's type rule) to files that
+// exist beside it, in page order.
 std::vector<std::string> LinkedFiles(const std::string& page, const std::string& pageDir,
-                                     const KeepAlive& keepAlive) {
+                                     const std::string& patterns, const KeepAlive& keepAlive) {
     std::vector<std::string> pictures;
     const std::optional<std::string> bytes = ReadFileUpTo(page, kMaxReportFileBytes);
     if (keepAlive) keepAlive();
@@ -44,6 +58,7 @@ std::vector<std::string> LinkedFiles(const std::string& page, const std::string&
     LinkRules rules;
     rules.level = 1;
     rules.linksOnly = true;
+    rules.selectedPatterns = patterns;
     LinkTable table;
     generateLists(tags, "", "", rules, table, keepAlive);
     // The table holds the links from the end of the page to its start.
@@ -100,7 +115,7 @@ std::vector<std::string> FindPictures(const std::string& page, const std::string
     const bool thumbs = ctx.config.SlideShowThumbs;
     const std::string& types = ctx.config.SelectedPatterns;
     std::vector<std::string> pictures;
-    if (!thumbs) pictures = LinkedFiles(page, pageDir, ctx.keepAlive);
+    if (!thumbs) pictures = LinkedFiles(page, pageDir, types, ctx.keepAlive);
     const std::string pageName = fs::path(page).filename().string();
     if (pictures.empty() && !thumbs)
         pictures = MatchingFiles(page + "-links" + kPathSep, pageName + "-links/", types);
@@ -112,69 +127,68 @@ std::vector<std::string> FindPictures(const std::string& page, const std::string
 PageLines SlideshowHead(const std::string& page, const ReportContext& ctx) {
     const std::string s = std::to_string(ctx.config.SlideShowInterval * 1000);
     const fs::path importDir = fs::path(page).parent_path();
-    PageLines lines = {"<HTML><HEAD>",
-                       "<META name=\"GENERATOR\" content=\"MARQUIL's Tramel\">",
-                       "<BASE TARGET=\"rechts\">",
-                       "<TITLE>Slideshow</TITLE>",
-                       "<script language=\"JavaScript\">",
-                       "<!-- ",
-                       "var nr = -1;",
-                       "var running = false;",
-                       "function showing(nm){",
-                       "  if (top.location != location)",
-                       "    parent.rechts.location.href = l[nm];",
-                       "    else",
-                       "    {",
-                       "      rechts = window.open(l[nm], \"rechts\", "
-                       "\"location=yes,scrollbars=yes,toolbar=yes,resizable=yes\"); ",
-                       "      rechts.focus();",
-                       "    }",
-                       "}",
-                       "function nextpic() {",
-                       "  if (nr < l.length-1)",
-                       "    nr++;",
-                       "    else",
-                       "     nr=0;",
-                       "  showing(nr); }",
-                       "function prevpic() {",
-                       "  if (nr > 0)",
-                       "    nr--;",
-                       "    else",
-                       "      nr=l.length-1;",
-                       "      showing(nr); }",
-                       "function showpic() {",
-                       "  if (running) {",
-                       "    if (nr < l.length-1)",
-                       "      nr++;",
-                       "      else",
-                       "        nr=0;",
-                       "    showing(nr);",
-                       "    setTimeout('showpic()', " + s + ");",
-                       " }",
-                       "}",
-                       "function startshow(pic) {",
-                       "  running=true;",
-                       "  showing(pic);",
-                       "  nr = pic;",
-                       "  setTimeout('showpic()', " + s + ");",
-                       "}",
-                       "function stopshow() {",
-                       "  if (running==true)",
-                       "    running=false;",
-                       "      else",
-                       "      startshow(nr);",
-                       "}",
-                       "// -->",
-                       "</script>",
-                       "</HEAD>",
-                       BodyLine(ctx.config)};
+    PageLines lines = HeadLines();
+    lines.insert(lines.end(), {"<BASE TARGET=\"rechts\">",
+                               "<TITLE>Slideshow</TITLE>",
+                               "<script language=\"JavaScript\">",
+                               "<!-- ",
+                               "var nr = -1;",
+                               "var running = false;",
+                               "function showing(nm){",
+                               "  if (top.location != location)",
+                               "    parent.rechts.location.href = l[nm];",
+                               "    else",
+                               "    {",
+                               "      rechts = window.open(l[nm], \"rechts\", "
+                               "\"location=yes,scrollbars=yes,toolbar=yes,resizable=yes\"); ",
+                               "      rechts.focus();",
+                               "    }",
+                               "}",
+                               "function nextpic() {",
+                               "  if (nr < l.length-1)",
+                               "    nr++;",
+                               "    else",
+                               "     nr=0;",
+                               "  showing(nr); }",
+                               "function prevpic() {",
+                               "  if (nr > 0)",
+                               "    nr--;",
+                               "    else",
+                               "      nr=l.length-1;",
+                               "      showing(nr); }",
+                               "function showpic() {",
+                               "  if (running) {",
+                               "    if (nr < l.length-1)",
+                               "      nr++;",
+                               "      else",
+                               "        nr=0;",
+                               "    showing(nr);",
+                               "    setTimeout('showpic()', " + s + ");",
+                               " }",
+                               "}",
+                               "function startshow(pic) {",
+                               "  running=true;",
+                               "  showing(pic);",
+                               "  nr = pic;",
+                               "  setTimeout('showpic()', " + s + ");",
+                               "}",
+                               "function stopshow() {",
+                               "  if (running==true)",
+                               "    running=false;",
+                               "      else",
+                               "      startshow(nr);",
+                               "}",
+                               "// -->",
+                               "</script>",
+                               "</HEAD>",
+                               BodyLine(ctx.config)});
     PageLines font;
     AddFontLines(font, ctx.config.ReportFontSize);
     font.resize(2);  // an empty line in place of the size: the head always has the same number of lines
     lines.insert(lines.end(), font.begin(), font.end());
     lines.push_back("<A HREF=\"../report.htm\" TARGET=\"links\">" +
-                    importDir.parent_path().filename().string() + "</A><BR><HR>");
-    lines.push_back("<B>" + importDir.filename().string() + "</B><BR>");
+                    EscapeHtml(importDir.parent_path().filename().string()) + "</A><BR><HR>");
+    lines.push_back("<B>" + EscapeHtml(importDir.filename().string()) + "</B><BR>");
     return lines;
 }
 
@@ -230,7 +244,11 @@ void WritePages(const std::vector<std::string>& pictures, const std::string& pag
             lines.push_back("l[" + std::to_string(i - first) + "] = \"" + PageAddress(pictures[i]) + "\";");
         AddTail(lines);
         const std::string file = pageDir + SlideshowPageName(number);
-        if (!SaveLines(file, lines)) ctx.Diagnose("slideshow: cannot write " + file);
+        // The old pages are gone by now: a file still there is a download of that name, kept.
+        if (FileExists(file))
+            ctx.Diagnose("slideshow: " + file + " is not a slideshow page of this program; left as it is");
+        else if (!SaveLines(file, lines))
+            ctx.Diagnose("slideshow: cannot write " + file);
     }
 }
 
@@ -240,8 +258,10 @@ void createSlideShow(const std::string& startPage, bool rebuildReport, bool spli
                      const ReportContext& ctx) {
     if (!FileExists(startPage)) return;
     const std::string pageDir = StripFileName(startPage);
-    for (const std::string& name : FindMatchingFiles(pageDir, "*"))
-        if (compareDateiname(pageDir + name, pageDir + "TramelSL*.htm")) DeleteFile(pageDir + name);
+    for (const std::string& name : FindMatchingFiles(pageDir, "*")) {
+        const std::string file = pageDir + name;
+        if (compareDateiname(file, pageDir + "TramelSL*.htm") && WrittenByTramel(file)) DeleteFile(file);
+    }
 
     const std::vector<std::string> pictures = FindPictures(startPage, pageDir, ctx);
     if (!pictures.empty()) WritePages(pictures, startPage, pageDir, splitPages, ctx);

@@ -24,5 +24,26 @@ TEST(ReportColours, ColourToTextIsUpperCaseHex) {
     EXPECT_EQ(ColorToHTML(HTMLToColor("#abcdef", "#000000")), "#ABCDEF");
 }
 
+// The pages get a colour whatever a .trc holds: the setting's own default in place of a text that is
+// not one.
+TEST(ReportColours, PagesGetEachSettingsColourOrItsDefault) {
+    using C = TConfiguration;
+    struct Case {
+        std::string C::*field;
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {&C::ColBack, "#abcdef", "#ABCDEF"},  {&C::ColBack, "\"><script>alert(1)</script>", "#001099"},
+        {&C::ColText, "white", "#FFFFFF"},    {&C::ColLink, "", "#99FF99"},
+        {&C::ColVLink, "#12 456", "#CCCCCC"}, {&C::ColALink, "FFCC00", "#FFCC00"},
+        {&C::ColALink, "#1099", "#001099"},
+    };
+    for (const Case& c : cases) {
+        TConfiguration config;
+        config.*c.field = c.text;
+        EXPECT_EQ(ReportColourText(config, c.field), c.written) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace tramel

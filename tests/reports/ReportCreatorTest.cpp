@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ReportBookkeeping.h"
+#include "pages/PermanentLinksFormat.h"
 #include "platform/Clock.h"
 #include "reports/ImportReports.h"
 #include "reports/PermanentReport.h"
@@ -94,6 +96,49 @@ TEST_F(ReportRun, AskingFirstCanBeCancelled) {
               "All downloads will be inspected now and added to the report.\r\n"
               "Depending on the number this may take several minutes!");
     EXPECT_FALSE(fs::exists(tmp.path() / "dl/all.htm"));
+}
+
+// "create all new" asks before anything is written: a "no" leaves the stale day page and the pending
+// lines as they were; a "yes" writes the lines, then rebuilds every page.
+TEST_F(ReportRun, TheCommandForAllFilesAsksBeforeTheListsAreWritten) {
+    AddImport("day1", "a", "http://h/a.html", "a.html");
+    tmp.Write("dl/day1/report.htm", "the day's page");
+    ReportBookkeeping pending;
+    pending.DeleteFilesList = {downloadDir + "day1/report.htm"};
+    pending.ReportLines = {"046000;\"../day1/a/a.html\";\"a\""};
+
+    prompter.answers = {mrCancel};
+    EXPECT_FALSE(RunReportCommand(true, pending, {}, ctx));
+    EXPECT_EQ(tmp.Read("dl/day1/report.htm"), "the day's page");
+    EXPECT_EQ(pending.DeleteFilesList.size(), 1u);
+    EXPECT_EQ(pending.ReportLines.size(), 1u);
+    EXPECT_EQ(prompter.asked.size(), 1u);
+
+    prompter.answers = {mrOk};
+    EXPECT_TRUE(RunReportCommand(true, pending, {}, ctx));
+    EXPECT_TRUE(pending.DeleteFilesList.empty());
+    EXPECT_TRUE(pending.ReportLines.empty());
+    EXPECT_NE(tmp.Read("dl/day1/report.htm").find("<A HREF=\"../day1/a/a.html\">a</A>"), std::string::npos);
+    EXPECT_EQ(prompter.asked.size(), 2u);  // asked once per command, not again by the run
+
+    EXPECT_TRUE(RunReportCommand(false, pending, {}, ctx));  // "show report" asks nothing
+    EXPECT_EQ(prompter.asked.size(), 2u);
+}
+
+// A permanent link's title is taken as typed, quotes and markup included: the report shows it as text.
+TEST_F(ReportRun, APermanentTitleIsShownAsTyped) {
+    config.CgiToHTML = false;
+    tmp.Write("dl/news/a.htm", "v0");
+    TPermanentLink link;
+    link.address = "http://h/a.htm";
+    link.title = "<script>alert(1)</script> & \"x\"";
+    link.pattern = downloadDir + "news/";
+    ASSERT_TRUE(reportcreator(false, downloadDir, true, {WritePermanentLink(link)}, ctx));
+    const std::string page = tmp.Read("dl/report.htm");
+    EXPECT_EQ(page.find("<script>alert"), std::string::npos);
+    EXPECT_NE(
+        page.find("<A HREF=\"news/a.htm\">&lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;x&quot;</A>"),
+        std::string::npos);
 }
 
 TEST_F(ReportRun, PermanentVersionsAreFoundAndNumberedByDay) {

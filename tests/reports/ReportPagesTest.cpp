@@ -52,6 +52,34 @@ TEST_F(ReportPages, AddressesCannotCarryMarkupIntoThePage) {
     EXPECT_EQ(tmp.Read("dl/day/report.htm").find("<script>"), std::string::npos);
 }
 
+// Titles come from logs that pages and users filled: they are shown as text, never run as markup.
+TEST_F(ReportPages, TitlesAndNamesAreShownAsText) {
+    tmp.Write("dl/<i>day/report.log", "046370;\"../<i>day/imp/a.htm\";\"<script>alert(1)</script> & x\"\r\n");
+    ASSERT_FALSE(generateHTMLreport(downloadDir + "<i>day/report.log", downloadDir, ctx).empty());
+    const std::vector<std::string> day = Lines("dl/<i>day/report.htm");
+    ASSERT_EQ(day.size(), 11u);
+    EXPECT_EQ(day[8], "<B>&lt;i&gt;day</B><BR><HR>");
+    EXPECT_EQ(day[9],
+              "<nobr><A HREF=\"../%3Ci%3Eday/imp/\">D</A> / <A HREF=\"../%3Ci%3Eday/imp/a.htm\">"
+              "&lt;script&gt;alert(1)&lt;/script&gt; &amp; x</A></nobr><BR>");
+
+    ctx.configFileName = tmp.dir() + "a<b>.trc";
+    ASSERT_TRUE(createImportListHTML(false, downloadDir, ctx));
+    const std::string list = tmp.Read("dl/report.htm");
+    EXPECT_NE(list.find("<A HREF=\"%3Ci%3Eday/report.htm\">&lt;i&gt;day</A>"), std::string::npos);
+    EXPECT_NE(list.find("<center>a&lt;b&gt;.trc</center>"), std::string::npos);
+    EXPECT_EQ(list.find("<b>"), std::string::npos);
+}
+
+// A colour text that is not a colour never reaches the body line.
+TEST_F(ReportPages, TheBodyLineWritesOnlyColours) {
+    config.ColBack = "\"><script>alert(1)</script>";
+    config.ColText = "#00ff00";
+    EXPECT_EQ(
+        BodyLine(config),
+        "<body text=\"#00FF00\" bgcolor=\"#001099\" link=\"#99FF99\" vlink=\"#CCCCCC\" alink=\"#FFCC33\">");
+}
+
 TEST_F(ReportPages, AnEmptyLogWritesNoPage) {
     tmp.Write("dl/day/report.log", "");
     EXPECT_EQ(generateHTMLreport(downloadDir + "day/report.log", downloadDir, ctx), "");

@@ -108,10 +108,14 @@ TEST_F(Slideshow, ThumbnailsScanBothDirectoriesAndDropThePictureDirectoryAgain) 
               std::vector<std::string>{"l[0] = \"index.html-links/big.jpg\";"});
 }
 
+// An old slideshow page as this program writes them: its head carries the generator line.
+constexpr const char* kOldSlideshowPage =
+    "<HTML><HEAD>\r\n<META name=\"GENERATOR\" content=\"MARQUIL's Tramel\">\r\n<TITLE>Slideshow</TITLE>\r\n";
+
 TEST_F(Slideshow, OldPagesAreReplacedAndAMissingStartPageTouchesNothing) {
     const std::string page = PageWithPictures(2);
-    tmp.Write("dl/day/imp/TramelSL-7.htm", "old");
-    tmp.Write("dl/day/imp/tramelsl-8.htm", "old");
+    tmp.Write("dl/day/imp/TramelSL-7.htm", kOldSlideshowPage);
+    tmp.Write("dl/day/imp/tramelsl-8.htm", kOldSlideshowPage);
     createSlideShow(page, false, true, ctx);
     EXPECT_FALSE(fs::exists(tmp.path() / "dl/day/imp/TramelSL-7.htm"));
     EXPECT_FALSE(fs::exists(tmp.path() / "dl/day/imp/tramelsl-8.htm"));
@@ -119,6 +123,66 @@ TEST_F(Slideshow, OldPagesAreReplacedAndAMissingStartPageTouchesNothing) {
 
     createSlideShow(downloadDir + "day/imp/missing.html", false, true, ctx);
     EXPECT_TRUE(fs::exists(tmp.path() / "dl/day/imp/TramelSL.htm"));
+}
+
+// Downloaded files named like slideshow pages are the user's: neither deleted nor written over.
+TEST_F(Slideshow, DownloadsNamedLikeSlideshowPagesAreKept) {
+    const std::string page = PageWithPictures(60);
+    const std::string downloaded = "<html><head><title>TramelSL</title></head>a page of the site</html>";
+    tmp.Write("dl/day/imp/TramelSL-1.htm", downloaded);
+    tmp.Write("dl/day/imp/TramelSL-2.htm", downloaded);
+    tmp.Write("dl/day/imp/TramelSL-3.htm", "");
+    createSlideShow(page, false, true, ctx);
+    EXPECT_EQ(tmp.Read("dl/day/imp/TramelSL-1.htm"), downloaded);
+    EXPECT_EQ(tmp.Read("dl/day/imp/TramelSL-2.htm"), downloaded);
+    EXPECT_TRUE(fs::exists(tmp.path() / "dl/day/imp/TramelSL-3.htm"));
+    EXPECT_EQ(Pictures(Page("TramelSL.htm")).size(), 50u);
+
+    // A start page of that name is the import itself.
+    tmp.Write("dl/day/own/TramelSL.htm-links/p.jpg", "jpg");
+    const std::string start = AddImport("day", "own", "http://h/TramelSL.htm", "TramelSL.htm",
+                                        "<a href=\"TramelSL.htm-links/p.jpg\">p</a>");
+    createSlideShow(start, false, true, ctx);
+    EXPECT_EQ(tmp.Read("dl/day/own/TramelSL.htm"), "<a href=\"TramelSL.htm-links/p.jpg\">p</a>");
+}
+
+// The start page's links are taken by the link rule, types included: with types chosen, a linked page
+// or text file is no picture; with none chosen every linked file stays.
+TEST_F(Slideshow, LinkedFilesFollowTheChosenTypes) {
+    tmp.Write("dl/day/imp/index.html-links/p.jpg", "jpg");
+    tmp.Write("dl/day/imp/index.html-links/next.html", "<html>next</html>");
+    tmp.Write("dl/day/imp/index.html-links/notes.txt", "txt");
+    const std::string page = AddImport("day", "imp", "http://h/index.html", "index.html",
+                                       "<a href=\"index.html-links/next.html\">n</a>"
+                                       "<a href=\"index.html-links/p.jpg\">p</a>"
+                                       "<a href=\"index.html-links/notes.txt\">t</a>");
+    struct Case {
+        const char* types;
+        std::vector<std::string> pictures;
+    } cases[] = {
+        {"*.jpg;*.gif", {"l[0] = \"index.html-links/p.jpg\";"}},
+        {"*.txt", {"l[0] = \"index.html-links/notes.txt\";"}},
+        {"",
+         {"l[0] = \"index.html-links/next.html\";", "l[1] = \"index.html-links/p.jpg\";",
+          "l[2] = \"index.html-links/notes.txt\";"}},
+    };
+    for (const Case& c : cases) {
+        config.SelectedPatterns = c.types;
+        createSlideShow(page, false, true, ctx);
+        EXPECT_EQ(Pictures(Page("TramelSL.htm")), c.pictures) << c.types;
+    }
+}
+
+// Names of the day and the import directory are shown as text.
+TEST_F(Slideshow, DirectoryNamesAreWrittenAsText) {
+    tmp.Write("dl/<b>day/a&b\"<i>/index.html-links/p.jpg", "jpg");
+    createSlideShow(AddImport("<b>day", "a&b\"<i>", "http://h/index.html", "index.html",
+                              "<a href=\"index.html-links/p.jpg\">p</a>"),
+                    false, true, ctx);
+    const auto page = Lines("dl/<b>day/a&b\"<i>/TramelSL.htm");
+    ASSERT_GT(page.size(), kHeadLines);
+    EXPECT_EQ(page[57], "<A HREF=\"../report.htm\" TARGET=\"links\">&lt;b&gt;day</A><BR><HR>");
+    EXPECT_EQ(page[58], "<B>a&amp;b&quot;&lt;i&gt;</B><BR>");
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "startup/windows/ReportCommands.h"
 
 #include <QCoreApplication>
-#include <filesystem>
 
 #include "engine/Diagnostics.h"
 #include "pages/BrowserThreads.h"
 #include "reports/BrowserReportOpener.h"
 #include "reports/ReportCreator.h"
-#include "reports/ReportLogs.h"
 #include "reports/ReportPages.h"
 #include "reports/windows/HeldKeys.h"
 #include "startup/DownloadEngine.h"
@@ -44,13 +42,7 @@ void ReportCommands::Run(bool all, bool show) {
     const ReportContext ctx =
         ReportContextFor(s_, windows_.Dialog(), keepAlive,
                          [this](const std::string& why) { engine_.DiagnosticLog().errormessage(why); });
-    try {
-        savereportlists(s_.reports, ctx);
-    } catch (const std::filesystem::filesystem_error& error) {
-        // The lines not written stay pending; the report is still made from what is on disk.
-        ctx.Diagnose(std::string("savereportlists : ") + error.what());
-    }
-    if (!reportcreator(all, s_.downloadDir, true, s_.permanent.lines, ctx, &windows_) || !show) return;
+    if (!RunReportCommand(all, s_.reports, s_.permanent.lines, ctx, &windows_) || !show) return;
     BrowserReportOpener opener(browser_);
     showreport(FrameIndexPath(s_.downloadDir, ctx), HeldReportKeys(), s_.config, opener, keepAlive);
 }

@@ -79,9 +79,7 @@ std::string TConfiguration::*ColourEditor::FieldOf(int which) const {
 }
 
 Rgb ColourEditor::ColourOf(int which) const {
-    static const TConfiguration kDefaults;
-    const auto field = FieldOf(which);
-    return HTMLToColor(config_->*field, kDefaults.*field);
+    return ReportColour(*config_, FieldOf(which));
 }
 
 void ColourEditor::Select(int which) {
