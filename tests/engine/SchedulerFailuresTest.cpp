@@ -9,6 +9,7 @@
 #include "SchedulerTestFixture.h"
 #include "engine/Diagnostics.h"
 #include "engine/FtpPeer.h"
+#include "support/CompressedBodies.h"
 #include "support/ScriptedServer.h"
 
 namespace tramel::test {
@@ -126,6 +127,8 @@ TEST_F(SchedulerFailuresTest, AnFtpServerThatStallsOrListsWithoutEndIsGivenUp) {
 // Whatever the length rule would say, an answer libcurl saw broken is a failure: with "SaveBroken" its
 // bytes stay for a later completion, but it is neither counted nor handed on as a page.
 TEST_F(SchedulerFailuresTest, AnAnswerThatDidNotArriveWholeIsNeverFinished) {
+    const std::string gzip = Compressed("<html><a href=x.htm>");
+    const std::string cutGzip = gzip.substr(0, gzip.size() - 8);  // without its trailer
     struct Case {
         const char* name;
         std::string answer;
@@ -142,6 +145,12 @@ TEST_F(SchedulerFailuresTest, AnAnswerThatDidNotArriveWholeIsNeverFinished) {
         {"compressed body that does not decode",
          Head("Content-Encoding: deflate\r\nContent-Length: 20\r\n") + std::string(20, 'g'), "unencoding",
          ""},
+        // Its length matches what was sent, and libcurl would find nothing wrong with it.
+        {"gzip page cut inside its stream",
+         Head("Content-Type: text/html\r\nContent-Encoding: gzip\r\nContent-Length: " +
+              std::to_string(cutGzip.size()) + "\r\n") +
+             cutGzip,
+         "stream is cut short", "<html><a href=x.htm>"},
     };
     for (bool saveBroken : {false, true}) {
         for (const Case& c : cases) {

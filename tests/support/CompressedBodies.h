@@ -1,7 +1,26 @@
 #pragma once
 // Small bodies as servers send them compressed: the text "Hello, compressed world! " twenty times
-// (500 bytes) compressed with gzip and with brotli.
+// (500 bytes) compressed with gzip and with brotli; and any text compressed with zlib.
+#include <zlib.h>
+
+#include <string>
+
 namespace tramel {
+
+// `bytes` compressed by zlib with `windowBits`: 16 + 15 gzip, 15 a zlib stream, -15 bare deflate data.
+inline std::string Compressed(const std::string& bytes, int windowBits = 16 + MAX_WBITS) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&z, bytes.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(packed.data());
+    z.avail_out = static_cast<uInt>(packed.size());
+    deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    return packed;
+}
 
 inline constexpr unsigned char kGzipped[] = {
 

@@ -97,11 +97,13 @@ void HttpClient::Start(HttpRequest request) {
     status_ = 0;
     reasonPhrase_.clear();
     encoded_ = framed_ = chunked_ = false;
+    codings_.clear();
+    decoder_.reset();
     announced_ = -1;
     location_.clear();
     rangeStart_.reset();
     retryAfter_.reset();
-    headersDue_ = locationDue_ = bodyFailed_ = false;
+    headersDue_ = locationDue_ = bodyFailed_ = decodeFailed_ = false;
     reported_ = 0;
     Configure(easy);
     Launch();
@@ -113,8 +115,10 @@ void HttpClient::Configure(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_2TLS});
     // A range counts bytes of the representation sent: of a compressed one they are not the document's,
-    // so a range asks for the document as it is (an answer compressed anyway is still decoded).
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, request_.range ? "identity" : "");
+    // so a range asks for the document as it is (an answer compressed anyway is still decoded). The body
+    // comes as it was sent and is decoded here, where a compressed stream that stops short is noticed.
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, request_.range ? "identity" : kAcceptedCodings);
+    curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     if (!request_.user.empty()) {
         curl_easy_setopt(easy, CURLOPT_HTTPAUTH, long{CURLAUTH_BASIC});
         curl_easy_setopt(easy, CURLOPT_USERNAME, request_.user.c_str());
@@ -163,13 +167,24 @@ void HttpClient::Configure(CURL* easy) {
 
 size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<HttpClient*>(self);
-    if (!client->Admit(client->body_->Size(), size * count)) return 0;
-    if (!client->body_->Append(std::string_view(data, size * count))) {
-        client->bodyFailed_ = true;
-        return 0;  // libcurl ends the request with a write error
-    }
+    const std::string_view piece(data, size * count);
+    // Refused, libcurl ends the request with a write error.
+    if (!(client->decoder_ ? client->Decode(piece) : client->Keep(piece))) return 0;
     client->RequestDelivery();
-    return size * count;
+    return piece.size();
+}
+
+bool HttpClient::Keep(std::string_view bytes) {
+    if (!Admit(body_->Size(), bytes.size())) return false;
+    if (body_->Append(bytes)) return true;
+    bodyFailed_ = true;
+    return false;
+}
+
+bool HttpClient::Decode(std::string_view coded) {
+    if (decoder_->Feed(coded, [this](std::string_view decoded) { return Keep(decoded); })) return true;
+    decodeFailed_ = !decoder_->Error().empty();  // else the body refused what was decoded
+    return false;
 }
 
 size_t HttpClient::OnHeader(char* data, size_t size, size_t count, void* self) {
@@ -184,6 +199,7 @@ void HttpClient::HeaderLine(std::string_view line) {
         std::size_t phrase = code == line.npos ? line.npos : line.find(' ', code + 1);
         reasonPhrase_ = phrase == line.npos ? "" : std::string(Trimmed(line.substr(phrase + 1)));
         encoded_ = chunked_ = false;
+        codings_.clear();
         location_.clear();
         rangeStart_.reset();
     } else if (IsField(line, "Transfer-Encoding")) {
@@ -196,8 +212,9 @@ void HttpClient::HeaderLine(std::string_view line) {
     } else if (IsField(line, "Location")) {
         location_ = Trimmed(line.substr(line.find(':') + 1));
     } else if (IsField(line, "Content-Encoding")) {
-        std::string_view coding = Trimmed(line.substr(line.find(':') + 1));
-        encoded_ = !coding.empty() && !StartsWithNoCase("identity", coding);
+        if (!codings_.empty()) codings_ += ", ";
+        codings_ += Trimmed(line.substr(line.find(':') + 1));
+        encoded_ = ContentDecoder::Encodes(codings_);
     } else if (Trimmed(line).empty() && status_ >= 200) {
         HeadersEnded();
     }
@@ -207,6 +224,7 @@ void HttpClient::HeadersEnded() {
     curl_off_t length = -1;
     curl_easy_getinfo(Easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     announced_ = encoded_ ? -1 : length;  // the length of an encoded body says nothing of the decoded one
+    if (encoded_) decoder_ = std::make_unique<ContentDecoder>(codings_);
     long version = 0;
     curl_easy_getinfo(Easy(), CURLINFO_HTTP_VERSION, &version);
     // libcurl fails a body that ends before its length, its last chunk or its HTTP/2 stream end.
@@ -256,10 +274,14 @@ void HttpClient::DeliverProgress() {
 
 void HttpClient::DeliverDone(CURLcode code, const std::string& reason) {
     HttpResult result;
-    result.completed = code == CURLE_OK;
+    // libcurl counts a body whole by its framing; a compressed stream must reach its own end as well.
+    const bool cutInStream = code == CURLE_OK && decoder_ && !decoder_->Finish();
+    result.completed = code == CURLE_OK && !cutInStream;
     result.statusCode = status_;
     if (result.completed) {
         result.reason = reasonPhrase_;
+    } else if (cutInStream || (code == CURLE_WRITE_ERROR && decodeFailed_)) {
+        result.reason = decoder_->Error();
     } else if (code == CURLE_WRITE_ERROR && bodyFailed_) {
         result.reason = "The received data cannot be stored: " + body_->Error();
     } else {

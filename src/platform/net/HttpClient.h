@@ -2,7 +2,8 @@
 // The asynchronous HTTP(S) client of a transfer slot. One request at a time; its events arrive on the
 // event loop in this order: headers, location change (for a redirect), data (any number of times), done.
 // Redirects are never followed here: the location is announced and the caller decides. Certificates are
-// verified; a body sent with a content encoding (gzip, br...) is delivered decoded.
+// verified; a body sent with a content encoding (gzip, deflate, br) is delivered decoded, and one whose
+// compressed stream stops short has not arrived whole.
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/net/ContentDecoder.h"
 #include "platform/net/CurlTransfer.h"
 #include "platform/net/SpooledBuffer.h"
 #include "platform/net/TransferLimits.h"
@@ -96,6 +98,9 @@ public:
 private:
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+    // Adds decoded bytes to the body; false when they pass the byte limit or cannot be stored.
+    bool Keep(std::string_view bytes);
+    bool Decode(std::string_view coded);
     void HeaderLine(std::string_view line);
     void HeadersEnded();
     void Configure(CURL* easy);
@@ -109,6 +114,8 @@ private:
     int status_ = 0;
     std::string reasonPhrase_;
     bool encoded_ = false;
+    std::string codings_;  // of the Content-Encoding lines
+    std::unique_ptr<ContentDecoder> decoder_;
     bool chunked_ = false;
     bool framed_ = false;  // the end of the body is known (length, chunks, HTTP/2), not a closed connection
     std::int64_t announced_ = -1;
@@ -119,6 +126,7 @@ private:
     bool locationDue_ = false;
     std::int64_t reported_ = 0;  // the received count of the last data event
     bool bodyFailed_ = false;
+    bool decodeFailed_ = false;
 };
 
 // The wait a Retry-After value asks for, in seconds from `now`: a number of seconds, or an HTTP date

@@ -7,6 +7,7 @@
 
 #include "platform/net/CurlMulti.h"
 #include "platform/net/HttpClient.h"
+#include "support/CompressedBodies.h"
 #include "support/EventLoop.h"
 #include "support/ScriptedServer.h"
 
@@ -111,6 +112,11 @@ TEST(HttpClientLimits, AnAnswerThatDidNotArriveWholeIsAFailure) {
         {"broken chunk size", Head("Transfer-Encoding: chunked\r\n") + "5\r\nhello\r\nzz\r\n", "chunk"},
         {"compressed body that does not decode",
          Head("Content-Encoding: deflate\r\nContent-Length: 20\r\n") + std::string(20, 'g'), "unencoding"},
+        // libcurl itself would take this for the whole document.
+        {"gzip body cut inside its stream, its length as sent",
+         Head("Content-Encoding: gzip\r\nContent-Length: 30\r\n") +
+             std::string(reinterpret_cast<const char*>(kGzipped), 30),
+         "stream is cut short"},
     };
     for (const Case& c : cases) {
         Server server({Server::Read(), Server::Send(c.answer)});
