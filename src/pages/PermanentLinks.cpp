@@ -137,7 +137,7 @@ std::vector<size_t> processpermanenttodolist1Click(const PermanentContext& conte
         // written by that run.
         if (context.lists.JoinsOnce(entry, WorkSource::PermanentLinks)) {
             context.reports.PermanentReportLines.push_back(
-                PermanentReportLine(entry.target, context.downloadDir, GetField(line, ";", "\"", 2), now));
+                PermanentReportLine(entry.target, context.downloadDir, ReadPermanentLink(line).title, now));
             context.lists.Queue(std::move(entry));
         }
         queued.push_back(index);

@@ -274,6 +274,17 @@ TEST_F(PermanentProcessing, ScriptTakesTheActiveLinesWithoutAsking) {
     EXPECT_TRUE(prompter.selectionTexts.empty());
 }
 
+// The permanent report names the version by its title as typed, quotes and separators included.
+TEST_F(PermanentProcessing, TheReportLineCarriesTheTitleAsTyped) {
+    TPermanentLink link = ReadPermanentLink(permanent.lines[0]);
+    link.title = "5\" floppy; \"disk\"";
+    permanent.lines = {WritePermanentLink(link)};
+    EXPECT_EQ(Process(PermanentSender::Script), std::vector<size_t>{0});
+    ASSERT_EQ(reports.PermanentReportLines.size(), 1u);
+    EXPECT_EQ(ReadReportLine(reports.PermanentReportLines[0]).title, link.title);
+    EXPECT_EQ(ReadReportLine(reports.PermanentReportLines[0]).path, "a.htm");
+}
+
 TEST_F(PermanentProcessing, EntriesCarryTheLoginInTheClear) {
     permanent.lines = {ProtectPermanentLogin("u:p|http://h/a.htm;;T;\"/d/\";0;1;0;;0;0;", secrets)};
     ASSERT_EQ(permanent.lines[0].find("u:p|"), std::string::npos);
