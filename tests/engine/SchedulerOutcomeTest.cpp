@@ -16,12 +16,18 @@ struct ScriptedEnd : SlotTransfer {
     bool inDone = false;
     bool startedInsideDone = false;
     bool endsByItself = true;  // else only when aborted
+    bool saving = false;       // its document is complete and on its way to the disk
     void Start(TDownload&) override {
         ++starts;
         startedInsideDone = startedInsideDone || inDone;
         if (endsByItself) end();
     }
     void Abort() override { end(); }
+    bool AbortToDefer() override {
+        if (saving) return false;
+        Abort();
+        return true;
+    }
     void end() {
         QTimer::singleShot(0, [this] {
             inDone = true;
@@ -61,6 +67,22 @@ TEST_F(SchedulerOutcomeTest, ARestartStartsOnlyAfterTheDoneEventOfTheTransferItR
     EXPECT_EQ(view.started, (std::vector<int>{1, 1}));
     EXPECT_EQ(view.runsEnded, 0);  // the restart is running: the run goes on
     EXPECT_EQ(scheduler->ConnectionsInUse(), 1);
+}
+
+// Closing with "&save" leaves a document that is complete and being saved to finish: put off, it would
+// be fetched again next time, into a numbered copy beside itself.
+TEST_F(SchedulerOutcomeTest, PuttingWorkOffLeavesADocumentBeingSavedToFinish) {
+    TransferOutcome whole;
+    whole.size = whole.length = 100;
+    ScriptedEnd& transfer = Scripted(false, whole);
+    transfer.saving = true;
+    lists.hold = true;
+    scheduler->AbortAllToDefer();
+    EXPECT_TRUE(lists.todolist.empty());
+    transfer.end();  // saved
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(lists.FinishedCount(), 1);
+    EXPECT_TRUE(lists.todolist.empty());
 }
 
 TEST_F(SchedulerOutcomeTest, FinishedWithoutSavingIsDecidedByTheTransferAndAppliedByTheScheduler) {
