@@ -11,6 +11,7 @@
 #include "engine/text/UrlHtml.h"
 #include "pages/FollowQueue.h"
 #include "pages/FrameSelection.h"
+#include "pages/ImportAddress.h"
 #include "pages/LinkExtraction.h"
 #include "pages/LinkRules.h"
 #include "pages/PageRewriter.h"
@@ -44,14 +45,9 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
     if (IsFrameset(*document)) {
         const std::string frame = getFrame(*document, url, context_.frames);
         if (frame == kFrameAborted) return false;
-        if (!frame.empty()) {
-            const std::string frameURL = getFullURL(frame, url);
-            const int frameLevel = PageLevel(*document, level) - 1;
-            if (IsLocalFrame(url, frameURL))
-                return takeLocalFrame(frameURL, localName, frameLevel, boxes, failure);
-            queueFrame(frameURL, url, localName, frameLevel);
-            return true;
-        }
+        if (!frame.empty())
+            return takeFrame(getFullURL(frame, url), url, localName, PageLevel(*document, level) - 1, boxes,
+                             failure);
     }
     const TConfiguration& config = context_.config;
     const int pageLevel = PageLevel(*document, level);
@@ -114,21 +110,34 @@ fs::path LinkFollower::savePage(std::string_view document, const std::string& ur
     return localFile.parent_path();
 }
 
-// The chosen frame of a frameset start page that lies on disk with no address on the net is the file beside
-// it: copied over the start page and processed in its place.
-bool LinkFollower::takeLocalFrame(const std::string& frameURL, const std::string& localName, int level,
-                                  const StartPageBoxes& boxes, std::string* failure) {
-    const fs::path target = LocalFileOf(localName, frameURL);
+// The chosen frame of a frameset start page takes the frameset's place. A file beside a frameset read from
+// the disk is copied and processed there (a "file:" address is not fetched); any other frame is queued. A
+// frame that cannot be loaded is refused with its reason.
+bool LinkFollower::takeFrame(const std::string& frameURL, const std::string& url,
+                             const std::string& localName, int level, const StartPageBoxes& boxes,
+                             std::string* failure) {
+    std::string why;
+    const std::optional<EnteredAddress> frame = EnterAddress(frameURL, context_.lang, why);
+    if (!frame) return refuseFrame("chosen frame not loaded: " + LineBreaksToSpaces(why), why, failure);
+    if (!IsLocalFrame(url, frame->url)) {
+        queueFrame(frame->login + frame->url, url, localName, level);
+        return true;
+    }
+    const fs::path target = LocalFileOf(localName, frame->url);
     std::string diagnostic;
-    const std::string message = CopyLocalFrame(frameURL, target, context_.lang, diagnostic);
-    if (message.empty())
-        return LoadLocalAndSaveLocal(target, frameURL, target.string(), level, boxes, failure);
+    const std::string message = CopyLocalFrame(frame->url, target, context_.lang, diagnostic);
+    if (!message.empty()) return refuseFrame(diagnostic, message, failure);
+    return LoadLocalAndSaveLocal(target, frame->url, target.string(), level, boxes, failure);
+}
+
+bool LinkFollower::refuseFrame(const std::string& diagnostic, const std::string& message,
+                               std::string* failure) {
     if (context_.errormessage) context_.errormessage(diagnostic);
     if (failure) *failure = message;
     return false;
 }
 
-// The chosen frame of a frameset start page takes the frameset's place: its document is saved under
+// A chosen frame on the net takes the frameset's place: its document is saved under
 // the start page's name and its links are followed from there.
 void LinkFollower::queueFrame(std::string frameURL, const std::string& url, const std::string& localName,
                               int level) {

@@ -54,8 +54,8 @@ public:
     // Processes the start page of an import that already lies on disk at `sourceFile`: the page of
     // `url`, to be saved as `localName` (a directory when it ends with the separator) with `level`
     // link levels below it. False when the file cannot be read, the frame choice was cancelled, or the
-    // chosen frame, a file beside a page read from the disk, could not be copied: then `failure` (when
-    // given) holds the message for the user.
+    // chosen frame cannot be loaded (an address that is not fetched, a file beside a page read from the
+    // disk that cannot be copied): then `failure` (when given) holds the message for the user.
     bool LoadLocalAndSaveLocal(const std::filesystem::path& sourceFile, const std::string& url,
                                std::string localName, int level, const StartPageBoxes& boxes,
                                std::string* failure = nullptr);
@@ -74,8 +74,10 @@ private:
                                    const std::string& mustContain, bool thumbnails, LinkTable& table,
                                    bool listed, SaveDone done = {});
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
-    bool takeLocalFrame(const std::string& frameURL, const std::string& localName, int level,
-                        const StartPageBoxes& boxes, std::string* failure);
+    bool takeFrame(const std::string& frameURL, const std::string& url, const std::string& localName,
+                   int level, const StartPageBoxes& boxes, std::string* failure);
+    // Keeps `diagnostic` for the log and `message` for the user (in `failure`, when given); false.
+    bool refuseFrame(const std::string& diagnostic, const std::string& message, std::string* failure);
     // Saves the document `bytes` as `file`; `listed`: the report pages are told of it once it is saved.
     // A failure goes to the diagnostic log, and to `done` with the outcome.
     void save(const std::filesystem::path& file, std::string bytes, bool listed, SaveDone done = {});

@@ -215,6 +215,12 @@ TEST(Import, AFrameChosenFromALocalFramesetIsFetchedFromItsAddressOrCopiedFromTh
     ASSERT_EQ(rig.prompter.asked.size(), 2u);
     EXPECT_EQ(rig.prompter.asked[1].text,
               CopyFailedText((page.parent_path() / "gone.html").string(), local, 'e'));
+
+    rig.frameAnswer = "http:///a.html";  // a frame on no server
+    rig.import().getallClick(true);
+    ASSERT_EQ(rig.prompter.asked.size(), 4u);
+    EXPECT_EQ(rig.prompter.asked[3].text,
+              AddressNotImportedText("http:///a.html", kAddressWithoutServer, 'e'));
     EXPECT_TRUE(rig.lists.liste.empty());
 }
 
