@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "config/Configuration.h"
 #include "engine/HttpRequestPlan.h"
@@ -69,7 +70,8 @@ HttpRequest NetLoader::firstRequest(const std::string& url, const std::string& r
 // (never posted), only http, https and ftp are followed, and a chain that does not end is given up.
 // Only a complete answer with a 2xx status counts as loaded.
 NetLoader::Result NetLoader::run(const std::string& url, const std::string& referer,
-                                 const std::string& caption, bool showWindow, const std::string& agent) {
+                                 const std::string& caption, bool showWindow, const std::string& agent,
+                                 std::uint64_t maxBytes) {
     HttpClient client(multi_);
     Result result;
     result.shownAddress = url.substr(LoginPrefixEnd(url));
@@ -77,6 +79,7 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     const auto forget = qScopeGuard([this] { abortRunning_ = nullptr; });
     if (showWindow) openWindow(caption, result.shownAddress, [this] { Cancel(); });
     HttpRequest request = firstRequest(url, referer, agent);
+    request.limits.maxBytes = std::min(request.limits.maxBytes, maxBytes);
     std::vector<std::string> chain{url};
     while (true) {
         QEventLoop loop;
@@ -194,14 +197,15 @@ bool NetLoader::loadFileFromNet(const std::string& url, const std::string& refer
 }
 
 std::optional<std::string> NetLoader::loadStreamFromNet(const std::string& url, const std::string& referer,
-                                                        const std::string& caption) {
+                                                        const std::string& caption, std::uint64_t maxBytes) {
     busy_ = true;
     bool showWindow = !caption.empty();
-    Result result = run(url, referer, caption, showWindow, kStreamAgent);
+    Result result = run(url, referer, caption, showWindow, kStreamAgent, maxBytes);
     if (!result.ftpRedirect.empty())
         result.reason = "redirect to ftp, which is not loaded here: " + result.ftpRedirect;
     window_.Close();
     busy_ = false;
+    streamFailure_ = result.ok ? std::string() : result.reason;
     if (result.ok) return result.body->ReadAll();
     if (showWindow && result.reason != kAbortedReason)
         prompter_.MessageDialog(

@@ -2,6 +2,7 @@
 // The single-file loader for one-off downloads outside the work lists (a skin, the online message):
 // it waits for its one request while the event loop keeps running, and shows its progress in the
 // load window.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,21 +41,27 @@ public:
     bool loadFileFromNet(const std::string& url, const std::string& referer, const std::string& caption,
                          const std::string& path);
     // Loads an http(s) address into memory (an address with "??" is posted); the window and a failure
-    // message appear only when a caption is given.
+    // message appear only when a caption is given. An answer larger than `maxBytes` (or than the
+    // configured document cap) is refused.
     std::optional<std::string> loadStreamFromNet(const std::string& url, const std::string& referer,
-                                                 const std::string& caption);
+                                                 const std::string& caption,
+                                                 std::uint64_t maxBytes = UINT64_MAX);
     // While loadStreamFromNet runs (the online message does not start meanwhile).
     bool Busy() const { return busy_; }
+    // Why the last loadStreamFromNet brought nothing (for the log of a download without a window).
+    const std::string& StreamFailure() const { return streamFailure_; }
     // Ends the running download, as the load window's cancel button does; nothing is said to the user.
     // Every download also ends by itself on the configured limits.
     void Cancel();
+    // The language of the messages from now on.
+    void SetLanguage(char lang) { lang_ = lang; }
 
 private:
     struct Result;
     HttpRequest firstRequest(const std::string& url, const std::string& referer,
                              const std::string& agent) const;
     Result run(const std::string& url, const std::string& referer, const std::string& caption,
-               bool showWindow, const std::string& agent);
+               bool showWindow, const std::string& agent, std::uint64_t maxBytes = UINT64_MAX);
     Result receiveFtp(const std::string& url, const std::string& caption, const std::string& path);
     void openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel);
     void showProgress(int64_t received, int64_t size);
@@ -66,6 +73,7 @@ private:
     char lang_;
     FtpSettings ftpSettings_;
     bool busy_ = false;
+    std::string streamFailure_;
     std::function<void()> abortRunning_;  // while a download runs
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Logins.h"
+#include "engine/NetLoader.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
@@ -79,6 +80,15 @@ fs::path DiagnosticsLogOf(const Session& session, const EngineSurroundings& surr
     return fs::path(session.downloadDir) / "diagnostics.log";
 }
 
+// The single-file loader of a run without windows shows its progress nowhere.
+class NoLoadWindow : public LoadWindow {
+public:
+    void Open(const std::string&, const std::string&, std::function<void()>) override {}
+    void SetStatus(const std::string&) override {}
+    void SetProgress(int) override {}
+    void Close() override {}
+};
+
 Cache& LoadedCache(Session& session) {
     if (!session.cache) throw std::logic_error("the engine is built before the cache list is loaded");
     return *session.cache;
@@ -107,6 +117,10 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
         session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *saver_, *watch_,
         surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
         session_.downloadDir, session_.ConfigName(), surroundings_.caFile});
+    if (!surroundings_.loadWindow) noLoadWindow_ = std::make_unique<NoLoadWindow>();
+    loader_ = std::make_unique<NetLoader>(
+        *multi_, session_.config, surroundings_.loadWindow ? *surroundings_.loadWindow : *noLoadWindow_,
+        surroundings_.prompter, session_.language);
 }
 
 DownloadEngine::~DownloadEngine() = default;
@@ -137,6 +151,7 @@ void DownloadEngine::FinishWriting() {
 void DownloadEngine::SettingsChanged() {
     scheduler_->SetLanguage(session_.language);
     follower_->SetLanguage(session_.language);
+    loader_->SetLanguage(session_.language);
     if (std::clamp(session_.config.Connections, 1, Scheduler::kSlots) != scheduler_->Limit())
         scheduler_->ConnectionsSpinEditChange(session_.config.Connections);
 }

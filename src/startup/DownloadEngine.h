@@ -18,8 +18,10 @@ class CurlMulti;
 class Diagnostics;
 class FrameChooser;
 class LinkFollower;
+class LoadWindow;
 class LoginAsker;
 class Logins;
+class NetLoader;
 class Prompter;
 class RunEndActions;
 class Scheduler;
@@ -37,7 +39,8 @@ struct EngineSurroundings {
     std::function<void()> startOnlineCheck{};                     // unset: no online message
     // Where the texts of `errormessage` are kept. Unset: the download directory's "diagnostics.log".
     std::filesystem::path diagnosticsLog{};
-    std::string caFile{};  // certificates trusted instead of the system's (see HttpRequest)
+    std::string caFile{};              // certificates trusted instead of the system's (see HttpRequest)
+    LoadWindow* loadWindow = nullptr;  // what shows the single-file loader's progress; unset: nothing does
 };
 
 class DownloadEngine {
@@ -68,6 +71,8 @@ public:
     LinkFollower& Following() { return *follower_; }
     Logins& SiteLogins() { return *logins_; }
     Diagnostics& DiagnosticLog() { return *diagnostics_; }
+    // The one single-file loader of the program (skins, the online message): one busy flag for all.
+    NetLoader& SingleFileLoader() { return *loader_; }
 
 private:
     class RunWatch;
@@ -84,6 +89,8 @@ private:
     std::unique_ptr<TransferHooks> hooks_;
     std::unique_ptr<RunWatch> watch_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<LoadWindow> noLoadWindow_;  // when the surroundings give none
+    std::unique_ptr<NetLoader> loader_;
 };
 
 }  // namespace tramel
