@@ -28,7 +28,11 @@ bool Browser::BrowserOpenHTML(const std::string& address) {
     BrowserLink link(hooks(), context_.limits);
     setUp(link);
     link.addressToOpen = address;
-    return link.OpenURL(address);
+    startFailed_ = false;
+    if (link.OpenURL(address)) return true;
+    // A setting that names no program that runs (a typo) is told like a missing one, not passed over.
+    if (startFailed_) noBrowser(kSelectValidBrowser, MsgKind::Confirmation);
+    return false;
 }
 
 void Browser::startNewBrowser(const std::string& address) {
@@ -73,7 +77,11 @@ BrowserLinkHooks Browser::hooks() {
         }
     };
     hooks.diagnostic = [this](const std::string& why) { note(why); };
-    hooks.start = context_.start;
+    hooks.start = [this](const std::vector<std::string>& arguments, std::string& why) {
+        const bool started = context_.start(arguments, why);
+        startFailed_ = startFailed_ || !started;
+        return started;
+    };
     return hooks;
 }
 

@@ -61,6 +61,7 @@ private:
     void note(const std::string& why) const;
 
     BrowserContext context_;
+    bool startFailed_ = false;  // the browser program could not be started during the current call
 };
 
 }  // namespace tramel

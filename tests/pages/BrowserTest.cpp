@@ -203,6 +203,21 @@ TEST(Browser, WithoutAProgramTheUserIsToldInHisLanguage) {
     EXPECT_FALSE(rig.notes.empty());
 }
 
+// A typo in the browser setting: opening a page in the running browser starts nothing, and says so.
+TEST(Browser, ABrowserThatCannotBeStartedIsTold) {
+    for (char lang : {'e', 'g'}) {
+        BrowserRig rig(lang);
+        rig.startWorks = false;
+        EXPECT_FALSE(rig.browser().BrowserOpenHTML("http://a/"));
+        EXPECT_EQ(rig.started.size(), 1u);
+        EXPECT_EQ(rig.prompter.Texts(), std::vector<std::string>{std::string(kSelectValidBrowser.In(lang))});
+        EXPECT_EQ(rig.browserSettingShown, 1);
+    }
+    BrowserRig rig;  // started, but the browser does not answer: nothing to tell
+    EXPECT_FALSE(rig.browser().BrowserOpenHTML("http://a/"));
+    EXPECT_TRUE(rig.prompter.asked.empty());
+}
+
 TEST(Browser, NoBrowserIsStartedForAddressesOfOtherKinds) {
     BrowserRig rig;
     rig.associated = "assoc";
