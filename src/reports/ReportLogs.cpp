@@ -12,6 +12,7 @@
 #include "reports/GroupLogs.h"
 #include "reports/PermanentReport.h"
 #include "reports/ReportFiles.h"
+#include "reports/ReportPages.h"
 
 namespace tramel {
 
@@ -27,7 +28,9 @@ void AppendLines(const fs::path& log, const std::vector<std::string>& lines) {
 }
 
 void DeleteStalePages(ReportBookkeeping& reports) {
-    for (const std::string& file : reports.DeleteFilesList) DeleteFile(file);
+    // Only the program's own pages: a download may bear the name of one (a start page "TramelSL.htm").
+    for (const std::string& file : reports.DeleteFilesList)
+        if (WrittenByTramel(file)) DeleteFile(file);
     reports.DeleteFilesList.clear();
     reports.NotedDirectories.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "config/ReportColours.h"
 #include "engine/LocalFiles.h"
@@ -194,6 +195,15 @@ std::string PageAddress(std::string_view address) {
 
 PageLines HeadLines() {
     return {"<HTML><HEAD>", "<META name=\"GENERATOR\" content=\"MARQUIL's Tramel\">"};
+}
+
+bool WrittenByTramel(const std::string& file) {
+    std::string head;
+    for (const std::string& line : HeadLines()) head += line + "\r\n";
+    std::ifstream in(file, std::ios::binary);
+    std::string start(head.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    return in.gcount() == static_cast<std::streamsize>(head.size()) && start == head;
 }
 
 std::string BodyLine(const TConfiguration& config) {

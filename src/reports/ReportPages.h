@@ -22,6 +22,9 @@ std::string PageAddress(std::string_view address);
 // The head lines H, the body line B (the configuration's colours) and the font lines F.
 PageLines HeadLines();
 std::string BodyLine(const TConfiguration& config);
+// Whether `file` begins with the head lines H, as every page this program writes does: a download that
+// happens to bear the name of a report or slideshow page is not one of them.
+bool WrittenByTramel(const std::string& file);
 void AddFontLines(PageLines& lines, int fontSize);
 // The configurations link C: `opening` with [[u]] replaced, the word, `closing`.
 void AddConfigurationsLink(PageLines& lines, const ReportContext& ctx, std::string_view opening,

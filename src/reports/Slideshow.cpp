@@ -1,7 +1,6 @@
 #include "reports/Slideshow.h"
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/UrlNames.h"
@@ -26,17 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kScanDepth = 10;
-
-// Whether `file` begins with the head lines of the program's own pages (their generator line): a
-// download that happens to be named like a slideshow page is not one.
-bool WrittenByTramel(const std::string& file) {
-    std::string head;
-    for (const std::string& line : HeadLines()) head += line + "\r\n";
-    std::ifstream in(file, std::ios::binary);
-    std::string start(head.size(), '\0');
-    in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    return in.gcount() == static_cast<std::streamsize>(head.size()) && start == head;
-}
 
 // The entries of `list` containing `mustNot` (when given) or not containing `must` (when given) removed.
 void getOnlyLinks(std::vector<std::string>& list, std::string_view must, std::string_view mustNot) {

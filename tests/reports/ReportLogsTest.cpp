@@ -57,11 +57,18 @@ TEST_F(ReportLogs, PermanentLinesBesideAnImportListGoToTheirOwnPage) {
     EXPECT_NE(tmp.Read("p-report.htm").find("<A HREF=\"perm/arrived.htm\">a</A>"), std::string::npos);
 }
 
+// Stale pages are the program's own (their head names it); a download of that name stays.
 TEST_F(ReportLogs, StalePagesAreDeletedAndMissingOnesIgnored) {
-    const fs::path page = tmp.Write("day/report.htm", "old report");
-    reports.DeleteFilesList = {page.string(), (tmp.path() / "gone.htm").string()};
+    const std::string head = "<HTML><HEAD>\r\n<META name=\"GENERATOR\" content=\"MARQUIL's Tramel\">\r\n";
+    const fs::path page = tmp.Write("day/report.htm", head + "<TITLE>Report</TITLE></HEAD>\r\n");
+    const fs::path slideshow = tmp.Write("day/imp/TramelSL.htm", head);
+    const fs::path startPage = tmp.Write("day/site/TramelSL.htm", "<html>the imported start page</html>");
+    reports.DeleteFilesList = {page.string(), slideshow.string(), startPage.string(),
+                               (tmp.path() / "gone.htm").string()};
     Flush();
     EXPECT_FALSE(fs::exists(page));
+    EXPECT_FALSE(fs::exists(slideshow));
+    EXPECT_EQ(tmp.Read("day/site/TramelSL.htm"), "<html>the imported start page</html>");
     EXPECT_TRUE(reports.DeleteFilesList.empty());
 }
 
