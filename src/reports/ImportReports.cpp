@@ -74,12 +74,12 @@ std::string ResultLine(const std::string& rel, const std::vector<std::string>& l
 }
 
 // The directory's scanned lines replace its appended log, and its page is made from them; a directory
-// without imports loses both.
+// without imports loses both (a "report.htm" the program did not write is a download and stays).
 void WriteDirectoryPage(const std::string& sub, const std::string& root,
                         const std::vector<std::string>& lines, const ReportContext& ctx) {
     if (lines.empty()) {
         DeleteFile(sub + "report.log");
-        DeleteFile(sub + "report.htm");
+        if (WrittenByTramel(sub + "report.htm")) DeleteFile(sub + "report.htm");
     } else if (SaveLines(sub + "report.log", lines)) {
         generateHTMLreport(sub + "report.log", root, ctx);
     } else {

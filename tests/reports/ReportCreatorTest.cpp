@@ -28,7 +28,10 @@ TEST_F(ReportRun, TheScanRebuildsEachDaysLogFromItsImportsNewestFirst) {
     Age("dl/day1/script", 100);
     Age("dl/day1", 60);
     tmp.Write("dl/empty-day/nothing.txt", "");
-    tmp.Write("dl/empty-day/report.htm", "stale");
+    tmp.Write("dl/empty-day/report.htm",
+              "<HTML><HEAD>\r\n<META name=\"GENERATOR\" content=\"MARQUIL's "
+              "Tramel\">\r\n<TITLE>Report</TITLE>\r\n");
+    tmp.Write("dl/site/report.htm", "a page of the site, saved without a date directory");
 
     const std::vector<std::string> dirs = CreateImportReports(downloadDir, ImportReportRun{}, ctx);
     EXPECT_EQ(dirs, (std::vector<std::string>{"day2", "day1"}));
@@ -39,6 +42,7 @@ TEST_F(ReportRun, TheScanRebuildsEachDaysLogFromItsImportsNewestFirst) {
                                            }));
     EXPECT_TRUE(fs::exists(tmp.path() / "dl/day1/report.htm"));
     EXPECT_FALSE(fs::exists(tmp.path() / "dl/empty-day/report.htm"));
+    EXPECT_TRUE(fs::exists(tmp.path() / "dl/site/report.htm"));
     EXPECT_EQ(prompter.progressPosition, 100);
 }
 
