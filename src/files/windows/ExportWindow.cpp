@@ -1,9 +1,12 @@
 #include "files/windows/ExportWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +15,14 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "engine/DisplayFormat.h"
+#include "files/ExportDestination.h"
+#include "files/ExportSelection.h"
+#include "files/FileTexts.h"
+#include "files/windows/EntryTreeView.h"
+#include "platform/Paths.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/NamedControls.h"
 
@@ -20,7 +30,7 @@ namespace tramel {
 
 namespace {
 
-QTreeWidget* EntryTree(QWidget* parent, const char* name) {
+QTreeWidget* EntryTreeControl(QWidget* parent, const char* name) {
     auto* tree = Named(new QTreeWidget(parent), name);
     tree->setHeaderHidden(true);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -54,7 +64,19 @@ void TreeMenu(QWidget* owner) {
     AddNamedAction(menu, "help1");
 }
 
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 }  // namespace
+
+struct TExportForm::State {
+    explicit State(ExportWindowContext c) : context(std::move(c)) {}
+    ExportWindowContext context;
+    std::string destination;
+    bool destinationChecked = false;
+    bool pickMode = false;
+};
 
 TExportForm::TExportForm(QWidget* parent) : QWidget(parent) {
     setObjectName("ExportForm");
@@ -67,7 +89,7 @@ TExportForm::TExportForm(QWidget* parent) : QWidget(parent) {
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(Named(new QLabel(left), "Label4"));
-    leftLayout->addWidget(EntryTree(left, "TreeView1"));
+    leftLayout->addWidget(EntryTreeControl(left, "TreeView1"));
 
     auto* middle = new QWidget(splitter);
     auto* middleLayout = new QVBoxLayout(middle);
@@ -92,7 +114,7 @@ TExportForm::TExportForm(QWidget* parent) : QWidget(parent) {
     choose->setFixedWidth(28);
     choose->hide();  // offered once a destination is to be chosen
     rightLayout->addWidget(choose, 0, 1);
-    rightLayout->addWidget(EntryTree(right, "TreeView2"), 1, 0, 1, 2);
+    rightLayout->addWidget(EntryTreeControl(right, "TreeView2"), 1, 0, 1, 2);
     rightLayout->addWidget(Named(new QCheckBox(right), "InternMoveCheckBox"), 2, 0, 1, 2);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(2, 1);
@@ -116,6 +138,243 @@ TExportForm::TExportForm(QWidget* parent) : QWidget(parent) {
 
     TreeMenu(this);
     ApplyTexts(this, TextSet::BuiltIn);
+}
+
+TExportForm::~TExportForm() = default;
+
+QTreeWidget* TExportForm::Tree(const char* name) const {
+    return findChild<QTreeWidget*>(name);
+}
+
+void TExportForm::Bind(ExportWindowContext context) {
+    state_ = std::make_unique<State>(std::move(context));
+    state_->context.hooks.setWindowEnabled = [this](bool on) { setEnabled(on); };
+    state_->context.hooks.chooseDestination = [this] { DirectorySelect(); };
+    connect(findChild<QPushButton*>("SpeedButton1"), &QPushButton::clicked, this,
+            [this] { SpeedButton1Click(); });
+    connect(findChild<QPushButton*>("SpeedButton2"), &QPushButton::clicked, this,
+            [this] { SpeedButton2Click(); });
+    connect(findChild<QPushButton*>("WeiterButton"), &QPushButton::clicked, this,
+            [this] { WeiterButtonClick(); });
+    connect(findChild<QPushButton*>("Button2"), &QPushButton::clicked, this, &QWidget::close);
+    connect(findChild<QPushButton*>("DirectoryselectButton"), &QPushButton::clicked, this,
+            [this] { DirectorySelect(); });
+    for (QRadioButton* item : findChild<QGroupBox*>("ActionGroup")->findChildren<QRadioButton*>())
+        connect(item, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) ActionChanged();
+        });
+    auto* edit = findChild<QLineEdit*>("DirectoryEdit");
+    connect(edit, &QLineEdit::textEdited, this, [this] { state_->destinationChecked = false; });
+    connect(edit, &QLineEdit::editingFinished, this, [this] { DestinationTyped(); });
+    connect(findChild<QCheckBox*>("InternMoveCheckBox"), &QCheckBox::clicked, this,
+            [this](bool on) { InternalToggled(on); });
+    QTreeWidget* available = Tree("TreeView1");
+    connect(available, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (item->parent()) SpeedButton1Click();
+    });
+    connect(available, &QTreeWidget::itemClicked, this, [this] {
+        if (state_->pickMode) PickFromTree();
+    });
+    available->installEventFilter(this);
+    Tree("TreeView2")->installEventFilter(this);
+}
+
+void TExportForm::ShowEntries() {
+    ShowEntryTree(*Tree("TreeView1"), state_->context.selection.Available());
+    ShowEntryTree(*Tree("TreeView2"), state_->context.selection.Selected());
+    ShowSize();
+}
+
+void TExportForm::SetLanguage() {
+    aktualisieren();
+}
+
+ExportAction TExportForm::Action() const {
+    const QList<QRadioButton*> items = findChild<QGroupBox*>("ActionGroup")->findChildren<QRadioButton*>();
+    if (items.size() == 3 && items[1]->isChecked()) return ExportAction::Move;
+    if (items.size() == 3 && items[2]->isChecked()) return ExportAction::Delete;
+    return ExportAction::Copy;
+}
+
+void TExportForm::ActionChanged() {
+    const bool del = Action() == ExportAction::Delete;
+    if (!del && state_->destination.empty() && isVisible()) DirectorySelect();
+    findChild<QCheckBox*>("InternMoveCheckBox")->setEnabled(!del);
+    aktualisieren();
+}
+
+void TExportForm::aktualisieren() {
+    if (!state_) return;
+    auto* edit = findChild<QLineEdit*>("DirectoryEdit");
+    const char lang = state_->context.lang;
+    const bool del = Action() == ExportAction::Delete;
+    findChild<QLabel*>("DiskFreeLabel")->setText(del ? "-" : Q(DiskFreeText(state_->destination, lang)));
+    edit->setReadOnly(del);
+    edit->setBackgroundRole(del ? QPalette::Button : QPalette::Base);
+    edit->setAutoFillBackground(true);
+    findChild<QPushButton*>("DirectoryselectButton")->setVisible(!del);
+    if (del) state_->destinationChecked = true;
+    edit->setText(del ? Q(std::string(kEntriesToDelete.In(lang))) : Q(state_->destination));
+}
+
+void TExportForm::Message(const std::string& text, MsgKind kind) {
+    state_->context.prompter.MessageDialog(text, kind, state_->context.lang, mbOK);
+}
+
+void TExportForm::DirectorySelect() {
+    const char lang = state_->context.lang;
+    const auto choose = [this, lang]() -> std::string {
+        const QString dir = QFileDialog::getExistingDirectory(
+            this, Q(std::string(kDestinationPrompt.In(lang))), Q(state_->destination));
+        return dir.isEmpty() ? std::string() : WithSeparator(dir.toStdString());
+    };
+    const std::string chosen = choose();
+    if (chosen.empty()) return;
+    const std::string accepted = CheckTargetDir(chosen, true, state_->context.prompter, lang, choose);
+    if (accepted.empty()) return;
+    state_->destination = accepted;
+    aktualisieren();
+    state_->destinationChecked = true;
+}
+
+void TExportForm::DestinationTyped() {
+    if (state_->destinationChecked) return;
+    const std::string typed = findChild<QLineEdit*>("DirectoryEdit")->text().toStdString();
+    const std::string dir = state_->pickMode ? state_->context.downloadDir + typed : typed;
+    const std::string accepted =
+        CheckTargetDir(dir, false, state_->context.prompter, state_->context.lang, {});
+    if (!accepted.empty()) {
+        if (state_->pickMode) {
+            state_->pickMode = false;
+            unsetCursor();
+            state_->context.selection.Available().Remove({typed, ""});
+            ShowEntries();
+        }
+        state_->destination = accepted;
+    } else {
+        findChild<QLineEdit*>("DirectoryEdit")->setFocus();
+    }
+    aktualisieren();
+    state_->destinationChecked = true;
+}
+
+void TExportForm::InternalToggled(bool on) {
+    auto* box = findChild<QCheckBox*>("InternMoveCheckBox");
+    const char lang = state_->context.lang;
+    state_->destination.clear();
+    state_->pickMode = false;
+    unsetCursor();
+    if (on && !state_->context.selection.Selected().Empty()) {
+        Message(std::string(kSelectionNotEmpty.In(lang)), MsgKind::Information);
+        box->setChecked(false);
+    } else if (on) {
+        Message(std::string(kPickInternal.In(lang)), MsgKind::Confirmation);
+        state_->pickMode = true;
+        setCursor(Qt::PointingHandCursor);
+    }
+    aktualisieren();
+}
+
+void TExportForm::PickFromTree() {
+    const std::optional<EntryRef> node = SelectedEntry(*Tree("TreeView1"));
+    const char lang = state_->context.lang;
+    state_->pickMode = false;
+    unsetCursor();
+    if (node && node->IsRoot() && !node->IsPermanent()) {
+        state_->destination = WithSeparator(state_->context.downloadDir + node->root);
+        Message(PickedDirectoryMessage(node->root, lang), MsgKind::Information);
+        state_->context.selection.Available().Remove(*node);
+        ShowEntries();
+    } else {
+        state_->destination.clear();
+        findChild<QCheckBox*>("InternMoveCheckBox")->setChecked(false);
+        Message(std::string(kPickedInvalid.In(lang)), MsgKind::Information);
+    }
+    state_->destinationChecked = true;
+    aktualisieren();
+}
+
+void TExportForm::SpeedButton1Click() {
+    const std::optional<EntryRef> node = SelectedEntry(*Tree("TreeView1"));
+    if (!node) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool internal = findChild<QCheckBox*>("InternMoveCheckBox")->isChecked();
+    const auto result = state_->context.selection.Add(*node, Action(), internal);
+    QApplication::restoreOverrideCursor();
+    if (result == ExportSelection::AddResult::PermanentRefused)
+        return Message(std::string(kPermanentNotInternal.In(state_->context.lang)), MsgKind::Error);
+    ShowEntries();
+}
+
+void TExportForm::SpeedButton2Click() {
+    const std::optional<EntryRef> node = SelectedEntry(*Tree("TreeView2"));
+    if (!node) return;
+    state_->context.selection.Remove(*node);
+    ShowEntries();
+}
+
+void TExportForm::WeiterButtonClick() {
+    const ExportRun run{Action(), state_->destination,
+                        findChild<QCheckBox*>("InternMoveCheckBox")->isChecked()};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    findChild<QPushButton*>("WeiterButton")->setEnabled(false);
+    const ExportOutcome outcome =
+        tramel::WeiterButtonClick(state_->context.selection, run, state_->context.prompter,
+                                  state_->context.lang, state_->context.hooks);
+    QApplication::restoreOverrideCursor();
+    ShowEntries();
+    if (outcome == ExportOutcome::Done) aktualisieren();
+}
+
+void TExportForm::ShowSize() {
+    const ExportSelection& selection = state_->context.selection;
+    findChild<QLabel*>("GroesseLabel")->setText(Q(shortInttostr(selection.Size()) + "Bytes"));
+    findChild<QPushButton*>("WeiterButton")->setEnabled(!selection.Selected().Empty());
+}
+
+void TExportForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!state_) return;
+    findChild<QLabel*>("GroesseLabel")->setText("0 Bytes");
+    aktualisieren();
+}
+
+void TExportForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    unsetCursor();
+    if (state_) state_->pickMode = false;
+    findChild<QCheckBox*>("InternMoveCheckBox")->setChecked(false);
+    emit closed();
+}
+
+void TExportForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    auto* splitter = findChild<QSplitter*>("Splitter1");
+    const int half = std::max(0, width() / 2 - 18);
+    splitter->setSizes({half, 40, std::max(0, splitter->width() - half - 40)});
+}
+
+// Keys of the trees: Right on an available import and Delete on a selected entry move it, Tab goes to
+// the other tree.
+bool TExportForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool available = watched == Tree("TreeView1");
+    if (key == Qt::Key_Tab) {
+        Tree(available ? "TreeView2" : "TreeView1")->setFocus();
+        return true;
+    }
+    if (available && key == Qt::Key_Right) {
+        const std::optional<EntryRef> node = SelectedEntry(*Tree("TreeView1"));
+        if (!node || node->IsRoot()) return false;
+        SpeedButton1Click();
+        return true;
+    }
+    if (!available && key == Qt::Key_Delete) {
+        SpeedButton2Click();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tramel

@@ -1,15 +1,69 @@
 #pragma once
 // The export window: the available downloads on the left, the selection on the right, the action to run
-// on the selection (copy, move, delete) and its destination. Filling the trees and running the action
-// are the export work.
+// on the selection (copy, move, delete) and its destination. The trees and the action are the export
+// work's; the window shows them and forwards the clicks.
 #include <QWidget>
+#include <functional>
+#include <string>
+
+#include "files/ExportProceed.h"
+
+class QTreeWidget;
 
 namespace tramel {
+
+class ExportSelection;
+class Prompter;
+
+// What the export window works with; every reference outlives the window's use.
+struct ExportWindowContext {
+    ExportSelection& selection;
+    Prompter& prompter;
+    const char& lang;
+    const std::string& downloadDir;
+    ExportHooks hooks;  // the window's own enabling is added by the window
+};
 
 class TExportForm : public QWidget {
     Q_OBJECT
 public:
     explicit TExportForm(QWidget* parent = nullptr);
+    ~TExportForm() override;
+
+    void Bind(ExportWindowContext context);
+    // Shows the trees as the selection holds them (after it was filled anew).
+    void ShowEntries();
+    // The language switch: the texts the window sets itself.
+    void SetLanguage();
+
+    // ">>" and "<<" on the selected nodes.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void WeiterButtonClick();
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ExportAction Action() const;
+    void ActionChanged();
+    void aktualisieren();
+    void DirectorySelect();
+    void DestinationTyped();
+    void InternalToggled(bool on);
+    void PickFromTree();
+    void ShowSize();
+    void Message(const std::string& text, MsgKind kind);
+    QTreeWidget* Tree(const char* name) const;
+
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace tramel

@@ -1,13 +1,30 @@
 #pragma once
-// Asks for the new name of a downloaded page's import. The renaming itself is the file manager's work.
+// Asks for the new name of a downloaded page's import and has the file manager rename it.
 #include <QDialog>
+#include <string>
 
 namespace tramel {
+
+class FileManager;
+class Prompter;
 
 class TRenameForm : public QDialog {
     Q_OBJECT
 public:
     explicit TRenameForm(QWidget* parent = nullptr);
+
+    void Bind(FileManager& manager, Prompter& prompter, const char& lang);
+    // Shows the dialog for the page `file` below the file manager window `below`, with the import
+    // directory's name to edit; returns once the dialog is closed.
+    void Ask(const std::string& file, const QWidget& below);
+
+private:
+    void BitBtn1Click();
+
+    FileManager* manager_ = nullptr;
+    Prompter* prompter_ = nullptr;
+    const char* lang_ = nullptr;
+    std::string file_;
 };
 
 }  // namespace tramel
