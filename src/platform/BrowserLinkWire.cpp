@@ -1,18 +1,18 @@
 #include "platform/BrowserLinkWire.h"
 
 #include <errno.h>
-#include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QEventLoop>
 #include <QTimer>
 #include <charconv>
 #include <cstring>
+#include <string_view>
 
 #include "platform/Ascii.h"
+#include "platform/UserSocket.h"
 
 namespace tramel {
 
@@ -27,37 +27,37 @@ std::string ErrnoText(const std::string& what) {
     return what + ": " + std::strerror(errno);
 }
 
-// Whether the peer of the connected socket `fd` runs as this user.
-bool PeerIsThisUser(int fd) {
-    ucred peer{};
-    socklen_t length = sizeof peer;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
+// Sends all of `bytes` to the non-blocking socket `fd`, waiting at most `timeoutMs` for the peer to take
+// them; a request larger than the socket's buffer goes in parts.
+bool SendWithin(int fd, std::string_view bytes, int timeoutMs, std::string& why) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent > 0) {
+            bytes.remove_prefix(static_cast<size_t>(sent));
+            continue;
+        }
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            why = ErrnoText("request not sent");
+            return false;
+        }
+        pollfd writable{fd, POLLOUT, 0};
+        if (poll(&writable, 1, timeoutMs) <= 0) {
+            why = "the peer does not take the whole request";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
 std::string BrowserSocketPath(const std::string& service, std::string& why) {
-    const char* runtime = getenv("XDG_RUNTIME_DIR");
-    if (!runtime || runtime[0] != '/') {
-        why = "no per-user runtime directory (XDG_RUNTIME_DIR)";
-        return {};
-    }
-    struct stat info {};
-    if (stat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid() ||
-        (info.st_mode & 077) != 0) {
-        why = std::string("the runtime directory ") + runtime + " is not private to this user";
-        return {};
-    }
     if (service.empty()) {
         why = "the browser setting names no program";
         return {};
     }
-    std::string path = std::string(runtime) + "/tramel-browser-" + service;
-    if (path.size() >= sizeof(sockaddr_un{}.sun_path)) {
-        why = "the browser's socket path is too long: " + path;
-        return {};
-    }
-    return path;
+    return UserSocketPath("browser-" + service, why);
 }
 
 BrowserConversation::~BrowserConversation() {
@@ -65,27 +65,14 @@ BrowserConversation::~BrowserConversation() {
 }
 
 bool BrowserConversation::Open(const std::string& service, std::string& why) {
-    Close();
     const std::string path = BrowserSocketPath(service, why);
-    if (path.empty()) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) {
-        why = ErrnoText("socket");
-        return false;
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        why = ErrnoText("no browser answers at " + path);
-        close(fd);
-        return false;
-    }
-    if (!PeerIsThisUser(fd)) {
-        why = "the peer at " + path + " runs as another user";
-        close(fd);
-        return false;
-    }
+    return !path.empty() && OpenAt(path, why);
+}
+
+bool BrowserConversation::OpenAt(const std::string& path, std::string& why) {
+    Close();
+    const int fd = ConnectToUserSocket(path, why);
+    if (fd < 0) return false;
     fd_ = fd;
     notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { readAvailable(); });
@@ -109,11 +96,7 @@ std::optional<std::string> BrowserConversation::Request(const std::string& topic
     }
     frames_.clear();
     const std::string request = topic + "\n" + std::to_string(item.size()) + "\n" + item;
-    const ssize_t sent = send(fd_, request.data(), request.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (sent != static_cast<ssize_t>(request.size())) {
-        why = sent < 0 ? ErrnoText("request not sent") : "the browser does not take the whole request";
-        return std::nullopt;
-    }
+    if (!SendWithin(fd_, request, timeoutMs, why)) return std::nullopt;
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);

@@ -32,6 +32,8 @@ public:
 
     // Connects to the browser answering as `service`; false, with the reason, when none answers.
     bool Open(const std::string& service, std::string& why);
+    // Connects to the program of this user answering at the socket `path`.
+    bool OpenAt(const std::string& path, std::string& why);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
 

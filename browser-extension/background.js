@@ -1,0 +1,169 @@
+// Tramel's side in the browser. Through the helper program that the browser starts for it (the native
+// messaging host "marquil.tramel") it answers Tramel's questions: which page the browser shows, open an
+// address, save the shown page into a file. And it sends pages and links to Tramel, which imports them as
+// if they had been dropped on its window.
+"use strict";
+
+const api = globalThis.browser ?? globalThis.chrome;
+const HOST = "marquil.tramel";
+const WEB_ADDRESS = /^(https?|ftp):\/\//i;
+const text = (name, ...values) => api.i18n.getMessage(name, values);
+
+let port = null;
+
+// An open port keeps the helper, and with it the browser link, running; it is opened whenever this
+// script starts and again after the helper went.
+function helper() {
+  if (port) return port;
+  port = api.runtime.connectNative(HOST);
+  port.onMessage.addListener((message) => {
+    answer(message).then(
+      (reply) => port?.postMessage({ id: message.id, ...reply }),
+      (error) => port?.postMessage({ id: message.id, error: String(error?.message ?? error) }));
+  });
+  port.onDisconnect.addListener(() => {
+    console.warn("Tramel: the helper ended:", api.runtime.lastError?.message ?? "");
+    port = null;
+  });
+  return port;
+}
+
+async function activeTab() {
+  const [tab] = await api.tabs.query({ active: true, lastFocusedWindow: true });
+  if (!tab) throw new Error("the browser shows no tab");
+  return tab;
+}
+
+// The page as the browser shows it, with its document type, and the character set it was read in.
+function capturePage() {
+  const type = document.doctype ? new XMLSerializer().serializeToString(document.doctype) + "\n" : "";
+  return { html: type + document.documentElement.outerHTML, charset: document.characterSet };
+}
+
+async function runInTab(tab, func) {
+  const [result] = await api.scripting.executeScript({ target: { tabId: tab.id }, func });
+  return result?.result;
+}
+
+async function answer(message) {
+  switch (message.request) {
+    case "windowInfo": {
+      const tab = await activeTab();
+      return { address: tab.url ?? "", title: tab.title ?? "" };
+    }
+    case "open":
+      await api.tabs.create({ url: message.url });
+      return { ok: true };
+    case "activate": {
+      const tab = await activeTab();
+      await api.windows.update(tab.windowId, { focused: true });
+      return { ok: true };
+    }
+    case "save": {
+      const page = await runInTab(await activeTab(), capturePage);
+      if (!page) throw new Error("the page cannot be read");
+      return page;
+    }
+    default:
+      throw new Error("unknown request " + message.request);
+  }
+}
+
+// The links inside the selection, or all links of the page when nothing is selected; each once.
+function pageLinks() {
+  const selection = getSelection();
+  const chosen = selection && !selection.isCollapsed
+    ? [...document.links].filter((link) => selection.containsNode(link, true))
+    : [...document.links];
+  const seen = new Set();
+  return chosen
+    .map((link) => ({ url: link.href, title: link.textContent.trim() || link.href }))
+    .filter((link) => !seen.has(link.url) && seen.add(link.url));
+}
+
+function focusedLink() {
+  const link = document.activeElement?.closest?.("a[href]");
+  return link ? { url: link.href, title: link.textContent.trim() || link.href } : null;
+}
+
+// Whether the user lets the cookies of `site` go to Tramel: asked in the page once, the answer kept.
+async function mayHandOverCookies(tab, site) {
+  const key = "cookies:" + site;
+  const kept = await api.storage.local.get(key);
+  if (key in kept) return kept[key];
+  const [result] = await api.scripting.executeScript({
+    target: { tabId: tab.id },
+    func: (question) => confirm(question),
+    args: [text("askCookies", site)],
+  });
+  const allowed = result?.result === true;
+  await api.storage.local.set({ [key]: allowed });
+  return allowed;
+}
+
+// The cookies the browser would send to the page's site: those for its address and those of its host.
+async function siteCookies(address) {
+  const host = new URL(address).hostname;
+  const found = [...await api.cookies.getAll({ url: address }), ...await api.cookies.getAll({ domain: host })];
+  const seen = new Set();
+  return found
+    .filter((c) => !seen.has(c.name + ";" + c.domain + ";" + c.path) && seen.add(c.name + ";" + c.domain + ";" + c.path))
+    .map((c) => ({
+      name: c.name, value: c.value, domain: c.domain, hostOnly: c.hostOnly, path: c.path,
+      secure: c.secure, expires: c.session ? 0 : Math.floor(c.expirationDate ?? 0),
+    }));
+}
+
+function send(links, cookies = []) {
+  const web = links.filter((link) => WEB_ADDRESS.test(link.url));
+  if (web.length) helper().postMessage({ send: { links: web, cookies } });
+}
+
+async function sendPage(tab) {
+  if (!WEB_ADDRESS.test(tab.url ?? "")) return;
+  const site = new URL(tab.url).hostname;
+  const cookies = (await mayHandOverCookies(tab, site)) ? await siteCookies(tab.url) : [];
+  send([{ url: tab.url, title: tab.title || tab.url }], cookies);
+}
+
+async function sendLinks(tab) {
+  send((await runInTab(tab, pageLinks)) ?? []);
+}
+
+async function sendFocusedLink(tab) {
+  const link = await runInTab(tab, focusedLink);
+  if (link) send([link]);
+}
+
+function report(work) {
+  work.catch((error) => console.warn("Tramel:", error?.message ?? error));
+}
+
+api.runtime.onInstalled.addListener(() => {
+  api.contextMenus.removeAll(() => {
+    api.contextMenus.create({ id: "send-page", title: text("sendPage"), contexts: ["page", "frame"] });
+    api.contextMenus.create({ id: "send-link", title: text("sendLink"), contexts: ["link"] });
+    api.contextMenus.create({ id: "send-links", title: text("sendLinks"), contexts: ["page", "selection"] });
+  });
+});
+
+api.contextMenus.onClicked.addListener((info, tab) => {
+  if (info.menuItemId === "send-page") report(sendPage(tab));
+  if (info.menuItemId === "send-links") report(sendLinks(tab));
+  if (info.menuItemId === "send-link") {
+    send([{ url: info.linkUrl, title: info.linkText || info.selectionText || info.linkUrl }]);
+  }
+});
+
+api.commands.onCommand.addListener((command, tab) => {
+  report((async () => {
+    const shown = tab ?? await activeTab();
+    if (command === "send-page") await sendPage(shown);
+    if (command === "send-links") await sendLinks(shown);
+    if (command === "send-link") await sendFocusedLink(shown);
+  })());
+});
+
+api.action.onClicked.addListener((tab) => report(sendPage(tab)));
+api.runtime.onStartup.addListener(helper);
+helper();
