@@ -3,6 +3,7 @@
 #include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
+#include "pages/ImportAddress.h"
 #include "pages/ShortcutFiles.h"
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
@@ -12,16 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A drop is one address; a longer text is not one.
-constexpr std::size_t kMaxAddress = 8 * 1024;
-
 std::string_view FirstLine(std::string_view text) {
     const std::size_t end = text.find_first_of("\r\n");
     return Trim(end == std::string_view::npos ? text : text.substr(0, end));
 }
 
 bool IsAddress(std::string_view text) {
-    if (text.empty() || text.size() > kMaxAddress) return false;
+    if (text.empty() || text.size() > kMaxAddressBytes) return false;
     for (std::string_view scheme : {"http://", "https://", "ftp://", "file:"})
         if (StartsWithNoCase(text, scheme)) return true;
     return false;
@@ -80,7 +78,8 @@ std::optional<DroppedLink> LinkOfText(std::string_view text) {
 }
 
 DroppedLink LinkOfPastedText(std::string_view text) {
-    const std::string url(FirstLine(text));
+    // Cut just past the longest address, so that the import still refuses it as too long.
+    const std::string url(FirstLine(text).substr(0, kMaxAddressBytes + 1));
     return {url, url, {}};
 }
 

@@ -23,8 +23,16 @@ bool HasControlByte(std::string_view url) {
     return std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
+// The start of a long address, enough for the user to recognise it in a message.
+std::string Shown(std::string_view url) {
+    constexpr size_t kShownBytes = 200;
+    if (url.size() <= kShownBytes) return std::string(url);
+    return std::string(url.substr(0, Utf8CutPoint(url, kShownBytes))) + "...";
+}
+
 // Why `url` (already without its user part) cannot be imported; nothing when it can.
 const Bilingual* Problem(std::string_view url) {
+    if (url.size() > kMaxAddressBytes) return &kAddressTooLong;
     if (HasControlByte(url)) return &kAddressHasControlBytes;
     if (StartsWithNoCase(url, "file:")) return nullptr;
     if (!HasNetScheme(url)) return &kAddressSchemeNotFetched;
@@ -68,7 +76,7 @@ std::optional<EnteredAddress> EnterAddress(std::string_view text, char lang, std
         return std::nullopt;
     }
     if (const Bilingual* problem = Problem(entered.url)) {
-        why = AddressNotImportedText(entered.url, *problem, lang);
+        why = AddressNotImportedText(Shown(entered.url), *problem, lang);
         return std::nullopt;
     }
     return entered;

@@ -3,12 +3,16 @@
 // command line): checked for a scheme this program fetches, and with the user name and password it may
 // carry ("http://user:pw@host/", or the login prefix "user:pw|http://host/") taken out, so that they
 // travel as the entry's login and never reach a folder name, a log, a marker file or a report page.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tramel {
+
+// Far longer than any address a server takes; a longer text is not one.
+inline constexpr std::size_t kMaxAddressBytes = 8 * 1024;
 
 struct EnteredAddress {
     std::string url;    // without user name and password

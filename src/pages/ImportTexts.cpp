@@ -62,6 +62,7 @@ const Bilingual kAddressSchemeNotFetched{
     "Tramel loads addresses beginning with http://, https://, ftp:// or file: only.",
     "Tramel lädt nur Adressen, die mit http://, https://, ftp:// oder file: beginnen."};
 const Bilingual kAddressWithoutServer{"It names no server.", "Sie nennt keinen Server."};
+const Bilingual kAddressTooLong{"It is longer than any address.", "Sie ist länger als jede Adresse."};
 const Bilingual kAddressHasControlBytes{"It holds a line break or another control character.",
                                         "Sie enthält einen Zeilenumbruch oder ein anderes Steuerzeichen."};
 

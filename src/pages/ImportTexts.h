@@ -28,6 +28,7 @@ extern const Bilingual kNoAddressToImport;
 extern const Bilingual kAddressSchemeNotFetched;
 extern const Bilingual kAddressWithoutServer;
 extern const Bilingual kAddressHasControlBytes;
+extern const Bilingual kAddressTooLong;
 
 // The title of an import from a local file.
 inline constexpr std::string_view kLocalImportTitle = "local import";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pages/ImportAddress.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -34,6 +35,8 @@ TEST(DroppedLinks, PlainTextAndUriListsTakeTheirFirstAddress) {
 TEST(DroppedLinks, APasteWithoutALinkHandsOnItsFirstLine) {
     EXPECT_EQ(LinkOfPastedText(" htp://x \r\nmore"), (DroppedLink{"htp://x", "htp://x", ""}));
     EXPECT_EQ(LinkOfPastedText(""), (DroppedLink{"", "", ""}));
+    // A huge paste is cut just past the longest address: the import still refuses it as too long.
+    EXPECT_EQ(LinkOfPastedText("http://h/" + std::string(1 << 20, 'a')).url.size(), kMaxAddressBytes + 1);
 }
 
 TEST(DroppedLinks, ShortcutFilesAndImportFolders) {

@@ -66,6 +66,13 @@ TEST(ImportAddress, WhatCannotBeImportedIsRefusedWithItsReasonInBothLanguages) {
             EXPECT_EQ(why.find("secret"), std::string::npos);
         }
     }
+    // An address longer than any server takes is refused, and shown by its start.
+    const std::string longAddress = "http://h/" + std::string(kMaxAddressBytes, 'a');
+    std::string why;
+    EXPECT_FALSE(EnterAddress(longAddress, 'e', why));
+    EXPECT_EQ(why, AddressNotImportedText(longAddress.substr(0, 200) + "...", kAddressTooLong, 'e'));
+    EXPECT_TRUE(EnterAddress(longAddress.substr(0, kMaxAddressBytes), 'e', why));
+
     EXPECT_EQ(AddressNotImportedText("htp://x", kAddressSchemeNotFetched, 'e'),
               "The address\r\n   'htp://x'\r\ncannot be imported.\r\n"
               "Tramel loads addresses beginning with http://, https://, ftp:// or file: only.");
