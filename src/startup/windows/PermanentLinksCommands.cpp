@@ -26,6 +26,7 @@ PermanentLinksCommands::PermanentLinksCommands(Session& session, ProgramWindows&
     context.showHelp = [this] {
         if (QMenu* help = windows_.Main().helpMenu()) help->popup(QCursor::pos());
     };
+    windows_.Main().SetPermanentLinksQuery([this] { return !s_.permanent.lines.empty(); });
     windows_.PermanentLinks().SetUp(
         std::move(context), windows_.PermanentLinkEditor(),
         [this](const std::vector<size_t>& rows) { Process(PermanentSender::LoadButton, rows); });

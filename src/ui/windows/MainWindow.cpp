@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +53,11 @@ void AddSkinOnlyParts(QWidget* strip) {
     for (const char* name : {"Image2", "CaptionLabel1", "SpeedLabel", "AnimatedSymbol1", "PaintBox1"})
         Add<QWidget>(strip, name)->hide();
 }
+
+// The setting "use existing window" stands for (every change of its check mark but the one below); while
+// Ctrl is held its menu shows it off without changing it.
+constexpr const char* kSettingProperty = "setting";
+constexpr const char* kReuseWindowEntries[] = {"useexistingwindow1", "useexistingwindow1plus"};
 
 bool IsMenuKey(const QKeyEvent* key) {
     return key->key() == Qt::Key_M || key->key() == Qt::Key_Menu;
@@ -197,11 +203,16 @@ void TDownloadform::BuildMenus() {
     QMenu* reportElement = AddMenu(this, "ReportMenu");
     for (const char* name : {"showreport1plus", "reportcreator1plus", "useexistingwindow1plus"})
         AddNamedAction(reportElement, name);
-    for (const char* name : {"useexistingwindow1", "useexistingwindow1plus"}) {
+    for (const char* name : kReuseWindowEntries) {
         QAction* reuse = findChild<QAction*>(name);
         reuse->setCheckable(true);
+        connect(reuse, &QAction::toggled, this,
+                [reuse](bool on) { reuse->setProperty(kSettingProperty, on); });
         reuse->setChecked(true);
     }
+    ReopenAfterToggle("useexistingwindow1", "PopupMenu2");
+    ReopenAfterToggle("useexistingwindow1plus", "ReportMenu");
+    ReopenAfterToggle("usepassword", "PopupMenu1");
     QMenu* listMenu = AddMenu(this, "ListPopupMenu");
     connect(AddNamedAction(listMenu, "ListviewCancel"), &QAction::triggered, connections_,
             &ConnectionList::CancelSelected);
@@ -225,12 +236,23 @@ void TDownloadform::BuildMenus() {
         if (!action->menu() && !action->isCheckable() && action->parent() != listMenu)
             action->setEnabled(false);
     connect(importMenu, &QMenu::aboutToShow, this, [this] {
-        if (auto* process = findChild<QAction*>("processtodolist1"))
-            process->setEnabled(process->property("connected").toBool() && hasTodo_ && hasTodo_());
+        const auto offerWhen = [this](const char* name, const std::function<bool()>& query) {
+            if (auto* process = findChild<QAction*>(name))
+                process->setEnabled(process->property("connected").toBool() && query && query());
+        };
+        offerWhen("processtodolist1", hasTodo_);
+        offerWhen("processpermanenttodolist1", hasPermanentLinks_);
     });
     connect(options, &QMenu::aboutToShow, this, [this] {
         if (auto* clear = findChild<QAction*>("cleartodolist1"))
             clear->setEnabled(clear->property("connected").toBool() && hasTodo_ && hasTodo_());
+    });
+}
+
+void TDownloadform::ReopenAfterToggle(const char* entry, const char* menu) {
+    connect(findChild<QAction*>(entry), &QAction::triggered, this, [this, menu] {
+        // After the event: the menu closes itself once the entry has run.
+        QTimer::singleShot(0, this, [this, menu] { findChild<QMenu*>(menu)->popup(menuAt_); });
     });
 }
 
@@ -282,6 +304,10 @@ void TDownloadform::SetResizeHandler(std::function<void(int width, int height)> 
 
 void TDownloadform::SetTodoQuery(std::function<bool()> hasTodo) {
     hasTodo_ = std::move(hasTodo);
+}
+
+void TDownloadform::SetPermanentLinksQuery(std::function<bool()> hasLinks) {
+    hasPermanentLinks_ = std::move(hasLinks);
 }
 
 bool TDownloadform::Checked(const char* component) const {
@@ -360,17 +386,23 @@ void TDownloadform::dropEvent(QDropEvent* event) {
 }
 
 void TDownloadform::PopUp(QMenu* menu) {
-    menu->popup(QCursor::pos() + kMenuOffset);
+    menuAt_ = QCursor::pos() + kMenuOffset;
+    menu->popup(menuAt_);
 }
 
 void TDownloadform::ImportMenu() {
     PopUp(findChild<QMenu*>("PopupMenu1"));
 }
 
-void TDownloadform::OptionsMenu() {
+void TDownloadform::OptionsMenu(Qt::KeyboardModifiers held) {
     if (!controlsEnabled_) return PopUp(findChild<QMenu*>("CloseFileManagerPopup"));
-    const bool shift = QApplication::keyboardModifiers() & Qt::ShiftModifier;
-    PopUp(findChild<QMenu*>(shift ? "ReportPopup" : "PopupMenu2"));
+    for (const char* name : kReuseWindowEntries) {
+        QAction* reuse = findChild<QAction*>(name);
+        // Shown, not set: the setting stays as it is.
+        const QSignalBlocker keepSetting(reuse);
+        reuse->setChecked(reuse->property(kSettingProperty).toBool() && !(held & Qt::ControlModifier));
+    }
+    PopUp(findChild<QMenu*>(held & Qt::ShiftModifier ? "ReportPopup" : "PopupMenu2"));
 }
 
 bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {
@@ -378,20 +410,20 @@ bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == import_ && IsMenuKey(key)) return ImportMenu(), true;
-        if (watched == options_ && IsMenuKey(key)) return OptionsMenu(), true;
+        if (watched == options_ && IsMenuKey(key)) return OptionsMenu(key->modifiers()), true;
         if (watched == list_ && key->key() == Qt::Key_Delete) return connections_->CancelSelected(), true;
     }
     if (type == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool shift = mouse->modifiers() & Qt::ShiftModifier;
         if (watched == import_ && mouse->button() == Qt::LeftButton && shift) return ImportMenu(), true;
-        if (watched == options_ && mouse->button() == Qt::LeftButton) return OptionsMenu(), true;
+        if (watched == options_ && mouse->button() == Qt::LeftButton)
+            return OptionsMenu(mouse->modifiers()), true;
     }
     // The right button's menu comes with the context-menu event, in place of the help menu.
-    if (type == QEvent::ContextMenu && (watched == import_ || watched == options_)) {
-        if (watched == import_) ImportMenu();
-        return true;
-    }
+    if (type == QEvent::ContextMenu && watched == import_) return ImportMenu(), true;
+    if (type == QEvent::ContextMenu && watched == options_)
+        return OptionsMenu(static_cast<QContextMenuEvent*>(event)->modifiers()), true;
     if (watched == logo_ && type == QEvent::MouseButtonPress)
         pressedAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
     // Ten pixels away from where the button went down, a click becomes a drag.

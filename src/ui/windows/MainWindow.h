@@ -45,6 +45,8 @@ public:
     void SetResizeHandler(std::function<void(int width, int height)> handler);
     // Whether deferred work exists ("process todo-list" and "clear todo-list" are offered then).
     void SetTodoQuery(std::function<bool()> hasTodo);
+    // Whether permanent links exist ("process permanent todo-list" is offered then).
+    void SetPermanentLinksQuery(std::function<bool()> hasLinks);
 
     ConnectionList& Connections() { return *connections_; }
     QMenu* helpMenu() const { return helpMenu_; }
@@ -79,7 +81,9 @@ private:
     void BuildMenus();
     void PopUp(QMenu* menu);
     void ImportMenu();
-    void OptionsMenu();
+    void OptionsMenu(Qt::KeyboardModifiers held);
+    // A toggle entry shows its menu again where it was, so that the user sees what he switched.
+    void ReopenAfterToggle(const char* entry, const char* menu);
     bool AcceptsDrop(const QMimeData* data) const;
 
     QWidget* strip_ = nullptr;
@@ -91,12 +95,13 @@ private:
     QTreeWidget* list_ = nullptr;
     ConnectionList* connections_ = nullptr;
     std::function<void()> configurationHandler_, showReportHandler_;
-    std::function<bool()> closeQuery_, hasTodo_;
+    std::function<bool()> closeQuery_, hasTodo_, hasPermanentLinks_;
     std::function<void()> onClose_, logoClick_;
     std::function<void(const DroppedLink&)> onDrop_;
     std::function<void(int, int)> onResized_;
     std::function<void()> onReportDrag_;
     QPoint pressedAt_;
+    QPoint menuAt_;  // where the last menu opened
     bool closing_ = false;
     bool controlsEnabled_ = true;
 };

@@ -223,5 +223,91 @@ TEST_F(MainWindowTest, RightButtonOpensTheImportMenuOnImportAndTheHelpMenuElsewh
     window.hide();
 }
 
+// Either button opens the options menu (Shift: the report menu); "use existing window" shows its setting,
+// and shows it off while Ctrl is held without changing it.
+TEST_F(MainWindowTest, OptionsMenuOpensByEitherButtonAndShowsTheReuseSettingUnlessCtrlIsHeld) {
+    struct Case {
+        const char* what;
+        bool right;
+        Qt::KeyboardModifiers held;
+        bool setting;
+        const char* menu;
+        bool shown;  // the check mark of "use existing window"
+    };
+    const Case cases[] = {
+        {"left", false, Qt::NoModifier, true, "PopupMenu2", true},
+        {"right", true, Qt::NoModifier, true, "PopupMenu2", true},
+        {"left with Ctrl", false, Qt::ControlModifier, true, "PopupMenu2", false},
+        {"right with Ctrl", true, Qt::ControlModifier, true, "PopupMenu2", false},
+        {"setting off", false, Qt::NoModifier, false, "PopupMenu2", false},
+        {"left with Shift", false, Qt::ShiftModifier, true, "ReportPopup", true},
+    };
+    window.show();
+    auto* options = window.findChild<QPushButton*>("ShowPopup2");
+    auto* reuse = window.findChild<QAction*>("useexistingwindow1");
+    for (const Case& c : cases) {
+        window.SetChecked("useexistingwindow1", c.setting);
+        const QPoint at(3, 3);
+        if (c.right) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, options->mapToGlobal(at), c.held);
+            QCoreApplication::sendEvent(options, &event);
+        } else {
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), QPointF(options->mapToGlobal(at)),
+                              Qt::LeftButton, Qt::LeftButton, c.held);
+            QCoreApplication::sendEvent(options, &event);
+        }
+        auto* menu = window.findChild<QMenu*>(c.menu);
+        EXPECT_TRUE(menu->isVisible()) << c.what;
+        EXPECT_FALSE(window.helpMenu()->isVisible()) << c.what;
+        EXPECT_EQ(reuse->isChecked(), c.shown) << c.what;
+        menu->hide();
+        // Ctrl only changes what the menu shows: the next menu without it shows the setting again.
+        QContextMenuEvent plain(QContextMenuEvent::Mouse, at, options->mapToGlobal(at));
+        QCoreApplication::sendEvent(options, &plain);
+        EXPECT_EQ(reuse->isChecked(), c.setting) << c.what;
+        window.findChild<QMenu*>("PopupMenu2")->hide();
+    }
+    window.hide();
+}
+
+// Switching "use existing window" or "use password" shows the switch's menu again, with the new state.
+TEST_F(MainWindowTest, AToggleEntryShowsItsMenuAgain) {
+    window.show();
+    for (const auto& [entry, menuName] :
+         {std::pair{"useexistingwindow1", "PopupMenu2"}, std::pair{"usepassword", "PopupMenu1"}}) {
+        bool stored = false;
+        window.SetCommandHandler(entry, [&] { stored = window.Checked(entry); });
+        window.SetChecked(entry, true);
+        auto* menu = window.findChild<QMenu*>(menuName);
+        window.findChild<QAction*>(entry)->trigger();
+        EXPECT_FALSE(stored) << entry;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible()) << entry;
+        EXPECT_FALSE(window.findChild<QAction*>(entry)->isChecked()) << entry;
+        menu->hide();
+    }
+    window.hide();
+}
+
+// "process permanent todo-list" is offered only while there are permanent links to process.
+TEST_F(MainWindowTest, PermanentListEntryIsEnabledOnlyWithPermanentLinks) {
+    window.show();
+    bool links = false;
+    window.SetCommandHandler("processpermanenttodolist1", [] {});
+    window.SetPermanentLinksQuery([&links] { return links; });
+    auto* importMenu = window.findChild<QMenu*>("PopupMenu1");
+    auto* entry = window.findChild<QAction*>("processpermanenttodolist1");
+    auto* import = window.findChild<QPushButton*>("Import");
+    for (bool have : {false, true, false}) {
+        links = have;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), import->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(import, &event);
+        EXPECT_TRUE(importMenu->isVisible());
+        EXPECT_EQ(entry->isEnabled(), have);
+        importMenu->hide();
+    }
+    window.hide();
+}
+
 }  // namespace
 }  // namespace tramel
