@@ -12,6 +12,7 @@
 #include "pages/BrowserThreads.h"
 #include "pages/ImportLog.h"
 #include "pages/ImportTexts.h"
+#include "pages/ShortcutFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 #include "support/EventLoop.h"
@@ -137,6 +138,32 @@ TEST(BrowserImport, WithoutABrowserTheUserIsToldNoAddressWasFound) {
     EXPECT_EQ(b.started, (std::vector<std::vector<std::string>>{{"viewer"}}));
     EXPECT_FALSE(b.notes.empty());
     EXPECT_FALSE(fs::exists(b.rig.downloadDir));
+}
+
+// The browser's address enters like any other: one that cannot be fetched is refused with a message, and a
+// login inside it is sent as the entry's login but written into no log or folder name.
+TEST(BrowserImport, TheBrowsersAddressIsCheckedAndLosesItsLogin) {
+    FixtureSite site;
+    {
+        BrowserImport b;
+        auto peer = b.Peer(ShowingPage("htp://x"));
+        b.rig.prompter.defaultAnswer = mrOk;
+        b.rig.import().getallClick(false);
+        EXPECT_EQ(b.rig.prompter.Texts(),
+                  std::vector<std::string>{AddressNotImportedText("htp://x", kAddressSchemeNotFetched, 'e')});
+        EXPECT_FALSE(fs::exists(b.rig.downloadDir));
+    }
+    BrowserImport b;
+    b.rig.config.LoadFromNet = 1;
+    const std::string url = site.Url("/index.html");
+    auto peer = b.Peer(ShowingPage("http://ann:pw-42@" + url.substr(7)));
+    b.rig.import().getallClick(false);
+    ASSERT_TRUE(b.rig.RunUntilEnded(1));
+    EXPECT_EQ(site.Hits("/index.html"), 1);
+    EXPECT_EQ(b.rig.view.shownURL, url);
+    ASSERT_EQ(b.rig.LogLines().size(), 1u);
+    EXPECT_EQ(ReadImportLogLine(b.rig.LogLines()[0]).url, url);
+    EXPECT_EQ(RecordedURL(DateDir(b.rig) + "Start"), url);
 }
 
 // A dropped link is imported once the drop event has returned, with the picture area busy meanwhile.
