@@ -23,13 +23,15 @@ void BrowserThread(Browser& browser, BrowserThreadMode mode, std::string address
     });
 }
 
+void ImportDroppedLink(Import& import, ImportView& view, const DroppedLink& link) {
+    view.SetBusy(true);
+    import.newdragdropdivideClick(link.url, link.title, link.file, true);
+    view.SetBusy(false);
+    view.EnableImport();
+}
+
 void DropUrlThread(Import& import, ImportView& view, DroppedLink link) {
-    RunAfterEvent([&import, &view, link = std::move(link)] {
-        view.SetBusy(true);
-        import.newdragdropdivideClick(link.url, link.title, link.file, true);
-        view.SetBusy(false);
-        view.EnableImport();
-    });
+    RunAfterEvent([&import, &view, link = std::move(link)] { ImportDroppedLink(import, view, link); });
 }
 
 }  // namespace tramel

@@ -23,6 +23,10 @@ enum class BrowserThreadMode {
 // Opens `address` in a browser after the current event. `browser` must outlive the event loop's turn.
 void BrowserThread(Browser& browser, BrowserThreadMode mode, std::string address);
 
+// Imports a dropped link now: the main window's picture area is busy meanwhile, and the Import button is
+// enabled again afterwards.
+void ImportDroppedLink(Import& import, ImportView& view, const DroppedLink& link);
+
 // Imports a dropped link after the drop event: the main window's picture area is busy meanwhile, and
 // the Import button is enabled again afterwards. `import` and `view` must outlive the loop's turn.
 void DropUrlThread(Import& import, ImportView& view, DroppedLink link);
