@@ -159,6 +159,11 @@ TEST(ReadSkin, PlacesElementsWhereTheirColourFirstShowsRowByRow) {
         {"a third sharer of element 0 starts one pixel on",
          [](SkinSketch& s) { s.Announce(11, ElementColour(0)).Announce(12, ElementColour(0)); }, 12,
          SkinRect{2, 1, 3, 4}},
+        {"a colour like the transparent one takes the first hole",
+         [](SkinSketch& s) {
+             s.Draw({30, 3, 2, 2}, test::kHole).Announce(7, test::kHole);
+         },
+         7, SkinRect{30, 3, 2, 2}},
         {"a colour like the face's takes the first face pixel", [](SkinSketch& s) { s.Announce(7, kFace); },
          7, SkinRect{0, 0, kW, kHeader - 1}},
     };
