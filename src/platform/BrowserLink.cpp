@@ -41,6 +41,11 @@ std::optional<std::string> ReplyText(const std::string& reply) {
     return text;
 }
 
+// Where the browser saves a page that is to become `file`.
+std::string SavingName(const std::string& file) {
+    return file + ".part";
+}
+
 }  // namespace
 
 BrowserLink::BrowserLink(BrowserLinkHooks hooks, BrowserLinkLimits limits)
@@ -98,18 +103,33 @@ bool BrowserLink::SavePageAs(const std::string& file) {
         if (hooks_.errorBox) hooks_.errorBox(BrowserLinkError::CouldNotOpenLink, {});
         return false;
     }
+    // The browser writes beside the file, which keeps an earlier copy until the new one is complete.
+    const std::string saving = SavingName(file);
     std::error_code error;
-    fs::remove(file, error);
-    const std::string item = QuotedAddress(address) + ",\"" + file + "\",0xFFFFFFFF,0x0,,,,";
+    fs::remove(saving, error);
+    const std::string item = QuotedAddress(address) + ",\"" + saving + "\",0xFFFFFFFF,0x0,,,,";
     if (!ask(conversation, kOpenTopic, item)) return false;
+    if (!waitForSaved(conversation, saving)) {
+        fs::remove(saving, error);
+        return false;
+    }
+    fs::rename(saving, file, error);
+    if (!error) return true;
+    note("the saved page cannot replace " + file + ": " + error.message());
+    fs::remove(saving, error);
+    return false;
+}
+
+bool BrowserLink::waitForSaved(BrowserConversation& conversation, const std::string& saving) {
     StartTimeout(limits_.fileAppearsMs);
-    if (!fileAppeared(file)) {
-        note("the browser did not save " + file + " within " + std::to_string(limits_.fileAppearsMs) + " ms");
+    if (!fileAppeared(saving)) {
+        note("the browser did not save " + saving + " within " + std::to_string(limits_.fileAppearsMs) +
+             " ms");
         return false;
     }
     StartTimeout(limits_.fileCompleteMs);
-    if (!fileCompleted(conversation, file)) {
-        note("the browser did not finish " + file + " within " + std::to_string(limits_.fileCompleteMs) +
+    if (!fileCompleted(conversation, saving)) {
+        note("the browser did not finish " + saving + " within " + std::to_string(limits_.fileCompleteMs) +
              " ms");
         return false;
     }

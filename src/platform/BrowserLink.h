@@ -43,7 +43,8 @@ public:
     bool OpenURL(const std::string& address);
     // The address and title of the page the running browser shows.
     bool GetWindowInfo(std::string& address, std::string& title);
-    // Has the running browser save the page it shows into `file`; true once the file is complete.
+    // Has the running browser save the page it shows into `file`; true once the file is complete. An
+    // earlier `file` is replaced only then: a save that fails leaves it as it was.
     bool SavePageAs(const std::string& file);
     // Starts the waiting timer and clears the timed-out flag; the flag is set when `milliseconds` passed.
     void StartTimeout(int milliseconds);
@@ -61,6 +62,8 @@ private:
                                    const std::string& item);
     // Runs the event loop until `done` holds or the waiting timer ran out; true when `done` held.
     bool waitFor(const std::function<bool()>& done);
+    // Waits for the browser to write `saving` whole, within the limits.
+    bool waitForSaved(BrowserConversation& conversation, const std::string& saving);
     bool fileAppeared(const std::string& file);
     bool fileCompleted(BrowserConversation& conversation, const std::string& file);
     void activate(const std::string& service);

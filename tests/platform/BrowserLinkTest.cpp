@@ -231,14 +231,18 @@ TEST(BrowserLink, SavePageAsWaitsForTheFileWithinItsLimits) {
         SCOPED_TRACE(c.name);
         LinkRig rig;
         const std::string file = rig.tmp.dir() + "page.htm";
-        std::ofstream(file) << "old";  // deleted first, so an old copy never counts
+        std::ofstream(file) << "old";
+        std::ofstream(file + ".part") << "left by an earlier save";  // never counts as this save
         auto peer = rig.Peer(SavingBrowser(c.saving));
         EXPECT_EQ(rig.Link()->SavePageAs(file), c.saved);
         const std::vector<PeerRequest> requests = peer->Requests();
         ASSERT_EQ(requests.size(), 2u);
-        EXPECT_EQ(requests[1].item, "\"http://a/b.htm\",\"" + file + "\",0xFFFFFFFF,0x0,,,,");
+        EXPECT_EQ(requests[1].item, "\"http://a/b.htm\",\"" + file + ".part\",0xFFFFFFFF,0x0,,,,");
+        // The earlier page is replaced only by a complete save; a failed one leaves it as it was.
+        EXPECT_EQ(rig.tmp.Read("page.htm").starts_with("<html>"), c.saved);
+        if (!c.saved) EXPECT_EQ(rig.tmp.Read("page.htm"), "old");
         if (c.saved) {
-            EXPECT_GT(fs::file_size(file), 3u);
+            EXPECT_FALSE(fs::exists(file + ".part"));
         }
     }
 }
