@@ -21,6 +21,16 @@ std::optional<EntryRef> SelectedEntry(const QTreeWidget& view) {
     return EntryRef{item->text(0).toStdString(), ""};
 }
 
+void SelectEntry(QTreeWidget& view, const EntryRef& node) {
+    for (int i = 0; i < view.topLevelItemCount(); ++i) {
+        QTreeWidgetItem* root = view.topLevelItem(i);
+        if (root->text(0) != Q(node.root)) continue;
+        if (node.IsRoot()) return view.setCurrentItem(root);
+        for (int k = 0; k < root->childCount(); ++k)
+            if (root->child(k)->text(0) == Q(node.child)) return view.setCurrentItem(root->child(k));
+    }
+}
+
 void ShowEntryTree(QTreeWidget& view, const EntryTree& tree) {
     QSet<QString> open;
     for (int i = 0; i < view.topLevelItemCount(); ++i)

@@ -11,6 +11,8 @@ namespace tramel {
 
 // Shows `tree` in `view`, keeping which roots are open and which entry is current where they remain.
 void ShowEntryTree(QTreeWidget& view, const EntryTree& tree);
+// Makes the item of `node` the current one.
+void SelectEntry(QTreeWidget& view, const EntryRef& node);
 // The entry of the current item; nothing without one.
 std::optional<EntryRef> SelectedEntry(const QTreeWidget& view);
 

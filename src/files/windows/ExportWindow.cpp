@@ -22,6 +22,8 @@
 #include "files/ExportSelection.h"
 #include "files/FileTexts.h"
 #include "files/windows/EntryTreeView.h"
+#include "files/windows/ExportSearchDialog.h"
+#include "files/windows/ReportLinkDrop.h"
 #include "platform/Paths.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/NamedControls.h"
@@ -56,7 +58,7 @@ void TreeMenu(QWidget* owner) {
     AddNamedAction(menu, "openDir1");
     Named(menu->addSeparator(), "N2")->setVisible(false);
     AddNamedAction(menu, "ACDseeview1")->setVisible(false);
-    AddNamedAction(menu, "viewvideos1");
+    AddNamedAction(menu, "viewvideos1")->setVisible(false);  // shown where a video player is known
     QAction* allEntries = AddNamedAction(menu, "allentries1");
     allEntries->setCheckable(true);
     allEntries->setVisible(false);
@@ -166,6 +168,7 @@ void TExportForm::Bind(ExportWindowContext context) {
     auto* edit = findChild<QLineEdit*>("DirectoryEdit");
     connect(edit, &QLineEdit::textEdited, this, [this] { state_->destinationChecked = false; });
     connect(edit, &QLineEdit::editingFinished, this, [this] { DestinationTyped(); });
+    connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(findChild<QCheckBox*>("InternMoveCheckBox"), &QCheckBox::clicked, this,
             [this](bool on) { InternalToggled(on); });
     QTreeWidget* available = Tree("TreeView1");
@@ -176,7 +179,56 @@ void TExportForm::Bind(ExportWindowContext context) {
         if (state_->pickMode) PickFromTree();
     });
     available->installEventFilter(this);
-    Tree("TreeView2")->installEventFilter(this);
+    QTreeWidget* selected = Tree("TreeView2");
+    selected->installEventFilter(this);
+    new ReportLinkDrop(
+        *selected, [this](const DroppedLink& link) { TakeDroppedLink(link); },
+        [this](const DroppedLink& link) {
+            return DroppedEntry(link, state_->context.downloadDir, state_->context.selection.Available())
+                .has_value();
+        });
+    for (QTreeWidget* tree : {available, selected})
+        connect(tree, &QTreeWidget::customContextMenuRequested, this,
+                [this, tree](const QPoint& at) { PopUpTreeMenu(*tree, at); });
+    auto* menu = findChild<QMenu*>("treeMenu");
+    connect(menu->findChild<QAction*>("openDir1"), &QAction::triggered, this, [this] {
+        const std::optional<EntryRef> node = SelectedEntry(*Tree(menuTree_));
+        if (!node || !state_->context.hooks.openDirectory) return;
+        std::string dir = state_->context.downloadDir + node->root;
+        if (!node->IsRoot()) dir += kPathSep + node->child.substr(0, node->child.rfind(kPathSep));
+        state_->context.hooks.openDirectory(dir);
+    });
+}
+
+void TExportForm::TakeDroppedLink(const DroppedLink& link) {
+    const std::optional<EntryRef> node =
+        DroppedEntry(link, state_->context.downloadDir, state_->context.selection.Available());
+    if (!node) return;
+    SelectEntry(*Tree("TreeView1"), *node);
+    SpeedButton1Click();
+}
+
+// The menu works on the tree it was opened over; viewing a page or a folder is for imports and days only.
+void TExportForm::PopUpTreeMenu(QTreeWidget& tree, const QPoint& at) {
+    menuTree_ = tree.objectName() == "TreeView1" ? "TreeView1" : "TreeView2";
+    const std::optional<EntryRef> node = SelectedEntry(tree);
+    const bool permanent = node && node->IsPermanent();
+    auto* menu = findChild<QMenu*>("treeMenu");
+    menu->findChild<QAction*>("show1")->setEnabled(false);
+    menu->findChild<QAction*>("help1")->setEnabled(false);
+    for (const char* item : {"openDir1", "ACDseeview1", "viewvideos1", "allentries1"})
+        menu->findChild<QAction*>(item)->setEnabled(node && !permanent);
+    menu->popup(tree.viewport()->mapToGlobal(at));
+}
+
+bool TExportForm::Searched(SearchSide side, const char* tree) {
+    if (!findChild<QCheckBox*>("extraCheckBox")->isChecked() || !state_->context.search) return false;
+    const std::optional<EntryRef> node = SelectedEntry(*Tree(tree));
+    const bool internal = findChild<QCheckBox*>("InternMoveCheckBox")->isChecked();
+    state_->context.search->Ask(side, node && node->IsRoot() ? node->root : std::string(), Action(), internal,
+                                *this);
+    ShowEntries();
+    return true;
 }
 
 void TExportForm::ShowEntries() {
@@ -210,8 +262,9 @@ void TExportForm::aktualisieren() {
     const bool del = Action() == ExportAction::Delete;
     findChild<QLabel*>("DiskFreeLabel")->setText(del ? "-" : Q(DiskFreeText(state_->destination, lang)));
     edit->setReadOnly(del);
-    edit->setBackgroundRole(del ? QPalette::Button : QPalette::Base);
-    edit->setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, palette().color(del ? QPalette::Button : QPalette::Base));
+    edit->setPalette(colours);
     findChild<QPushButton*>("DirectoryselectButton")->setVisible(!del);
     if (del) state_->destinationChecked = true;
     edit->setText(del ? Q(std::string(kEntriesToDelete.In(lang))) : Q(state_->destination));
@@ -295,6 +348,7 @@ void TExportForm::PickFromTree() {
 }
 
 void TExportForm::SpeedButton1Click() {
+    if (Searched(SearchSide::Available, "TreeView1")) return;
     const std::optional<EntryRef> node = SelectedEntry(*Tree("TreeView1"));
     if (!node) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -307,6 +361,7 @@ void TExportForm::SpeedButton1Click() {
 }
 
 void TExportForm::SpeedButton2Click() {
+    if (Searched(SearchSide::Selected, "TreeView2")) return;
     const std::optional<EntryRef> node = SelectedEntry(*Tree("TreeView2"));
     if (!node) return;
     state_->context.selection.Remove(*node);

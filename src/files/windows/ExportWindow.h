@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/ExportProceed.h"
+#include "files/ExportTools.h"
 
 class QTreeWidget;
 
@@ -14,6 +15,7 @@ namespace tramel {
 
 class ExportSelection;
 class Prompter;
+class Texportsearchform;
 
 // What the export window works with; every reference outlives the window's use.
 struct ExportWindowContext {
@@ -22,6 +24,7 @@ struct ExportWindowContext {
     const char& lang;
     const std::string& downloadDir;
     ExportHooks hooks;  // the window's own enabling is added by the window
+    Texportsearchform* search = nullptr;
 };
 
 class TExportForm : public QWidget {
@@ -58,12 +61,17 @@ private:
     void DestinationTyped();
     void InternalToggled(bool on);
     void PickFromTree();
+    // With "extra" checked, ">>" and "<<" search instead; true when the search dialog was used.
+    bool Searched(SearchSide side, const char* tree);
+    void TakeDroppedLink(const DroppedLink& link);
+    void PopUpTreeMenu(QTreeWidget& tree, const QPoint& at);
     void ShowSize();
     void Message(const std::string& text, MsgKind kind);
     QTreeWidget* Tree(const char* name) const;
 
     struct State;
     std::unique_ptr<State> state_;
+    const char* menuTree_ = "TreeView1";
 };
 
 }  // namespace tramel
