@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Ascii.h"
+#include "platform/net/CookieJar.h"
 
 namespace tramel {
 
@@ -87,6 +88,8 @@ std::string DocumentNameOfUrl(std::string_view url) {
 HttpClient::HttpClient(CurlMulti& multi) : CurlTransfer(multi), body_(std::make_unique<SpooledBuffer>()) {}
 
 HttpClient::~HttpClient() {
+    // The request's jar may go with it: the handle lets go of it first.
+    curl_easy_setopt(Easy(), CURLOPT_SHARE, nullptr);
     curl_slist_free_all(headers_);
 }
 
@@ -128,6 +131,10 @@ void HttpClient::Configure(CURL* easy) {
     if (request_.proxyPort > 0) curl_easy_setopt(easy, CURLOPT_PROXYPORT, long{request_.proxyPort});
     curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (!request_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request_.caFile.c_str());
+    if (request_.cookies) {
+        curl_easy_setopt(easy, CURLOPT_SHARE, request_.cookies->Share());
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // the engine on, no file read
+    }
 
     curl_slist_free_all(std::exchange(headers_, nullptr));
     headers_ = curl_slist_append(headers_, (std::string("Accept: ") + kDefaultAccept).c_str());

@@ -19,6 +19,7 @@
 
 namespace tramel {
 
+class CookieJar;
 class CurlMulti;
 
 inline constexpr const char* kDefaultAgent = "Mozilla/3.0 (compatible)";
@@ -48,6 +49,9 @@ struct HttpRequest {
     // A file of certificates (PEM) trusted instead of the system's, e.g. that of a local test server;
     // the system's when empty.
     std::string caFile;
+    // The import's cookies: sent where their rules allow, and what the server sets is kept there. No
+    // cookies are sent or kept without one.
+    std::shared_ptr<CookieJar> cookies;
     TransferLimits limits;
 };
 
