@@ -26,14 +26,6 @@ namespace {
 
 constexpr int kScanDepth = 10;
 
-// The entries of `list` containing `mustNot` (when given) or not containing `must` (when given) removed.
-void getOnlyLinks(std::vector<std::string>& list, std::string_view must, std::string_view mustNot) {
-    std::erase_if(list, [&](const std::string& entry) {
-        return (!mustNot.empty() && entry.find(mustNot) != std::string::npos) ||
-               (!must.empty() && entry.find(must) == std::string::npos);
-    });
-}
-
 // Step A: the start page's own links of the chosen types (the link rule's type rule) to files that
 // exist beside it, in page order.
 std::vector<std::string> LinkedFiles(const std::string& page, const std::string& pageDir,
@@ -241,6 +233,13 @@ void WritePages(const std::vector<std::string>& pictures, const std::string& pag
 }
 
 }  // namespace
+
+void getOnlyLinks(std::vector<std::string>& list, std::string_view must, std::string_view mustNot) {
+    std::erase_if(list, [&](const std::string& entry) {
+        return (!mustNot.empty() && entry.find(mustNot) != std::string::npos) ||
+               (!must.empty() && entry.find(must) == std::string::npos);
+    });
+}
 
 void createSlideShow(const std::string& startPage, bool rebuildReport, bool splitPages,
                      const ReportContext& ctx) {

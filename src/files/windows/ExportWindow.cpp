@@ -23,6 +23,7 @@
 #include "files/FileTexts.h"
 #include "files/windows/EntryTreeView.h"
 #include "files/windows/ExportSearchDialog.h"
+#include "files/windows/ExportWindowState.h"
 #include "files/windows/ReportLinkDrop.h"
 #include "platform/Paths.h"
 #include "ui/windows/LanguageTexts.h"
@@ -71,14 +72,6 @@ QString Q(const std::string& text) {
 }
 
 }  // namespace
-
-struct TExportForm::State {
-    explicit State(ExportWindowContext c) : context(std::move(c)) {}
-    ExportWindowContext context;
-    std::string destination;
-    bool destinationChecked = false;
-    bool pickMode = false;
-};
 
 TExportForm::TExportForm(QWidget* parent) : QWidget(parent) {
     setObjectName("ExportForm");
@@ -190,14 +183,7 @@ void TExportForm::Bind(ExportWindowContext context) {
     for (QTreeWidget* tree : {available, selected})
         connect(tree, &QTreeWidget::customContextMenuRequested, this,
                 [this, tree](const QPoint& at) { PopUpTreeMenu(*tree, at); });
-    auto* menu = findChild<QMenu*>("treeMenu");
-    connect(menu->findChild<QAction*>("openDir1"), &QAction::triggered, this, [this] {
-        const std::optional<EntryRef> node = SelectedEntry(*Tree(menuTree_));
-        if (!node || !state_->context.hooks.openDirectory) return;
-        std::string dir = state_->context.downloadDir + node->root;
-        if (!node->IsRoot()) dir += kPathSep + node->child.substr(0, node->child.rfind(kPathSep));
-        state_->context.hooks.openDirectory(dir);
-    });
+    ConnectTreeMenu();
 }
 
 void TExportForm::TakeDroppedLink(const DroppedLink& link) {
@@ -206,19 +192,6 @@ void TExportForm::TakeDroppedLink(const DroppedLink& link) {
     if (!node) return;
     SelectEntry(*Tree("TreeView1"), *node);
     SpeedButton1Click();
-}
-
-// The menu works on the tree it was opened over; viewing a page or a folder is for imports and days only.
-void TExportForm::PopUpTreeMenu(QTreeWidget& tree, const QPoint& at) {
-    menuTree_ = tree.objectName() == "TreeView1" ? "TreeView1" : "TreeView2";
-    const std::optional<EntryRef> node = SelectedEntry(tree);
-    const bool permanent = node && node->IsPermanent();
-    auto* menu = findChild<QMenu*>("treeMenu");
-    menu->findChild<QAction*>("show1")->setEnabled(false);
-    menu->findChild<QAction*>("help1")->setEnabled(false);
-    for (const char* item : {"openDir1", "ACDseeview1", "viewvideos1", "allentries1"})
-        menu->findChild<QAction*>(item)->setEnabled(node && !permanent);
-    menu->popup(tree.viewport()->mapToGlobal(at));
 }
 
 bool TExportForm::Searched(SearchSide side, const char* tree) {

@@ -8,6 +8,7 @@
 
 #include "files/ExportProceed.h"
 #include "files/ExportTools.h"
+#include "files/ExportViews.h"
 
 class QTreeWidget;
 
@@ -15,6 +16,7 @@ namespace tramel {
 
 class ExportSelection;
 class Prompter;
+struct TConfiguration;
 class Texportsearchform;
 
 // What the export window works with; every reference outlives the window's use.
@@ -25,6 +27,11 @@ struct ExportWindowContext {
     const std::string& downloadDir;
     ExportHooks hooks;  // the window's own enabling is added by the window
     Texportsearchform* search = nullptr;
+    const TConfiguration* config = nullptr;  // the report frame side, thumbnails, the browser window
+    // Opens `address` in the browser, in a new window or the one it has open.
+    std::function<void(const std::string& address, bool newWindow)> showPage;
+    // Hands a saved viewer list to its program.
+    std::function<void(const std::string& list, ViewerKind kind)> startViewer;
 };
 
 class TExportForm : public QWidget {
@@ -64,7 +71,14 @@ private:
     // With "extra" checked, ">>" and "<<" search instead; true when the search dialog was used.
     bool Searched(SearchSide side, const char* tree);
     void TakeDroppedLink(const DroppedLink& link);
+    // The pop-up menu of both trees (in its own file).
+    void ConnectTreeMenu();
     void PopUpTreeMenu(QTreeWidget& tree, const QPoint& at);
+    void ShowMenuVisibility();
+    void show1Click(bool newWindow);
+    void openDir1Click();
+    void ViewerClick(ViewerKind kind);
+    std::vector<std::string> CollectViewerFiles(const EntryRef& node, ViewerKind kind, bool thumbnails);
     void ShowSize();
     void Message(const std::string& text, MsgKind kind);
     QTreeWidget* Tree(const char* name) const;

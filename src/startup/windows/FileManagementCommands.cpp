@@ -1,15 +1,19 @@
 #include "startup/windows/FileManagementCommands.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 #include <stdexcept>
 
 #include "files/windows/ExportSearchDialog.h"
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
+#include "pages/Browser.h"
 #include "pages/windows/DesktopFolderOpener.h"
+#include "platform/Shell.h"
 #include "reports/ReportCreator.h"
 #include "startup/Session.h"
 #include "startup/SessionReports.h"
@@ -49,9 +53,10 @@ Window& Find(const ProgramWindows& windows) {
 
 }  // namespace
 
-FileManagementCommands::FileManagementCommands(Session& session, ProgramWindows& windows)
+FileManagementCommands::FileManagementCommands(Session& session, ProgramWindows& windows, Browser& browser)
     : s_(session),
       windows_(windows),
+      browser_(browser),
       fileManager_(Find<TDateiForm>(windows)),
       renameDialog_(Find<TRenameForm>(windows)),
       exportWindow_(Find<TExportForm>(windows)),
@@ -76,8 +81,14 @@ void FileManagementCommands::Connect() {
     hooks.openDirectory = [](const std::string& dir) { DesktopFolderOpener().OpenFolder(dir); };
     hooks.keepAlive = ProcessEvents;
     exportSearch_.Bind(selection_, windows_.Dialog(), s_.language);
-    exportWindow_.Bind(
-        {selection_, windows_.Dialog(), s_.language, s_.downloadDir, std::move(hooks), &exportSearch_});
+    ExportWindowContext context{selection_,     windows_.Dialog(), s_.language,
+                                s_.downloadDir, std::move(hooks),  &exportSearch_};
+    context.config = &s_.config;
+    context.showPage = [this](const std::string& address, bool newWindow) {
+        if (newWindow || !browser_.BrowserOpenHTML(address)) browser_.startNewBrowser(address);
+    };
+    context.startViewer = [this](const std::string& list, ViewerKind kind) { StartViewer(list, kind); };
+    exportWindow_.Bind(std::move(context));
     QObject::connect(&exportWindow_, &TExportForm::closed, &exportWindow_, [this] { ExportClosed(); });
 
     TDownloadform& main = windows_.Main();
@@ -135,6 +146,19 @@ void FileManagementCommands::ExportButtonClick() {
 void FileManagementCommands::ExportClosed() {
     if (!fileManager_.isVisible()) windows_.SetWindowsEnabled(true);
     fileManager_.setEnabled(true);
+}
+
+// Pictures go to the program the desktop opens the list with; videos to the player of ".mpg" files.
+void FileManagementCommands::StartViewer(const std::string& list, ViewerKind kind) {
+    if (kind == ViewerKind::Pictures) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(list)));
+        return;
+    }
+    std::vector<std::string> command = SplitDesktopCommand(GetAssociatedProgram("mpg"));
+    if (command.empty()) return;
+    command.push_back(list);
+    std::string why;
+    if (!StartDetached(command, why)) windows_.Dialog().MessageDialog(why, MsgKind::Error, s_.language, mbOK);
 }
 
 }  // namespace tramel

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "files/ExportSelection.h"
+#include "files/ExportViews.h"
 #include "files/FileManager.h"
 
 namespace tramel {
 
+class Browser;
 class ProgramWindows;
 class TDateiForm;
 class TExportForm;
@@ -18,8 +20,8 @@ struct Session;
 
 class FileManagementCommands {
 public:
-    // Both outlive this object.
-    FileManagementCommands(Session& session, ProgramWindows& windows);
+    // All three outlive this object; `browser` shows the pages of the export window's menu.
+    FileManagementCommands(Session& session, ProgramWindows& windows, Browser& browser);
     ~FileManagementCommands();
 
     // "file-management": the file manager opened, or closed when it is open.
@@ -36,9 +38,11 @@ private:
     // Writes the report of `root`; `ask` rebuilds every page of an export destination.
     void WriteReport(const std::string& root, bool ask);
     void ExportClosed();
+    void StartViewer(const std::string& list, ViewerKind kind);
 
     Session& s_;
     ProgramWindows& windows_;
+    Browser& browser_;
     TDateiForm& fileManager_;
     TRenameForm& renameDialog_;
     TExportForm& exportWindow_;

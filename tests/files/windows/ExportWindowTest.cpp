@@ -7,10 +7,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "config/Configuration.h"
 #include "files/ExportSelection.h"
 #include "files/FileTexts.h"
 #include "files/FilesRig.h"
@@ -26,7 +28,11 @@ protected:
         selection.Fill(downloadDir, {"\"day1\";\"Site/index.html\";\"Other/start.htm\""}, {});
         ExportHooks hooks;
         hooks.report = [this](const std::string& root, bool) { reports.push_back(root); };
-        window.Bind({selection, prompter, lang, downloadDir, hooks});
+        hooks.openDirectory = [this](const std::string& dir) { opened.push_back(dir); };
+        ExportWindowContext context{selection, prompter, lang, downloadDir, hooks};
+        context.config = &config;
+        context.showPage = [this](const std::string& address, bool) { opened.push_back(address); };
+        window.Bind(std::move(context));
         window.ShowEntries();
         window.show();
     }
@@ -48,6 +54,8 @@ protected:
     char lang = 'e';
     ExportSelection selection;
     std::vector<std::string> reports;
+    std::vector<std::string> opened;
+    TConfiguration config;
     TExportForm window;
 };
 
@@ -95,6 +103,24 @@ TEST_F(ExportWindowTest, ATypedDestinationIsCheckedWhenTheFieldIsLeft) {
     Click("WeiterButton");
     EXPECT_EQ(FilesBelow("out/day1/Site"), FilesBelow("dl/day1/Site"));
     EXPECT_EQ(Tree("TreeView1")->topLevelItem(0)->childCount(), 2);  // a copy keeps the entry
+}
+
+TEST_F(ExportWindowTest, TheTreeMenuShowsAnImportAndOpensItsDirectory) {
+    auto* menu = window.findChild<QMenu*>("treeMenu");
+    auto item = [menu](const char* name) { return menu->findChild<QAction*>(name); };
+    Choose("day1");
+    emit Tree("TreeView1")->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_FALSE(item("show1")->isEnabled());  // a day has no page of its own
+    item("openDir1")->trigger();
+    Choose("day1", "Site/index.html");
+    emit Tree("TreeView1")->customContextMenuRequested(QPoint(5, 5));
+    ASSERT_TRUE(item("show1")->isEnabled());
+    item("show1")->trigger();
+    item("openDir1")->trigger();
+    menu->hide();
+    EXPECT_EQ(opened, (std::vector<std::string>{downloadDir + "day1",
+                                                "file://" + downloadDir + "day1/Site/index.html",
+                                                downloadDir + "day1/Site"}));
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
+#include "pages/Browser.h"
 #include "startup/EngineOnTempDir.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/MessageDialog.h"
 
 namespace tramel {
 namespace {
@@ -30,7 +32,8 @@ TEST(FileManagementCommands, TheFileManagerOpensAndClosesFromTheMainWindowAndLea
     rig.tmp.Write("day1/Site/Tramel.url", "[InternetShortcut]\r\nURL=http://h/index.html\r\n");
     rig.tmp.Write("day1/Site/index.html", "<html></html>");
     ProgramWindows windows(rig.session);
-    FileManagementCommands commands(rig.session, windows);
+    Browser browser(BrowserContext{rig.session.program, windows.Dialog(), rig.session.language});
+    FileManagementCommands commands(rig.session, windows, browser);
     TDateiForm& fileManager = Find<TDateiForm>(windows);
     TExportForm& exportWindow = Find<TExportForm>(windows);
     QAction* command = windows.Main().findChild<QAction*>("FileManagement1");
