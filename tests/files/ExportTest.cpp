@@ -7,6 +7,7 @@
 #include "files/FileTexts.h"
 #include "files/FilesRig.h"
 #include "platform/Clock.h"
+#include "reports/ReportContext.h"
 #include "support/Dates.h"
 
 namespace tramel {
@@ -230,6 +231,28 @@ TEST_F(ExportTest, ADestinationMustBeReachableAndAnOccupiedOneConfirmed) {
     EXPECT_EQ(prompter.asked.back().text, kDirNotEmpty.english);
     prompter.answers = {mrNo};
     EXPECT_EQ(CheckTargetDir(downloadDir, true, prompter, 'e', [this] { return out; }), out);
+}
+
+TEST_F(ExportTest, TheTreesAreFilledFromTheImportsAndThePermanentVersionsOnDisk) {
+    TConfiguration config;
+    const ReportContext ctx{config, downloadDir, tmp.dir() + "program/", tmp.dir() + "site.trc",
+                            'e',    prompter};
+    const std::string link = "http://h/news.htm;;News;\"" + downloadDir + "perm/\";0;1;0;;0;0;";
+    ExportSelection loaded;
+    LoadExportEntries(loaded, {link}, ctx);
+    const auto& roots = loaded.Available().Roots();
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[0].text, kPermanentRoot);
+    ASSERT_EQ(roots[0].children.size(), 1u);
+    EXPECT_EQ(loaded.PermanentLines().size(), 1u);
+    EXPECT_EQ(PermanentDateText(loaded.PermanentLines()[0]), roots[0].children[0]);
+    ASSERT_NE(loaded.Available().Find("day1"), nullptr);
+    EXPECT_EQ(loaded.Available().Find("day1")->children.size(), 2u);
+    EXPECT_FALSE(prompter.progressOpen);
+    // Its size: the version with its links and pictures.
+    EXPECT_EQ(EntrySizes(downloadDir, loaded.PermanentLines())
+                  .Of(std::string(kPermanentRoot), roots[0].children[0]),
+              6);
 }
 
 }  // namespace
