@@ -181,9 +181,12 @@ void SetEnabled(const ExportHooks& hooks, bool enabled) {
 
 }  // namespace
 
-ExportOutcome WeiterButtonClick(ExportSelection& selection, const ExportRun& run, Prompter& prompter,
+ExportOutcome WeiterButtonClick(ExportSelection& selection, const ExportRun& asked, Prompter& prompter,
                                 char lang, const ExportHooks& hooks, std::size_t* processed) {
     if (selection.Selected().Empty()) return ExportOutcome::Nothing;
+    // A deletion has no destination, internal or not: the box may still be checked from before.
+    ExportRun run = asked;
+    if (run.action == ExportAction::Delete) run = {ExportAction::Delete, "", false};
     if (!MayStart(run, prompter, lang, hooks)) return ExportOutcome::Stopped;
     prompter.ShowProgress(std::string(kCompareLists.In(lang)), 0, lang);
     selection.Reconcile(run.action, [&](int percent) {

@@ -184,8 +184,11 @@ TEST_F(ExportTest, DeletingADateTakesEachVersionWithItsLinksAndPictures) {
 
 TEST_F(ExportTest, DeletingTheOnlyVersionOfADirectoryRemovesTheDirectory) {
     selection.Add({std::string(kPermanentRoot), ""}, ExportAction::Delete, false);
+    tmp.Write("out/report.htm", "the report of an earlier export");
     prompter.answers = {mrYes, mrOk};
-    ASSERT_EQ(Proceed(ExportAction::Delete, ""), ExportOutcome::Done);
+    // A destination left from an earlier copy keeps its report: a deletion does not touch it.
+    ASSERT_EQ(Proceed(ExportAction::Delete, out), ExportOutcome::Done);
+    EXPECT_EQ(tmp.Read("out/report.htm"), "the report of an earlier export");
     EXPECT_FALSE(Exists("dl/perm"));
     EXPECT_TRUE(fs::is_directory(downloadDir));
 }
