@@ -29,6 +29,26 @@ fs::path LocalFileOf(std::string localName, std::string_view url) {
     return localName;
 }
 
+// An @import chain ends here even where a server makes up a new address for every import: a
+// stylesheet queued this many levels below the last page level is saved as it came.
+constexpr int kDeepestStylesheetLevel = -6;
+
+// How the links of a document received for `entry`, read with `level` levels below it, are queued.
+FollowSettings ChildSettings(const TDownload& entry, int level) {
+    FollowSettings settings;
+    settings.level = level;
+    settings.mustContain = entry.levelExtra;
+    settings.overwrite = entry.overwrite;
+    // A date stands for the copy this entry had; the children's own copies are compared by size.
+    settings.freshness = entry.freshness.LooksDated() ? "1" : entry.freshness.Text();
+    settings.thumbnails = entry.thumbnails;
+    if (!entry.user.empty() && !entry.password.empty()) {
+        std::string prefix = entry.user + ":" + entry.password + "|";
+        settings.login = [prefix] { return prefix; };
+    }
+    return settings;
+}
+
 // A frameset reached with no level left is read one level deeper, so that its frames are loaded and
 // their pages scanned like the frameset would have been.
 int PageLevel(std::string_view document, int level) {
@@ -77,24 +97,32 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
                                        SaveDone done) {
     const std::string url = entry.DocumentURL();
     const fs::path localFile = LocalFileOf(entry.target, url);
+    if (IsStylesheetName(localFile.string())) {
+        if (entry.thumbnails && entry.level >= kDeepestStylesheetLevel)
+            return saveStylesheet(document, entry, url, localFile, std::move(done));
+        return save(localFile, std::string(document), true, std::move(done));
+    }
     if (!IsPageDocument(document, localFile.string()))
         return save(localFile, std::string(document), true, std::move(done));
     const int level = PageLevel(document, entry.level);
     const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table,
                                   true, std::move(done));
+    QueueLinks(std::move(table), url, dir, ChildSettings(entry, level), context_.lists, context_.lang,
+               context_.writer);
+    changed();
+}
 
-    FollowSettings settings;
-    settings.level = level;
-    settings.mustContain = entry.levelExtra;
-    settings.overwrite = entry.overwrite;
-    // A date stands for the copy this entry had; the children's own copies are compared by size.
-    settings.freshness = entry.freshness.LooksDated() ? "1" : entry.freshness.Text();
-    settings.thumbnails = entry.thumbnails;
-    if (!entry.user.empty() && !entry.password.empty()) {
-        std::string prefix = entry.user + ":" + entry.password + "|";
-        settings.login = [prefix] { return prefix; };
-    }
-    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
+// A stylesheet is saved with the files its url()s and @imports name beside it in its own "-img/"
+// folder, and leads to them from there.
+void LinkFollower::saveStylesheet(std::string_view css, const TDownload& entry, const std::string& url,
+                                  const fs::path& localFile, SaveDone done) {
+    LinkTable table;
+    generateStylesheetLists(css, url, localFile.filename().string(), table);
+    save(localFile, localizeStylesheet(css, table), true, std::move(done));
+    FollowSettings settings = ChildSettings(entry, entry.level);
+    settings.pageNamesOnly = true;
+    QueueLinks(std::move(table), url, localFile.parent_path(), settings, context_.lists, context_.lang,
+               context_.writer);
     changed();
 }
 
@@ -103,7 +131,7 @@ fs::path LinkFollower::savePage(std::string_view document, const std::string& ur
                                 bool listed, SaveDone done) {
     HtmlItems items = TokenizeHTML(document, MattersForLinks);
     const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
-    generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive);
+    generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive, document);
     if (context_.keepAlive) context_.keepAlive();
     save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
          listed, std::move(done));

@@ -73,6 +73,8 @@ private:
                                    const std::filesystem::path& localFile, int level,
                                    const std::string& mustContain, bool thumbnails, LinkTable& table,
                                    bool listed, SaveDone done = {});
+    void saveStylesheet(std::string_view css, const TDownload& entry, const std::string& url,
+                        const std::filesystem::path& localFile, SaveDone done);
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
     bool takeFrame(const std::string& frameURL, const std::string& url, const std::string& localName,
                    int level, const StartPageBoxes& boxes, std::string* failure);

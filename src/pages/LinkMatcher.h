@@ -2,6 +2,7 @@
 // Finds, in one piece of a page, the table entries whose link text stands there between the
 // delimiters page rewriting looks for, in one pass over the piece for all entries together.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ public:
 
     bool empty() const { return lengths_.empty(); }
     size_t longest() const { return empty() ? 0 : lengths_.back(); }
+    // The first entry whose text is `text`, wherever it stands.
+    std::optional<size_t> entryOf(std::string_view text) const {
+        const uint32_t entry = texts_.first(text);
+        return entry == TextChains::kEnd ? std::nullopt : std::optional<size_t>(entry);
+    }
 
     // The places in `piece` where the text of an entry at `from` or later stands right after a quote,
     // blank or "=" and right before a quote, blank, tab, "#" or ">", ordered by entry and then by

@@ -11,6 +11,7 @@ struct LinkRules {
     int level = 0;                   // link levels still to follow below this page; below 0: none
     std::string mustContain{};       // text a followed a/area link must contain; empty: no such rule
     bool loadThumbnails = false;     // "LoadThumbs": pictures and other inline files are loaded too
+    bool loadScripts = false;        // "LoadScripts": the files named by script tags are loaded too
     bool sameServerOnly = false;     // "SameServer"
     bool avoidQueries = false;       // "AviodCgiBin": links with a query are dropped
     bool linksOnly = false;          // the slideshow's mode: a tags at any level, no frames, no placeholders

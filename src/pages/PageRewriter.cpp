@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "pages/AddressLookup.h"
 #include "pages/LinkMatcher.h"
+#include "pages/StyleBlocks.h"
 #include "pages/TagEdits.h"
 #include "platform/Ascii.h"
 
@@ -96,12 +98,23 @@ std::vector<size_t> EntriesOf(const std::vector<LinkOccurrence>& found) {
 class Rewriter {
 public:
     Rewriter(LinkTable& table, bool removeScripts)
-        : table_(table), matcher_(table), removeScripts_(removeScripts) {}
+        : table_(table), matcher_(table), lookup_(table, matcher_), removeScripts_(removeScripts) {}
 
     // A piece that is not a tag and not the end of the page goes out as it is.
     void copy(std::string_view text) { out_.append(text); }
 
+    // The text of a style block is a stylesheet: its addresses are read by the stylesheet's rules.
+    void rewriteStyle(std::string_view css) {
+        if (matcher_.empty()) return copy(css);
+        out_.append(lookup_.css(css));
+    }
+
     void rewrite(std::string_view piece) {
+        std::string withValues;
+        if (!matcher_.empty() && MayHoldValueAddresses(piece)) {
+            withValues = lookup_.values(std::string(piece));
+            piece = withValues;
+        }
         const std::vector<LinkOccurrence> found = matcher_.occurrencesIn(piece, 0);
         if (found.empty() && !removeScripts_) return emit(piece);
         std::string tag;
@@ -193,6 +206,7 @@ private:
 
     LinkTable& table_;
     LinkMatcher matcher_;
+    AddressLookup lookup_;
     bool removeScripts_;
     std::string out_;
 };
@@ -242,8 +256,19 @@ std::string newlocalizeLinks(std::string_view source, LinkTable& table, bool rem
     rewriter.reserve(source.size() + source.size() / 8);
     // Pieces end before each "<" and after each ">"; a piece ended by "<" that does not begin with
     // "<" is plain text, everything else goes through tag rewriting, the rest of the page included.
+    // The text of a style block, which follows the ">" of its tag, is one piece of its own.
+    const std::vector<std::pair<size_t, size_t>> styles = StyleBlocks(source);
+    auto style = styles.begin();
     size_t start = 0;
     for (size_t i = 0; i < source.size(); ++i) {
+        while (style != styles.end() && style->first < i) ++style;
+        if (style != styles.end() && i == style->first && start == i) {
+            rewriter.rewriteStyle(source.substr(style->first, style->second - style->first));
+            i = style->second - 1;
+            start = style->second;
+            ++style;
+            continue;
+        }
         const char c = source[i];
         if (c == '<') {
             if (i > start) {
@@ -265,6 +290,13 @@ std::string newlocalizeLinks(std::string_view source, LinkTable& table, bool rem
     if (start < source.size()) rewriter.rewrite(source.substr(start));
     RemoveRewriteOnly(table);
     return rewriter.take();
+}
+
+std::string localizeStylesheet(std::string_view css, LinkTable& table) {
+    const LinkMatcher matcher(table);
+    std::string out = matcher.empty() ? std::string(css) : AddressLookup(table, matcher).css(css);
+    RemoveRewriteOnly(table);
+    return out;
 }
 
 }  // namespace tramel

@@ -15,4 +15,8 @@ namespace tramel {
 std::string newlocalizeLinks(std::string_view source, LinkTable& table, bool removeScripts,
                              const KeepAlive& keepAlive = {});
 
+// The rewritten stylesheet: each address its table knows leads to the saved copy (or to its absolute
+// address when nothing is saved for it). The rewrite-only entries leave the table as with a page.
+std::string localizeStylesheet(std::string_view css, LinkTable& table);
+
 }  // namespace tramel

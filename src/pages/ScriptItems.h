@@ -6,6 +6,8 @@
 namespace tramel {
 
 // Removes every item from a tag named "script" up to, not including, the next tag named "/script".
-void RemoveScriptItems(HtmlItems& items);
+// `keepScriptTags`: the "script" tags themselves stay, so that their "src" can be read; what stands
+// between them and their end is removed all the same.
+void RemoveScriptItems(HtmlItems& items, bool keepScriptTags = false);
 
 }  // namespace tramel

@@ -27,6 +27,8 @@ TEST(PageDocument, TheFirstBytesOrTheNameMakeAPage) {
         {late, "/dl/site/big.htm", true},
         {"", "/dl/site/cached.html", true},  // content not read: the name decides
         {"", "/dl/site/cached.zip", false},
+        {"a{b:c}", "/dl/site/x.html-img/main.CSS", true},  // its addresses are read too
+        {"a{b:c}", "/dl/site/main.css.txt", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsPageDocument(c.bytes, c.path), c.page) << c.path << " " << c.bytes.substr(0, 20);

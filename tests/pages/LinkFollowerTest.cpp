@@ -173,6 +173,44 @@ TEST_F(LinkFollowerTest, LevelZeroLoadsInlineFilesAndWritesPlaceholdersForLinks)
     EXPECT_GE(titles, 1);
 }
 
+// A stylesheet (even one whose text mentions "html") is read as a stylesheet: its files go to its own
+// "-img/" folder and its urls lead there from the stylesheet's place.
+TEST_F(LinkFollowerTest, StylesheetLeadsToItsOwnFiles) {
+    const std::string css =
+        "html{background:url(../img/bg.png)} @import 'more.css'; /* url(no.png) */ "
+        "a{b:url(data:image/png;base64,AA)}";
+    TDownload entry = Received("index.html-img/main.css", -1);
+    entry.URL = "http://h/site/css/main.css";
+    Follower().checkfollowinglinks(css, entry, {});
+
+    EXPECT_EQ(
+        tmp.Read("site/index.html-img/main.css"),
+        "html{background:url(\"main.css-img/bg.png\")} @import \"main.css-img/more.css\"; /* url(no.png) */ "
+        "a{b:url(data:image/png;base64,AA)}");
+    const std::vector<TLinkEntry> queued = Parsed(lists.liste);
+    ASSERT_EQ(queued.size(), 2u);
+    EXPECT_EQ(queued[0].address, "http://h/site/css/more.css");
+    EXPECT_EQ(queued[0].target, Site("index.html-img/main.css-img/more.css"));
+    EXPECT_EQ(queued[0].level, -2);
+    EXPECT_FALSE(queued[0].linkTable);
+    EXPECT_EQ(queued[1].address, "http://h/site/img/bg.png");
+    EXPECT_EQ(queued[1].target, Site("index.html-img/main.css-img/bg.png"));
+    EXPECT_EQ(queued[1].referer, "http://h/site/css/main.css");
+}
+
+// Without thumbnails, and at the end of an @import chain, a stylesheet is saved as it came.
+TEST_F(LinkFollowerTest, StylesheetSavedAsItCameWhereItsFilesAreNotLoaded) {
+    const std::string css = "a{b:url(bg.png)}";
+    for (const auto& [thumbnails, level] : {std::pair{false, -1}, std::pair{true, -7}}) {
+        lists = {};
+        TDownload entry = Received("s.css", level);
+        entry.thumbnails = thumbnails;
+        Follower().checkfollowinglinks(css, entry, {});
+        EXPECT_EQ(tmp.Read("site/s.css"), css);
+        EXPECT_TRUE(lists.liste.empty()) << level;
+    }
+}
+
 TEST_F(LinkFollowerTest, EveryChildThatMayLeadFurtherHoldsThePagesOneTable) {
     std::string page = "<html>";
     for (int i = 0; i < 30; ++i)

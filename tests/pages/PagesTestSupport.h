@@ -32,7 +32,7 @@ inline const Row kOwnEntry = {"Z", std::string(kPageURL), "index.html"};
 inline LinkTable Extract(std::string_view html, const LinkRules& rules, LinkTable table = {},
                          std::string_view pageURL = kPageURL, std::string_view fileName = "index.html") {
     HtmlItems items = TokenizeHTML(html);
-    generateLists(items, pageURL, fileName, rules, table);
+    generateLists(items, pageURL, fileName, rules, table, {}, html);
     return table;
 }
 
