@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kConfig = kSettingsConfigSection;
 constexpr const char* kTypes = kSettingsFileTypesSection;
+constexpr const char* kBrowserValue = "Browser";
 
 }  // namespace
 
@@ -18,13 +19,16 @@ char TProgramSettings::LanguageChar() const {
 
 TProgramSettings TProgramSettings::Load(const SettingsStore& store) {
     TProgramSettings s;
-    s.Browser = store.ReadString(kConfig, "Browser");
+    s.Browser = store.ReadString(kConfig, kBrowserValue);
     s.Language = store.ReadString(kConfig, "Language", s.Language);
     s.Proxies = store.ReadBool(kConfig, "Proxies", false);
     s.HTTPProxy = store.ReadString(kConfig, "HTTPProxy");
     s.HTTPProxyPort = store.ReadString(kConfig, "HTTPProxyPort");
     s.FTPProxy = store.ReadString(kConfig, "FTPProxy");
     s.FTPProxyPort = store.ReadString(kConfig, "FTPProxyPort");
+    s.InfoVersion = store.ReadString(kConfig, "InfoVersion", s.InfoVersion);
+    s.InfoShown = store.ReadString(kConfig, "InfoShown");
+    s.InfoService = store.ReadString(kConfig, "InfoService");
     for (size_t i = 0; s.FileTypes.size() < kMaxFileTypes - kBuiltInFileTypes; ++i) {
         std::string name = std::to_string(i);
         if (!store.HasValue(kTypes, name)) break;
@@ -36,8 +40,20 @@ TProgramSettings TProgramSettings::Load(const SettingsStore& store) {
 void TProgramSettings::Save(SettingsStore& store) const {
     store.DeleteSection(kTypes);
     for (size_t i = 0; i < FileTypes.size(); ++i) store.WriteString(kTypes, std::to_string(i), FileTypes[i]);
-    store.WriteString(kConfig, "Browser", Browser);
+    SaveBrowser(store);
+    SaveLanguage(store);
+}
+
+void TProgramSettings::SaveBrowser(SettingsStore& store) const {
+    store.WriteString(kConfig, kBrowserValue, Browser);
+}
+
+void TProgramSettings::SaveLanguage(SettingsStore& store) const {
     store.WriteString(kConfig, "Language", Language);
+}
+
+bool TProgramSettings::HasBrowser(const SettingsStore& store) {
+    return store.HasValue(kConfig, kBrowserValue);
 }
 
 void TProgramSettings::SaveProxies(SettingsStore& store) const {
@@ -46,6 +62,11 @@ void TProgramSettings::SaveProxies(SettingsStore& store) const {
     store.WriteString(kConfig, "HTTPProxyPort", HTTPProxyPort);
     store.WriteString(kConfig, "FTPProxy", FTPProxy);
     store.WriteString(kConfig, "FTPProxyPort", FTPProxyPort);
+}
+
+void TProgramSettings::SaveInfo(SettingsStore& store) const {
+    store.WriteString(kConfig, "InfoVersion", InfoVersion);
+    store.WriteString(kConfig, "InfoShown", InfoShown);
 }
 
 }  // namespace tramel
