@@ -149,6 +149,8 @@ void RunProgramRemoval(const RegistrationRun& run, Prompter& prompter) {
     UnregisterFileClass(run);
     UnregisterUninstall(run);
     DeleteProgramSettings(run);
+    // The desktop's caches still name the entries and the MIME type until they are read again.
+    if (run.refreshDesktop) run.refreshDesktop();
 
     const std::string programFolder = WithSeparator(run.program.parent_path().string());
     const fs::path helper = MoveHelperToTemporaryFolder(programFolder);

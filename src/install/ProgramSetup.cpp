@@ -74,15 +74,12 @@ void RegisterUninstall(const RegistrationRun& run) {
     WriteFileAtomic(run.places.menuGroup / kUninstallEntry, UninstallEntryText(run.program));
 }
 
+// The English setup leaves a stored language as it is.
 void StoreProgramValues(const RegistrationRun& run, SettingsStore& settings, Prompter& prompter) {
-    TProgramSettings program = TProgramSettings::Load(settings);
-    if (IsGerman(run.lang)) {
-        program.Language = "g";
-        program.SaveLanguage(settings);
-    }
-    program.Browser = run.desktopBrowser ? run.desktopBrowser() : std::string();
-    if (!program.Browser.empty())
-        program.SaveBrowser(settings);
+    if (IsGerman(run.lang)) settings.WriteString(kSettingsConfigSection, "Language", "g");
+    const std::string browser = run.desktopBrowser ? run.desktopBrowser() : std::string();
+    if (!browser.empty())
+        settings.WriteString(kSettingsConfigSection, "Browser", browser);
     else
         prompter.MessageDialog(std::string(kNoBrowserFound.In(run.lang)), MsgKind::Confirmation, run.lang,
                                mbOK);

@@ -174,6 +174,7 @@ TEST_F(InstalledHome, RemovalUndoesTheSetupAndLeavesOnlyWhatIsNotItsOwn) {
     EXPECT_FALSE(fs::exists(tmp_.path() / ".local/share/Tramel/Skins"));
     EXPECT_FALSE(fs::exists(run_.places.configurations));
     EXPECT_FALSE(fs::exists(run_.places.settingsFile.parent_path()));
+    EXPECT_EQ(refreshed_, 3);  // after each setup, and after the removal
 
     ASSERT_EQ(prompter_.asked.size(), 4u);
     EXPECT_EQ(prompter_.asked[1].text, DeleteResultsQuestion(run_.programDir + "results/", 'e'));
