@@ -90,7 +90,7 @@ private:
         std::int64_t result = ExpandAndDelete(temporary, target);
         while (result == kExpandCannotOpen) {
             prompter_.CloseProgress();
-            prompter_.SetYesCaption(std::string(kTryAgainCaption.In(run_.lang)));
+            prompter_.SetYesCaption(std::string(kRetryMemberCaption.In(run_.lang)));
             const int answer =
                 prompter_.MessageDialog(RetryMemberMessage(member.string(), run_.lang),
                                         InstallerKind::Installation, run_.lang, ibCancel | ibYes);

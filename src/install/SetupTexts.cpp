@@ -39,7 +39,7 @@ std::string RetryMemberMessage(std::string_view name, char lang) {
 }
 
 const Bilingual kCopyingFiles{"Copying files...", "Dateien werden kopiert..."};
-const Bilingual kTryAgainCaption{"try again", "nochmal..."};
+const Bilingual kRetryMemberCaption{"try again", "nochmal..."};
 const Bilingual kInstallationCancelled{"Installation cancelled!", "Die Installation wird abgebrochen!"};
 
 const Bilingual kWelcome{
@@ -49,15 +49,19 @@ const Bilingual kWelcome{
     "Dateien auf Ihre\n\rFestplatte kopieren und Einstellungen treffen, damit 'Tramel'\n\rordnungsgemäß "
     "funktioniert."};
 
+// The dialog counts the lines it is given, so the terms are broken into lines of their own.
 const Bilingual kLicenceTerms{
-    "Licence terms\n\r\n\rTramel is given to you as it is, without any warranty. You may use it and pass "
-    "it on unchanged and free of charge. The maker is not liable for any damage or loss of data caused "
-    "by its use. Downloaded pages remain the property of their authors.\n\r\n\rDo you agree to these "
-    "terms?",
-    "Lizenzbedingungen\n\r\n\rTramel wird Ihnen so überlassen, wie es ist, ohne jede Gewährleistung. Sie "
-    "dürfen es benutzen und unverändert und kostenlos weitergeben. Der Hersteller haftet nicht für "
-    "Schäden oder Datenverluste durch seine Benutzung. Geladene Seiten bleiben Eigentum ihrer "
-    "Autoren.\n\r\n\rSind Sie mit diesen Bedingungen einverstanden?"};
+    "Licence terms\n\r\n\rTramel is given to you as it is, without any warranty.\n\rYou may use it and pass "
+    "it on "
+    "unchanged and free of charge.\n\rThe maker is not liable for any damage or loss of data\n\rcaused by "
+    "its use. "
+    "Downloaded pages remain the property\n\rof their authors.\n\r\n\rDo you agree to these terms?",
+    "Lizenzbedingungen\n\r\n\rTramel wird Ihnen so überlassen, wie es ist, ohne jede Gewährleistung.\n\rSie "
+    "dürfen "
+    "es benutzen und unverändert und kostenlos weitergeben.\n\rDer Hersteller haftet nicht für Schäden oder "
+    "Datenverluste\n\rdurch seine Benutzung. Geladene Seiten bleiben Eigentum\n\rihrer Autoren.\n\r\n\rSind "
+    "Sie mit "
+    "diesen Bedingungen einverstanden?"};
 
 const Bilingual kLicenceNotAccepted{
     "Installation aborted !\n\r\n\r(Licence Agreement not accepted)",

@@ -13,7 +13,7 @@ std::string DamagedArchiveMessage(std::string_view installerName, std::string_vi
 std::string CannotCreateMessage(std::string_view temporaryFile, char lang);
 std::string RetryMemberMessage(std::string_view name, char lang);
 extern const Bilingual kCopyingFiles;
-extern const Bilingual kTryAgainCaption;
+extern const Bilingual kRetryMemberCaption;
 extern const Bilingual kInstallationCancelled;
 
 // The installation run.
