@@ -1,7 +1,9 @@
 #include "files/windows/FileManagerWindow.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "files/FileManager.h"
@@ -18,6 +20,10 @@ TDateiForm::TDateiForm(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setFixedSize(160, 82);
+    // The German captions ("Umbenennen") need a little less than the usual size to fit the buttons.
+    QFont smaller = font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
+    setFont(smaller);
     Place<QPushButton>(this, "renameButton", {4, 4, 74, 26});
     Place<QPushButton>(this, "deleteButton", {82, 4, 74, 26});
     Place<QPushButton>(this, "ExportButton", {4, 34, 74, 22});
@@ -89,6 +95,10 @@ void TDateiForm::closeEvent(QCloseEvent* event) {
 void TDateiForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Escape) return QWidget::keyPressEvent(event);
     close();
+}
+
+void TDateiForm::contextMenuEvent(QContextMenuEvent* event) {
+    if (helpMenu_) helpMenu_->popup(event->globalPos());
 }
 
 }  // namespace tramel

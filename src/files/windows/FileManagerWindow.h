@@ -3,6 +3,8 @@
 // pages whose links are dragged onto them, and the commands for the report and the export window.
 #include <QWidget>
 
+class QMenu;
+
 namespace tramel {
 
 struct Bilingual;
@@ -16,6 +18,8 @@ public:
     explicit TDateiForm(QWidget* parent = nullptr);
 
     // Connects the buttons to the file manager's work; all outlive the window's use.
+    // The main window's help menu, popped up by the right mouse button.
+    void SetHelpMenu(QMenu* menu) { helpMenu_ = menu; }
     void Bind(FileManager& manager, TRenameForm& renameDialog, Prompter& prompter, const char& lang);
     bool AutoReport() const;
     void SetAutoReport(bool on);
@@ -28,6 +32,7 @@ signals:
     void closed();
 
 protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +45,7 @@ private:
     TRenameForm* renameDialog_ = nullptr;
     Prompter* prompter_ = nullptr;
     const char* lang_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
 };
 
 }  // namespace tramel

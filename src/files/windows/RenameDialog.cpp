@@ -1,8 +1,10 @@
 #include "files/windows/RenameDialog.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -83,6 +85,10 @@ void TRenameForm::BitBtn1Click() {
     }
     manager_->renaming(file_, name);
     accept();
+}
+
+void TRenameForm::contextMenuEvent(QContextMenuEvent* event) {
+    if (helpMenu_) helpMenu_->popup(event->globalPos());
 }
 
 }  // namespace tramel

@@ -72,6 +72,8 @@ FileManagementCommands::~FileManagementCommands() = default;
 void FileManagementCommands::Connect() {
     fileManager_.Bind(*manager_, renameDialog_, windows_.Dialog(), s_.language);
     renameDialog_.Bind(*manager_, windows_.Dialog(), s_.language);
+    fileManager_.SetHelpMenu(windows_.Main().helpMenu());
+    renameDialog_.SetHelpMenu(windows_.Main().helpMenu());
     QObject::connect(&fileManager_, &TDateiForm::exportRequested, &fileManager_,
                      [this] { ExportButtonClick(); });
     QObject::connect(&fileManager_, &TDateiForm::closed, &fileManager_, [this] { AllEnabled(true); });
