@@ -25,6 +25,9 @@ struct StartupParts {
     std::function<bool()> generateReports;
     // Opens a page in the browser.
     std::function<void(const std::string& file)> showInBrowser;
+    // The desktop's web browser, which becomes the browser setting at the first start. Unset, the
+    // setting stays as stored.
+    std::function<std::string()> desktopBrowser;
 };
 
 }  // namespace tramel

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "config/SettingsWrites.h"
 #include "engine/TodoFile.h"
 #include "pages/PermanentLinksStore.h"
 #include "platform/Ascii.h"
@@ -60,6 +61,8 @@ bool StartupSequence::RunSetupSwitch() {
     }
     s_.program = TProgramSettings::Load(s_.settings);
     s_.language = s_.program.LanguageChar();
+    if (parts_.desktopBrowser)
+        FillBrowserSetting(s_.program, s_.settings, parts_.desktopBrowser, prompter_, s_.language);
     view_.SelectLanguage(s_.language);
     if (setup == SetupSwitch::Uninstall) {
         if (!parts_.runRemoval) throw std::runtime_error("the removal is not part of this program");
@@ -111,6 +114,11 @@ bool StartupSequence::SettleDownloadDirectory() {
         const int answer = prompter_.MessageDialog(NoDirectoryQuestion(s_.ConfigName(), s_.language),
                                                    MsgKind::Confirmation, s_.language, mbOK, options);
         dir = answer == mrOk ? ResultsDirectory() : chosen;
+        // The answer stays with the configuration, so that the question is not asked at every start.
+        if (!dir.empty()) {
+            s_.config.Dir = WithSeparator(dir);
+            SaveDownloadDirectory(s_.configFileName, s_.config, prompter_, s_.language);
+        }
         // The configuration window stays open for the user to check the choice; a run from a script
         // has none to show.
         if (!s_.commandLine.Headless()) s_.configMode = true;

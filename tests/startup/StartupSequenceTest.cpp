@@ -256,5 +256,54 @@ TEST_F(StartupTest, PermanentLinksRunOnceADay) {
     }
 }
 
+// The first start's answer is written into the configuration file (made when missing), so the next
+// start finds its directory and asks nothing; a question closed unanswered writes nothing.
+TEST_F(StartupTest, TheFirstStartsDirectoryIsKeptInTheConfiguration) {
+    struct Case {
+        const char* what;
+        int answer;
+        std::string chosen;  // the folder picked with "choose dir."
+        std::string kept;    // the directory the next start uses without asking; empty: it asks again
+    };
+    const Case cases[] = {
+        {"OK", mrOk, "", "data/Tramel/results/default.trc/"},
+        {"a chosen folder", mrCancel, "mine/", "mine/"},
+        {"closed", mrCancel, "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string trc = ProgramDirectory() + "default.trc";
+        fs::remove(trc);
+        ChoosingPrompter first;
+        first.answers = {c.answer};
+        view.chooserAnswer = c.chosen.empty() ? "" : home.dir() + c.chosen;
+        Session session(ParseCommandLine({}));
+        StartupSequence(session, view, first, parts).Run();
+        EXPECT_EQ(fs::exists(trc), !c.kept.empty()) << c.what;
+
+        test::ScriptedPrompter next;
+        next.defaultAnswer = mrCancel;
+        Session again(ParseCommandLine({}));
+        StartupSequence(again, view, next, parts).Run();
+        EXPECT_EQ(next.asked.size(), c.kept.empty() ? 1u : 0u) << c.what;
+        if (!c.kept.empty()) EXPECT_EQ(again.downloadDir, home.dir() + c.kept) << c.what;
+    }
+}
+
+// A fresh start takes the desktop's web browser as its browser setting, once: what is stored stays.
+TEST_F(StartupTest, TheFirstStartTakesTheDesktopsWebBrowser) {
+    const std::string trc =
+        home.Write("news.trc", "[config]\r\nDir=" + DownloadDirectory() + "\r\n").string();
+    std::string desktop = "web --new-window";
+    parts.desktopBrowser = [&desktop] { return desktop; };
+    Session first(ParseCommandLine({trc}));
+    Start(first);
+    EXPECT_EQ(first.program.Browser, "web --new-window");
+    desktop = "other";
+    Session next(ParseCommandLine({trc}));
+    Start(next);
+    EXPECT_EQ(next.program.Browser, "web --new-window");
+    EXPECT_TRUE(prompter.asked.empty());
+}
+
 }  // namespace
 }  // namespace tramel
