@@ -1,7 +1,5 @@
 #include "startup/windows/ProgramWindows.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "config/SettingsWrites.h"
 #include "engine/windows/LoadWindow.h"
 #include "engine/windows/PasswordForm.h"
 #include "files/windows/ExportSearchDialog.h"
@@ -111,8 +110,10 @@ ProgramWindows::ProgramWindows(Session& session)
     // Closing the main window ends the program, whatever other window is open.
     for (QWidget* window : Windows())
         if (window != main_.get()) window->setAttribute(Qt::WA_QuitOnClose, false);
-    QObject::connect(configuration_.get(), &TForm1::languageChosen, configuration_.get(),
-                     [this](char lang) { SwitchLanguage(lang); });
+    QObject::connect(configuration_.get(), &TForm1::languageChosen, configuration_.get(), [this](char lang) {
+        SwitchLanguage(lang);
+        SaveProgramValue(session_.program, ProgramValue::Language, session_.settings, *dialog_, lang);
+    });
     ConnectConfigurationWindow();
 }
 
@@ -138,10 +139,7 @@ void ProgramWindows::ConnectConfigurationWindow() {
     QObject::connect(config, &TForm1::configurationRenamed, config,
                      [this](const QString& name) { ShowConfigurationName(name.toStdString()); });
     const auto mirror = [this, config](auto signal, const char* name) {
-        QObject::connect(config, signal, config, [this, name](bool on) {
-            if (auto* box = main_->findChild<QAbstractButton*>(name)) box->setChecked(on);
-            if (auto* action = main_->findChild<QAction*>(name)) action->setChecked(on);
-        });
+        QObject::connect(config, signal, config, [this, name](bool on) { main_->SetChecked(name, on); });
     };
     mirror(&TForm1::autocloseChanged, "AutocloseCheckBox");
     mirror(&TForm1::usePasswordChanged, "usepassword");
@@ -153,6 +151,8 @@ void ProgramWindows::ConnectConfigurationWindow() {
         if (!browser) return;
         session_.program.Browser = *browser;
         config->ShowSettings();
+        SaveProgramValue(session_.program, ProgramValue::Browser, session_.settings, *dialog_,
+                         session_.language);
     });
     config->SetCommand("LogCompButton", [this] {
         CompactionWindowsOf windows(*this);

@@ -52,6 +52,8 @@ public:
     void Bind(const ConfigWindowContext& context);
     // Every control takes the value of its setting, after the record was loaded.
     void ShowSettings();
+    // The connection spinner takes the limit of the record, changed elsewhere (the main window's "+"/"-").
+    void ShowConnections();
     // The editor of the file-type rows that the "types" page opens.
     void AttachFileTypeEditor(TAddTypeForm& editor);
     // The menu a right click opens (the main window's help menu).
@@ -67,6 +69,8 @@ public:
 
     // Shows the "config" page with its "save" sub-page and focuses the directory field.
     void ShowSavePage();
+    // Shows the "import" page and focuses the browser field.
+    void ShowBrowserField();
     std::string DirectoryField() const;
     void SetDirectoryField(const std::string& dir);
     // Opens the folder chooser for the directory field; true when a folder was chosen.
