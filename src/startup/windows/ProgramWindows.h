@@ -40,6 +40,7 @@ public:
     TFrameForm& FrameWindow() { return *frameForm_; }
     TLinkForm& PermanentLinks() { return *permanentLinks_; }
     TNewLinkForm& PermanentLinkEditor() { return *permanentLinkEditor_; }
+    TDownloadform2& LoadProgressWindow() { return *loadWindow_; }
     // Every window, in the order they were created.
     std::vector<QWidget*> Windows() const;
     // The program's title: "Marquil's Tramel", or the open configuration's name + " - Tramel".
