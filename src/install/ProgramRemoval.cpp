@@ -154,11 +154,14 @@ void RunProgramRemoval(const RegistrationRun& run, Prompter& prompter) {
 
     const std::string programFolder = WithSeparator(run.program.parent_path().string());
     const fs::path helper = MoveHelperToTemporaryFolder(programFolder);
-    DeleteProgramFiles(programFolder);
-    if (programFolder != run.programDir) DeleteProgramFiles(run.programDir);
+    // A program started from elsewhere (a build tree) keeps its folder: the installer made none there.
+    std::vector<std::string> folders{run.programDir};
+    if (programFolder != run.programDir && !helper.empty()) folders.push_back(programFolder);
+    for (const std::string& folder : folders) {
+        DeleteProgramFiles(folder);
+        DeleteSkins(folder);
+    }
     DeleteConfigurations(run);
-    DeleteSkins(programFolder);
-    if (programFolder != run.programDir) DeleteSkins(run.programDir);
     OfferResults(run, prompter);
     if (programFolder != run.programDir) RemoveIfEmpty(run.programDir);
 

@@ -17,7 +17,7 @@ inline constexpr std::string_view kMimePackage = "tramel.xml";
 inline constexpr std::string_view kConfigMimeType = "application/x-tramel-config";
 inline constexpr std::string_view kConfigExtension = "trc";
 inline constexpr std::string_view kTemplateName = "new.trc";
-// The program files the installer puts beside the main program, besides it.
+// The other programs the installer puts beside the main program, and the removal helper.
 inline constexpr std::string_view kWindowProgramName = "Tramel-windows";
 inline constexpr std::string_view kBrowserHostName = "tramel-browser-host";
 inline constexpr std::string_view kRemovalHelperMember = "unTR.e_e";

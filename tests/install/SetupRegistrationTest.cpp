@@ -221,5 +221,20 @@ TEST_F(InstalledHome, ATemplateTheUserFilledInAndLinksNotMadeBySetupStay) {
     if (!started_.empty()) fs::remove_all(fs::path(started_[0]).parent_path());
 }
 
+TEST_F(InstalledHome, AProgramStartedFromAFolderTheInstallerDidNotMakeLeavesThatFolderAlone) {
+    Setup('e');
+    Write("build/app/Tramel", "program");
+    Write("build/app/Tramel-windows", "window program");
+    Write("build/app/notes.htm", "the developer's");
+    run_.program = tmp_.path() / "build/app/Tramel";
+    prompter_.answers = {mrOk, mrOk};
+    RunProgramRemoval(run_, prompter_);
+    EXPECT_EQ(tmp_.Read("build/app/Tramel-windows"), "window program");
+    EXPECT_EQ(tmp_.Read("build/app/notes.htm"), "the developer's");
+    EXPECT_FALSE(fs::exists(run_.places.menuGroup));
+    EXPECT_FALSE(fs::exists(tmp_.path() / ".local/share/Tramel/Tramel-windows"));
+    EXPECT_TRUE(started_.empty());  // no helper, no folder of its own: the program stays
+}
+
 }  // namespace
 }  // namespace tramel
