@@ -1,5 +1,6 @@
 #include "install/SetupArchive.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -73,9 +74,12 @@ std::optional<std::vector<std::string>> ReadEntries(BackwardReader& reader, std:
     if (!c) return std::nullopt;
     std::vector<std::string> entries;
     for (c = reader.Previous(); c && *c != kBar; c = reader.Previous()) {
+        // Gathered back to front and turned round once: inserting each byte at the front would take
+        // time with the square of the entry's length, and the file may come from anywhere.
         std::string entry;
-        for (; c && *c != kBar; c = reader.Previous()) entry.insert(entry.begin(), *c);
+        for (; c && *c != kBar; c = reader.Previous()) entry.push_back(*c);
         if (!c) return std::nullopt;  // the start of the file came before the "||"
+        std::reverse(entry.begin(), entry.end());
         entries.push_back(std::move(entry));
     }
     if (!c || entries.empty()) return std::nullopt;

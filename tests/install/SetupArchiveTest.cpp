@@ -151,6 +151,18 @@ TEST(SetupArchive, TheListEndsAtMost28BytesBeforeTheEnd) {
     EXPECT_EQ(ReadArchiveList(tmp.Write("setup29", WithTail(29))).state, ArchiveState::Damaged);
 }
 
+TEST(SetupArchive, LongEntriesReadWholeAndInOrder) {
+    TempDir tmp;
+    const std::string name = "Skins\\" + std::string(100000, 'k') + "-" + std::string(1000, 'z') + ".bmp";
+    std::ostringstream out;
+    out << kImage << "abc"
+        << "||" << name << ";3|setup;" << kImage.size() << "|";
+    const ArchiveList list = ReadArchiveList(tmp.Write("setup", out.str()));
+    ASSERT_EQ(list.state, ArchiveState::Read);
+    EXPECT_EQ(list.entries,
+              (std::vector<std::string>{"setup;" + std::to_string(kImage.size()), name + ";3"}));
+}
+
 TEST(SetupArchive, DamagedListsAreRefusedWhole) {
     TempDir tmp;
     const std::string image = std::to_string(kImage.size());

@@ -1,0 +1,55 @@
+// Placeholder pages and Tramel.lst. The input's first line is an address and a local path, the rest a
+// page and a list file as a drop may bring them: a placeholder written for any address reads back that
+// address, it is written only inside its page's directory, and every path a dropped placeholder names is
+// one LinkTarget keeps inside the directory it is saved under.
+#include "FuzzChecks.h"
+#include "pages/LinkTarget.h"
+#include "pages/Placeholder.h"
+#include "pages/PlaceholderInfo.h"
+#include "platform/FileWriter.h"
+
+using namespace tramel;
+
+namespace {
+
+const std::filesystem::path kPageDir = "/downloads/import/";
+
+// Writes nothing: it only sees where the placeholder would go.
+class WhereWritten : public FileWriter {
+public:
+    void Write(std::filesystem::path target, std::string, Done done) override {
+        fuzz::Require(fuzz::StaysInside(kPageDir, target),
+                      "a placeholder is written in its page's directory");
+        if (done) done({});
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view input = fuzz::Bytes(data, size);
+    const size_t lineEnd = input.find('\n');
+    const std::string_view first = input.substr(0, lineEnd);
+    const std::string_view rest = lineEnd == std::string_view::npos ? "" : input.substr(lineEnd + 1);
+    const size_t bar = first.find('|');
+    const std::string_view address = first.substr(0, bar);
+    const std::string_view savelink = bar == std::string_view::npos ? first : first.substr(bar + 1);
+
+    const std::filesystem::path own =
+        fuzz::ScratchFile("own.html", PlaceholderPage(address, "own.html", 'e'));
+    fuzz::Require(ReadPlaceholderInfo(own).realURL == address, "a placeholder names its address");
+
+    // A dropped placeholder and the list beside it, split where the page's HTML ends.
+    const size_t pageEnd = rest.find("</HTML>");
+    const std::string_view page = rest.substr(0, pageEnd);
+    fuzz::ScratchFile("Tramel.lst", pageEnd == std::string_view::npos ? "" : rest.substr(pageEnd));
+    const PlaceholderInfo dropped = ReadPlaceholderInfo(fuzz::ScratchFile("dropped.html", page));
+    for (const std::string& path : dropped.links.savelinks)
+        if (const auto target = LinkTarget(kPageDir, path))
+            fuzz::Require(fuzz::StaysInside(kPageDir, *target), "a listed path stays in its directory");
+
+    WhereWritten writer;
+    savelocalHTML(kPageDir, savelink, address, &dropped.links, 'g', writer);
+    LinkListFile(dropped.links);
+    return 0;
+}
