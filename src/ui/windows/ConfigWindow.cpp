@@ -23,6 +23,7 @@
 #include <filesystem>
 
 #include "config/DirectoryAdvice.h"
+#include "config/SettingsWrites.h"
 #include "platform/Paths.h"
 #include "ui/Texts.h"
 #include "ui/windows/ColourEditor.h"
@@ -273,6 +274,13 @@ void TForm1::ConnectBindings() {
     connect(Find<QLineEdit>("BrowserEdit"), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (context_) context_->program.Browser = text.toStdString();
     });
+    // A program-wide value: written once the user is done with the field, for every configuration.
+    connect(Find<QLineEdit>("BrowserEdit"), &QLineEdit::editingFinished, this, [this] {
+        if (!context_ || !Find<QLineEdit>("BrowserEdit")->isModified()) return;
+        Find<QLineEdit>("BrowserEdit")->setModified(false);
+        SaveProgramValue(context_->program, ProgramValue::Browser, context_->store, context_->prompter,
+                         context_->language);
+    });
     connect(Find<QComboBox>("SkinComboBox"), &QComboBox::textActivated, this, [this](const QString& text) {
         if (context_) context_->config.Skin = text.toStdString();
     });
@@ -346,6 +354,13 @@ void TForm1::ShowSettings() {
     ShowProxyOwnership();
     showing_ = false;
     EnableDependents();
+}
+
+void TForm1::ShowConnections() {
+    if (!context_) return;
+    const bool wasShowing = std::exchange(showing_, true);
+    Find<QSpinBox>("ConnectionsSpinEdit")->setValue(context_->config.Connections);
+    showing_ = wasShowing;
 }
 
 // A configuration with proxies of its own keeps them until the user loads the main ones.
@@ -434,6 +449,12 @@ void TForm1::ShowSavePage() {
     outerPages_->setCurrentWidget(Find<QWidget>("TabSheet2"));
     settingsPages_->setCurrentWidget(Find<QWidget>("TabSheet6"));
     Find<QLineEdit>("verzeichnisedit")->setFocus();
+}
+
+void TForm1::ShowBrowserField() {
+    outerPages_->setCurrentWidget(Find<QWidget>("TabSheet2"));
+    settingsPages_->setCurrentWidget(Find<QWidget>("TabSheet4"));
+    Find<QLineEdit>("BrowserEdit")->setFocus();
 }
 
 std::string TForm1::DirectoryField() const {
