@@ -87,6 +87,7 @@ const Key kKeys[] = {
     {"HTTPProxyPort", &C::HTTPProxyPort, Role::Proxy},
     {"FTPProxy", &C::FTPProxy, Role::Proxy},
     {"FTPProxyPort", &C::FTPProxyPort, Role::Proxy},
+    {"CookieFile", &C::CookieFile},
     {"TransferPause", &C::TransferPause},
     {"ConnectTimeout", &C::ConnectTimeout},
     {"LowSpeedLimit", &C::LowSpeedLimit},

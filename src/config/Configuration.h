@@ -65,6 +65,8 @@ struct TConfiguration {
     bool AviodCgiBin = true;  // links containing "?" are not followed
     bool Proxies = false;
     std::string HTTPProxy, HTTPProxyPort, FTPProxy, FTPProxyPort;
+    // A Netscape cookies.txt whose cookies every import starts with (only read); none when empty.
+    std::string CookieFile;
     int TransferPause = 500;  // milliseconds between a finished transfer and the next start; 0: none
     // How long a request may wait and how much it may bring: a server that stalls, drips or sends without
     // end costs one transfer, never the run.

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 #include "platform/net/BackgroundSaver.h"
+#include "platform/net/CookieJars.h"
 #include "platform/net/HttpClient.h"
 
 namespace tramel {
@@ -158,6 +159,7 @@ HttpRequest HttpTransfer::requestFor() const {
     HttpRequest request = PlanHttpRequest(*record_, context_.config, fromEnd_);
     request.spillDir = directoryOf(record_->target);
     request.caFile = context_.caFile;
+    if (context_.cookies) request.cookies = context_.cookies->JarFor(record_->target);
     return request;
 }
 

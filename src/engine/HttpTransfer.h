@@ -18,6 +18,7 @@ class BackgroundSaver;
 class CurlMulti;
 class Cache;
 class Prompter;
+class CookieJars;
 struct TConfiguration;
 struct WriteOutcome;
 struct ReportBookkeeping;
@@ -30,8 +31,9 @@ struct TransferContext {
     ReportBookkeeping& reports;
     Prompter& prompter;
     char lang;
-    std::string downloadDir;  // with a trailing separator
-    std::string caFile{};     // certificates trusted instead of the system's (see HttpRequest)
+    std::string downloadDir;              // with a trailing separator
+    std::string caFile{};                 // certificates trusted instead of the system's (see HttpRequest)
+    const CookieJars* cookies = nullptr;  // the running imports' cookies; none sent or kept without
 };
 
 class HttpTransfer : public SlotTransfer {

@@ -55,7 +55,7 @@ Scheduler::Scheduler(SchedulerContext context)
     : context_(std::move(context)),
       transferContext_(new TransferContext{context_.multi, context_.saver, context_.config, context_.cache,
                                            context_.reports, context_.prompter, context_.lang,
-                                           context_.downloadDir, context_.caFile}),
+                                           context_.downloadDir, context_.caFile, context_.cookies}),
       limit_(std::clamp(context_.config.Connections, 1, kSlots)),
       retries_([this] { carryOn(); }) {
     pause_.setSingleShot(true);

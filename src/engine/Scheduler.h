@@ -19,6 +19,7 @@ namespace tramel {
 
 class BackgroundSaver;
 class Cache;
+class CookieJars;
 class CurlMulti;
 class Diagnostics;
 class Prompter;
@@ -43,10 +44,11 @@ struct SchedulerContext {
     Diagnostics& diagnostics;
     Prompter& prompter;
     char lang = 'e';
-    std::string downloadDir;     // with a trailing separator
-    std::string configFileName;  // shown in the title
-    std::string caFile{};        // certificates trusted instead of the system's (see HttpRequest)
-    RetryBackoff backoff{};      // how long a retry waits
+    std::string downloadDir;              // with a trailing separator
+    std::string configFileName;           // shown in the title
+    std::string caFile{};                 // certificates trusted instead of the system's (see HttpRequest)
+    RetryBackoff backoff{};               // how long a retry waits
+    const CookieJars* cookies = nullptr;  // the running imports' cookies
 };
 
 class Scheduler {

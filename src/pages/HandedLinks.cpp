@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 #include "pages/BrowserThreads.h"
 #include "platform/BrowserHostRequests.h"
 
@@ -76,8 +78,9 @@ std::optional<HandedOver> ReadHandedLinks(std::string_view json, std::string& wh
     return handed;
 }
 
-void HandedLinkQueue::Add(std::vector<DroppedLink> links) {
-    for (DroppedLink& link : links) waiting_.push_back(std::move(link));
+void HandedLinkQueue::Add(HandedOver handed) {
+    for (DroppedLink& link : handed.links)
+        waiting_.push_back({std::move(link), std::exchange(handed.cookies, {})});
     if (!running_) next();
 }
 
@@ -85,9 +88,9 @@ void HandedLinkQueue::next() {
     if (waiting_.empty()) return;
     running_ = true;
     RunAfterEvent([this] {
-        const DroppedLink link = std::move(waiting_.front());
+        Waiting first = std::move(waiting_.front());
         waiting_.pop_front();
-        importNow_(link);
+        importNow_(first.link, std::move(first.cookies));
         running_ = false;
         next();
     });

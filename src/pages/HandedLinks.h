@@ -26,18 +26,23 @@ inline constexpr size_t kMostHandedLinks = 1000;
 std::optional<HandedOver> ReadHandedLinks(std::string_view json, std::string& why);
 
 // Imports handed links one after the other after the current event: the next one starts only once the
-// import of the one before has returned, questions and all.
+// import of the one before has returned, questions and all. The cookies of a hand-over go with the import
+// of its first link.
 class HandedLinkQueue {
 public:
-    explicit HandedLinkQueue(std::function<void(const DroppedLink&)> importNow)
-        : importNow_(std::move(importNow)) {}
-    void Add(std::vector<DroppedLink> links);
+    using ImportNow = std::function<void(const DroppedLink&, std::vector<std::string> cookies)>;
+    explicit HandedLinkQueue(ImportNow importNow) : importNow_(std::move(importNow)) {}
+    void Add(HandedOver handed);
 
 private:
+    struct Waiting {
+        DroppedLink link;
+        std::vector<std::string> cookies;
+    };
     void next();
 
-    std::function<void(const DroppedLink&)> importNow_;
-    std::deque<DroppedLink> waiting_;
+    ImportNow importNow_;
+    std::deque<Waiting> waiting_;
     bool running_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "config/Configuration.h"
 #include "engine/LinkEntry.h"
@@ -24,6 +25,7 @@
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
 #include "platform/Paths.h"
+#include "platform/net/CookieJars.h"
 #include "ui/Prompter.h"
 
 namespace tramel {
@@ -151,7 +153,19 @@ std::string Import::downloadRoot() const {
 }
 
 bool Import::createImportDir() {
-    return forcedirectoriesPLUS(importDir_, context_.prompter, context_.lang);
+    if (!forcedirectoriesPLUS(importDir_, context_.prompter, context_.lang)) return false;
+    openCookieJar();
+    return true;
+}
+
+void Import::openCookieJar() {
+    std::vector<std::string> handed = std::exchange(handedCookies_, {});
+    if (!context_.cookies) return;
+    auto jar = std::make_shared<CookieJar>();
+    std::string why;
+    if (!context_.cookieFile.empty() && !jar->AddFile(context_.cookieFile, why)) fail(why);
+    jar->Add(handed);
+    context_.cookies->Open(importDir_, std::move(jar));
 }
 
 void Import::noteReports(const std::string& local, const std::string& title) {

@@ -15,6 +15,7 @@
 namespace tramel {
 
 class BrowserPages;
+class CookieJars;
 class ImportView;
 class LinkFollower;
 class Logins;
@@ -43,6 +44,9 @@ struct ImportContext {
     std::function<void()> loadlist{};                        // start waiting entries
     std::function<void()> updatetitle{};                     // the counters changed
     std::function<void(const std::string&)> errormessage{};  // failures nobody is shown
+    // Where each import's cookie jar is kept for its transfers; no cookies are kept without it.
+    CookieJars* cookies = nullptr;
+    std::string cookieFile{};  // a Netscape cookies.txt every import starts with; none when empty
 };
 
 class Import {
@@ -66,6 +70,9 @@ public:
     const std::string& ImportDir() const { return importDir_; }
     // The download directory was changed in the configuration window: later imports go below `dir`.
     void SetDownloadDir(std::string dir) { context_.downloadDir = std::move(dir); }
+    // Cookies (lines of a Netscape cookies.txt) the next import starts with besides the cookie file's:
+    // those the browser handed over with its page. Held in memory for that import only.
+    void SetHandedCookies(std::vector<std::string> lines) { handedCookies_ = std::move(lines); }
 
 private:
     struct Source;
@@ -76,6 +83,9 @@ private:
     };
 
     std::string downloadRoot() const;
+    // The new import's cookie jar, shared by its transfers: the cookie file's cookies and those handed
+    // over for it.
+    void openCookieJar();
     // `text` as the import takes it; nothing, after telling the user why, when it cannot be imported.
     std::optional<EnteredAddress> enterAddress(std::string_view text);
     bool fromBrowser(Source& source);
@@ -100,6 +110,7 @@ private:
 
     ImportContext context_;
     std::string importDir_;
+    std::vector<std::string> handedCookies_;
 };
 
 }  // namespace tramel

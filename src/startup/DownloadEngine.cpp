@@ -116,7 +116,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
     scheduler_ = std::make_unique<Scheduler>(SchedulerContext{
         session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *saver_, *watch_,
         surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
-        session_.downloadDir, session_.ConfigName(), surroundings_.caFile});
+        session_.downloadDir, session_.ConfigName(), surroundings_.caFile, RetryBackoff{}, &cookies_});
     if (!surroundings_.loadWindow) noLoadWindow_ = std::make_unique<NoLoadWindow>();
     loader_ = std::make_unique<NetLoader>(
         *multi_, session_.config, surroundings_.loadWindow ? *surroundings_.loadWindow : *noLoadWindow_,

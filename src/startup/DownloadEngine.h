@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/LinkEntry.h"
+#include "platform/net/CookieJars.h"
 #include "startup/Session.h"
 
 namespace tramel {
@@ -70,6 +71,8 @@ public:
     Scheduler& Scheduling() { return *scheduler_; }
     LinkFollower& Following() { return *follower_; }
     Logins& SiteLogins() { return *logins_; }
+    // The cookie jars of the running imports, which the transfers take theirs from.
+    CookieJars& Cookies() { return cookies_; }
     Diagnostics& DiagnosticLog() { return *diagnostics_; }
     // The one single-file loader of the program (skins, the online message): one busy flag for all.
     NetLoader& SingleFileLoader() { return *loader_; }
@@ -83,6 +86,7 @@ private:
     // saver goes last: it writes what the others handed it before they went.
     std::unique_ptr<BackgroundSaver> saver_;
     std::unique_ptr<CurlMulti> multi_;
+    CookieJars cookies_;
     std::unique_ptr<Diagnostics> diagnostics_;
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<LinkFollower> follower_;

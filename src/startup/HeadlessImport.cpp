@@ -133,7 +133,8 @@ private:
             engine_->Following(), engine_->SiteLogins(), s_.language, s_.downloadDir, s_.programDir,
             s_.configFileName, [this] { engine_->Scheduling().loadlist(); },
             [this] { engine_->Scheduling().updatetitle(); },
-            [this](const std::string& text) { engine_->DiagnosticLog().errormessage(text); }});
+            [this](const std::string& text) { engine_->DiagnosticLog().errormessage(text); },
+            &engine_->Cookies(), s_.config.CookieFile});
         const std::string& url = s_.commandLine.importUrl;
         // Why not has been said: a message, or the diagnostic log.
         importFailed_ = !import.newdragdropdivideClick(url, url, "", true);

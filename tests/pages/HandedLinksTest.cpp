@@ -66,23 +66,28 @@ TEST(HandedLinks, CookiesBecomeCookieFileLinesKeepingTheirDomainAndPathRules) {
     EXPECT_EQ(handed->cookies, expected);
 }
 
-TEST(HandedLinks, TheNextLinkIsImportedOnlyAfterTheOneBeforeReturned) {
+TEST(HandedLinks, TheNextLinkIsImportedOnlyAfterTheOneBeforeReturnedWithTheCookiesOfItsHandOver) {
     test::EnsureApplication();
     std::vector<std::string> started;
+    std::vector<std::vector<std::string>> cookies;
     bool inside = false, overlapped = false;
-    HandedLinkQueue queue([&](const DroppedLink& link) {
+    HandedLinkQueue queue([&](const DroppedLink& link, std::vector<std::string> handed) {
         overlapped = overlapped || inside;
         inside = true;
         started.push_back(link.url);
+        cookies.push_back(std::move(handed));
         // An import that asks a question runs the event loop meanwhile.
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
         inside = false;
     });
-    queue.Add({{"http://a.test/1", "1", ""}, {"http://a.test/2", "2", ""}});
-    queue.Add({{"http://a.test/3", "3", ""}});
+    queue.Add(
+        {{{"http://a.test/1", "1", ""}, {"http://a.test/2", "2", ""}}, {"a.test\tFALSE\t/\tFALSE\t0\ts\tv"}});
+    queue.Add({{{"http://a.test/3", "3", ""}}, {}});
     ASSERT_TRUE(test::RunUntil([&] { return started.size() == 3; }));
     EXPECT_FALSE(overlapped);
     EXPECT_EQ(started, (std::vector<std::string>{"http://a.test/1", "http://a.test/2", "http://a.test/3"}));
+    // The cookies handed over with a page go with its own import only.
+    EXPECT_EQ(cookies, (std::vector<std::vector<std::string>>{{"a.test\tFALSE\t/\tFALSE\t0\ts\tv"}, {}, {}}));
 }
 
 }  // namespace

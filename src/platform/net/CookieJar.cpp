@@ -38,9 +38,8 @@ bool IsCookieLine(const std::string& line) {
 CookieJar::CookieJar() : share_(curl_share_init()), feeder_(curl_easy_init()) {
     if (!share_ || !feeder_) throw std::runtime_error("libcurl cannot make a cookie jar");
     curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    // The feeder's cookie engine is the shared jar; a cookie given to it switches it on.
     curl_easy_setopt(feeder_, CURLOPT_SHARE, share_);
-    // An empty file name switches the cookie engine on without reading any file.
-    curl_easy_setopt(feeder_, CURLOPT_COOKIEFILE, "");
 }
 
 CookieJar::~CookieJar() {

@@ -89,11 +89,20 @@ HttpClient::HttpClient(CurlMulti& multi) : CurlTransfer(multi), body_(std::make_
 
 HttpClient::~HttpClient() {
     // The request's jar may go with it: the handle lets go of it first.
-    curl_easy_setopt(Easy(), CURLOPT_SHARE, nullptr);
+    LeaveCookieJar();
     curl_slist_free_all(headers_);
 }
 
+void HttpClient::LeaveCookieJar() {
+    if (!request_.cookies || Busy()) return;
+    // libcurl keeps the cookie engine's switch as a list of files to read, which neither a reset nor the
+    // shared jar frees; while the jar is still attached it is only let go of.
+    curl_easy_setopt(Easy(), CURLOPT_COOKIEFILE, nullptr);
+    curl_easy_setopt(Easy(), CURLOPT_SHARE, nullptr);
+}
+
 void HttpClient::Start(HttpRequest request) {
+    LeaveCookieJar();
     CURL* easy = Prepare(request.limits);
     request_ = std::move(request);
     body_ = std::make_unique<SpooledBuffer>(request_.spillDir);
@@ -133,7 +142,7 @@ void HttpClient::Configure(CURL* easy) {
     if (!request_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, request_.caFile.c_str());
     if (request_.cookies) {
         curl_easy_setopt(easy, CURLOPT_SHARE, request_.cookies->Share());
-        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // the engine on, no file read
+        curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");  // the shared jar in use; no file is read
     }
 
     curl_slist_free_all(std::exchange(headers_, nullptr));

@@ -108,6 +108,8 @@ private:
     void HeaderLine(std::string_view line);
     void HeadersEnded();
     void Configure(CURL* easy);
+    // The handle lets go of the last request's cookie jar.
+    void LeaveCookieJar();
     void DeliverProgress() override;
     void DeliverDone(CURLcode code, const std::string& reason) override;
 
