@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 // its end can end. A run ends a little after its last transfer (the pause before the next start).
 class DownloadEngine::RunWatch : public SchedulerView {
 public:
-    explicit RunWatch(SchedulerView& view) : view_(view) {}
+    RunWatch(SchedulerView& view, CookieJars& cookies) : view_(view), cookies_(cookies) {}
 
     void SlotStarted(int slot, const std::string& label, const std::string& caption) override {
         view_.SlotStarted(slot, label, caption);
@@ -50,6 +50,8 @@ public:
     }
     void RunEnded() override {
         inRun_ = false;
+        // The imports of the run are done: their cookies go.
+        cookies_.Close();
         view_.RunEnded();
         if (waiting_) waiting_->quit();
     }
@@ -64,6 +66,7 @@ public:
 
 private:
     SchedulerView& view_;
+    CookieJars& cookies_;
     bool inRun_ = false;
     QEventLoop* waiting_ = nullptr;
 };
@@ -112,7 +115,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
                         [this](const std::string& text) { diagnostics_->errormessage(text); }});
     hooks_ = std::make_unique<FollowingHooks>(*follower_, surroundings_.showDirectory,
                                               surroundings_.startOnlineCheck);
-    watch_ = std::make_unique<RunWatch>(surroundings_.view);
+    watch_ = std::make_unique<RunWatch>(surroundings_.view, cookies_);
     scheduler_ = std::make_unique<Scheduler>(SchedulerContext{
         session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *saver_, *watch_,
         surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
