@@ -13,6 +13,8 @@
 #include "engine/Scheduler.h"
 #include "engine/UrlNames.h"
 #include "pages/BrowserThreads.h"
+#include "pages/DropSocket.h"
+#include "pages/HandedLinks.h"
 #include "pages/Import.h"
 #include "pages/ShortcutFiles.h"
 #include "platform/Paths.h"
@@ -39,6 +41,10 @@ constexpr Bilingual kGenerateReportFirst{
     "Um den Report per 'Drag and Drop' in den Browser\r\noder ein Verzeichnis zu ziehen - bitte zuerst den "
     "Report generieren!"};
 constexpr Bilingual kGenerateNow{"&generate now", "jetzt &generieren"};
+constexpr Bilingual kOpenTitle{"Open", "Öffnen"};
+// The filters of the import's file dialog, in the form Qt reads.
+constexpr Bilingual kImportFileFilter{"HTML-files (*.htm*);;all files (*)",
+                                      "HTML-Dateien (*.htm*);;alle Dateien (*)"};
 
 QByteArray Utf16(const QString& text) {
     return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
@@ -54,8 +60,10 @@ std::string WithoutSeparator(std::string dir) {
 MainWindowWiring::MainWindowWiring(Session& session, ProgramWindows& windows, BrowserPages& browser)
     : s_(session), windows_(windows), browser_(browser) {
     TDownloadform& main = windows_.Main();
-    main.Connections().OnTitle(
-        [&main](const std::string& title) { main.setWindowTitle(QString::fromStdString(title)); });
+    // "Save CFG" under another name renames the configuration in use: the title follows it.
+    main.Connections().OnStatus([this, &main](const std::string& status) {
+        main.setWindowTitle(Q(status + " - " + s_.ConfigName() + " - " + std::string(kProgramName)));
+    });
     main.Connections().OnBusy([&main](bool busy) {
         main.findChild<QWidget*>("ListView1")->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
     });
@@ -75,9 +83,13 @@ void MainWindowWiring::Attach(DownloadEngine& engine) {
                       shownFolders_, engine.Following(), engine.SiteLogins(), s_.language, s_.downloadDir,
                       s_.programDir, s_.configFileName, [&engine] { engine.Scheduling().loadlist(); },
                       [&engine] { engine.Scheduling().updatetitle(); },
-                      [&engine](const std::string& text) { engine.DiagnosticLog().errormessage(text); }});
+                      [&engine](const std::string& text) { engine.DiagnosticLog().errormessage(text); },
+                      &engine.Cookies(), s_.config.CookieFile});
     connectCommands();
     connectToggles();
+    listenForHandedLinks();
+    QObject::connect(&windows_.Configuration(), &TForm1::downloadDirChanged, &windows_.Main(),
+                     [this](const QString& dir) { import_->SetDownloadDir(dir.toStdString()); });
 }
 
 void MainWindowWiring::connectCommands() {
@@ -99,12 +111,7 @@ void MainWindowWiring::connectCommands() {
     main.SetCommandHandler("configure2", [this] { windows_.ShowConfiguration(); });
     main.SetCommandHandler("opensavedirectory1",
                            [this] { folderOpener_.OpenFolder(WithoutSeparator(s_.downloadDir)); });
-    main.SetCommandHandler("addConnection",
-                           [&main, &commands] { main.ShowConnectionLimit(commands.addConnectionClick()); });
-    main.SetCommandHandler("removeConnection", [&main, &commands] {
-        main.ShowConnectionLimit(commands.removeConnectionClick());
-    });
-    main.ShowConnectionLimit(commands.Connections());
+    connectConnectionLimit();
     main.SetCommandHandler("minimize1", [&main] { main.showMinimized(); });
     main.SetCommandHandler("close1", [&main] { main.close(); });
     main.Connections().OnCancel(
@@ -118,6 +125,27 @@ void MainWindowWiring::connectCommands() {
     });
     main.SetCloseHandlers([&commands] { return commands.FormCloseQuery(); },
                           [&commands] { commands.FormClose(); });
+}
+
+// "+" and "-" and the configuration window's spinner change one limit, and each shows the other's change.
+void MainWindowWiring::connectConnectionLimit() {
+    TDownloadform& main = windows_.Main();
+    MainCommands& commands = *commands_;
+    TForm1& configurationWindow = windows_.Configuration();
+    const auto changedHere = [&main, &configurationWindow](int limit) {
+        main.ShowConnectionLimit(limit);
+        configurationWindow.ShowConnections();
+    };
+    main.SetCommandHandler("addConnection",
+                           [changedHere, &commands] { changedHere(commands.addConnectionClick()); });
+    main.SetCommandHandler("removeConnection",
+                           [changedHere, &commands] { changedHere(commands.removeConnectionClick()); });
+    // A new limit takes effect at once.
+    QObject::connect(&configurationWindow, &TForm1::connectionsChanged, &main, [this, &main](int limit) {
+        engine_->SettingsChanged();
+        main.ShowConnectionLimit(limit);
+    });
+    main.ShowConnectionLimit(commands.Connections());
 }
 
 // The boxes and entries that mirror a setting of the configuration.
@@ -148,6 +176,24 @@ void MainWindowWiring::ImportDropped(const DroppedLink& link) {
     windows_.Main().SetImportEnabled(false);
     // The drop's own event ends first, so the source application is not kept waiting.
     DropUrlThread(*import_, *this, link);
+}
+
+void MainWindowWiring::listenForHandedLinks() {
+    handedLinks_ =
+        std::make_unique<HandedLinkQueue>([this](const DroppedLink& link, std::vector<std::string> cookies) {
+            windows_.Main().SetImportEnabled(false);
+            import_->SetHandedCookies(std::move(cookies));
+            ImportDroppedLink(*import_, *this, link);
+        });
+    const auto log = [this](const std::string& why) { engine_->DiagnosticLog().errormessage(why); };
+    dropSocket_ = std::make_unique<DropSocket>(
+        [this](HandedOver handed) {
+            BringToFront();
+            handedLinks_->Add(std::move(handed));
+        },
+        log);
+    std::string why;
+    if (!dropSocket_->Listen(why)) log("links sent from the browser are not taken: " + why);
 }
 
 void MainWindowWiring::DragReportOut() {
@@ -214,13 +260,16 @@ void MainWindowWiring::SetBusy(bool busy) {
 void MainWindowWiring::ShowImport(const std::string&, const std::string&) {}
 
 std::optional<std::string> MainWindowWiring::ChooseImportFile(const std::string& initialDir) {
-    const QString chosen = QFileDialog::getOpenFileName(&windows_.Main(), QString(), Q(initialDir));
+    const QString chosen = QFileDialog::getOpenFileName(&windows_.Main(), Q(kOpenTitle.In(s_.language)),
+                                                        Q(initialDir), Q(kImportFileFilter.In(s_.language)));
     if (chosen.isEmpty()) return std::nullopt;
     return chosen.toStdString();
 }
 
+// The configuration window on its "import" page with the browser field focused.
 void MainWindowWiring::ShowBrowserSetting() {
     windows_.ShowConfiguration();
+    windows_.Configuration().ShowBrowserField();
 }
 
 void MainWindowWiring::BringToFront() {

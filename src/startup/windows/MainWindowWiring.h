@@ -15,6 +15,8 @@ namespace tramel {
 
 class BrowserPages;
 class DownloadEngine;
+class DropSocket;
+class HandedLinkQueue;
 class Import;
 class MainCommands;
 class ProgramWindows;
@@ -63,8 +65,11 @@ public:
 
 private:
     void connectCommands();
+    void connectConnectionLimit();
     void connectToggles();
     void recheckOldDownload();
+    // Links sent from the browser arrive on the drop socket and are imported one after the other.
+    void listenForHandedLinks();
 
     Session& s_;
     ProgramWindows& windows_;
@@ -74,6 +79,8 @@ private:
     DownloadEngine* engine_ = nullptr;
     std::unique_ptr<Import> import_;
     std::unique_ptr<MainCommands> commands_;
+    std::unique_ptr<HandedLinkQueue> handedLinks_;
+    std::unique_ptr<DropSocket> dropSocket_;
     std::function<void()> showReport_;
 };
 

@@ -97,8 +97,9 @@ void ConnectionList::SlotFreed(int slot) {
     connections_.erase(found);
 }
 
-void ConnectionList::TitleChanged(const std::string&, const std::string& title) {
-    if (onTitle_) onTitle_(title);
+// The window makes its title from the status, with the name of the configuration it has open now.
+void ConnectionList::TitleChanged(const std::string& status, const std::string&) {
+    if (onStatus_) onStatus_(status);
 }
 
 void ConnectionList::RunStarted() {

@@ -23,8 +23,8 @@ public:
     ConnectionList(QTreeWidget* list, QWidget* panelOwner);
 
     void SetLanguage(char lang) { lang_ = lang; }
-    // What the window does with a new title, and at the start and end of a run.
-    void OnTitle(std::function<void(const std::string&)> handler) { onTitle_ = std::move(handler); }
+    // What the window does with a new status ("finished/waiting (todo)"), and at the start and end of a run.
+    void OnStatus(std::function<void(const std::string&)> handler) { onStatus_ = std::move(handler); }
     void OnBusy(std::function<void(bool)> handler) { onBusy_ = std::move(handler); }
     // What the panels' buttons and the list's commands do with a slot.
     void OnCancel(std::function<void(const std::vector<int>&)> handler) { onCancel_ = std::move(handler); }
@@ -60,7 +60,7 @@ private:
     QWidget* panelOwner_;
     char lang_ = 'e';
     std::map<int, Connection> connections_;
-    std::function<void(const std::string&)> onTitle_;
+    std::function<void(const std::string&)> onStatus_;
     std::function<void(bool)> onBusy_;
     std::function<void(const std::vector<int>&)> onCancel_;
     std::function<void(int)> onRetry_;

@@ -3,13 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "engine/Cache.h"
+#include "engine/Scheduler.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/BrowserPages.h"
 #include "pages/windows/FrameForm.h"
@@ -19,11 +29,14 @@
 #include "support/EventLoop.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 
 namespace tramel {
 namespace {
+
+namespace fs = std::filesystem;
 
 class MainWindowWiringTest : public testing::Test {
 protected:
@@ -85,6 +98,115 @@ TEST_F(MainWindowWiringTest, PlusAndMinusKeepTheLimitWithinOneAndFifty) {
     add->click();
     EXPECT_EQ(shown->text(), "2");
     EXPECT_EQ(session.config.Connections, 2);
+}
+
+// "+"/"-" and the configuration window's spinner show one limit: each follows the other's change, and the
+// next step starts from the limit in force.
+TEST_F(MainWindowWiringTest, PlusMinusAndTheSpinnerFollowEachOther) {
+    auto* shown = Main().findChild<QLabel*>("connectionsLabel");
+    auto* spinner = windows.Configuration().findChild<QSpinBox*>("ConnectionsSpinEdit");
+    Main().findChild<QPushButton*>("addConnection")->click();
+    EXPECT_EQ(spinner->value(), 6);
+    spinner->stepUp();
+    EXPECT_EQ(shown->text(), "7");
+    EXPECT_EQ(engine->Scheduling().Limit(), 7);
+    Main().findChild<QPushButton*>("removeConnection")->click();
+    EXPECT_EQ(spinner->value(), 6);
+    EXPECT_EQ(shown->text(), "6");
+    spinner->stepDown();
+    EXPECT_EQ(shown->text(), "5");
+    EXPECT_EQ(session.config.Connections, 5);
+    EXPECT_EQ(engine->Scheduling().Limit(), 5);
+}
+
+// A directory typed into the configuration window takes the next import.
+TEST_F(MainWindowWiringTest, TheNextImportGoesIntoTheChangedDirectory) {
+    auto* field = windows.Configuration().findChild<QLineEdit*>("verzeichnisedit");
+    field->setText(QString::fromStdString(tmp.dir() + "elsewhere"));
+    emit field->editingFinished();
+    EXPECT_EQ(session.downloadDir, tmp.dir() + "elsewhere/");
+    Main().SetChecked("LaterCheckBox", true);
+    QMimeData data;
+    data.setData("_NETSCAPE_URL", "http://127.0.0.1:9/start.html\nStart page");
+    ASSERT_TRUE(Main().DropLink(data));
+    ASSERT_TRUE(test::RunUntil([&] { return session.lists.TodoCount() == 1; }, 5000));
+    EXPECT_NE(tmp.Read("elsewhere/import.log").find("http://127.0.0.1:9/start.html"), std::string::npos);
+    EXPECT_FALSE(fs::exists(tmp.dir() + "downloads/import.log"));
+}
+
+// Answers the next file dialog with `answer` (a file to accept, or empty to cancel) and tells what it showed.
+struct FileDialogSeen {
+    QString title;
+    QStringList filters;
+};
+void AnswerFileDialog(FileDialogSeen& seen, const QString& answer) {
+    QTimer::singleShot(0, [&seen, answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return ADD_FAILURE() << "no file dialog";
+        seen = {dialog->windowTitle(), dialog->nameFilters()};
+        if (answer.isEmpty()) return dialog->reject();
+        dialog->selectFile(answer);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST_F(MainWindowWiringTest, TheImportsFileDialogHasItsTitleAndFilters) {
+    struct Case {
+        char lang;
+        QString title;
+        QStringList filters;
+    };
+    for (const Case& c : {Case{'e', "Open", {"HTML-files (*.htm*)", "all files (*)"}},
+                          Case{'g', "Öffnen", {"HTML-Dateien (*.htm*)", "alle Dateien (*)"}}}) {
+        session.language = c.lang;
+        FileDialogSeen seen;
+        AnswerFileDialog(seen, {});
+        Main().findChild<QAction*>("Importfromfile1")->trigger();
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(seen.filters, c.filters);
+    }
+}
+
+// "Save CFG" under another name: the title names the configuration now in use, also once a run updates it.
+TEST_F(MainWindowWiringTest, AfterSavingUnderAnotherNameTheTitleNamesIt) {
+    session.config.Dir = session.downloadDir;
+    session.config.Skin = "Blue";  // no skin notice
+    windows.Configuration().ShowSettings();
+    FileDialogSeen seen;
+    AnswerFileDialog(seen, QString::fromStdString(tmp.dir() + "other.trc"));
+    windows.Configuration().findChild<QPushButton*>("SaveCfg")->click();
+    EXPECT_EQ(session.configFileName, tmp.dir() + "other.trc");
+    EXPECT_EQ(Main().windowTitle(), "other.trc");
+    engine->Scheduling().updatetitle();
+    EXPECT_EQ(Main().windowTitle(), "0/0 - other.trc - Tramel");
+}
+
+// Nowhere to open a page: the configuration window shows the browser field, ready for typing.
+TEST_F(MainWindowWiringTest, TheBrowserSettingIsShownWithItsFieldFocused) {
+    wiring.ShowBrowserSetting();
+    TForm1& configuration = windows.Configuration();
+    EXPECT_TRUE(configuration.isVisible());
+    auto* pages = configuration.findChild<QTabWidget*>("PageControl2");
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet4");
+    EXPECT_EQ(configuration.focusWidget(), configuration.findChild<QLineEdit*>("BrowserEdit"));
+    configuration.hide();
+}
+
+// The language switch and the browser field are program-wide: written when they change, not at closing.
+TEST_F(MainWindowWiringTest, LanguageAndBrowserAreWrittenWhenTheyChange) {
+    TForm1& configuration = windows.Configuration();
+    configuration.findChild<QGroupBox*>("LanguageGroup")->findChildren<QRadioButton*>()[1]->click();
+    auto* browserField = configuration.findChild<QLineEdit*>("BrowserEdit");
+    browserField->setFocus();
+    browserField->selectAll();
+    for (QChar c : QString("web --new")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(browserField, &press);
+    }
+    emit browserField->editingFinished();
+    const SettingsStore written(session.settings.File());
+    EXPECT_EQ(written.ReadString("config", "Language"), "g");
+    EXPECT_EQ(written.ReadString("config", "Browser"), "web --new");
 }
 
 }  // namespace
