@@ -96,6 +96,7 @@ const Key kKeys[] = {
     {"MaxDocumentKB", &C::MaxDocumentKB},
     {"MaxPageKB", &C::MaxPageKB},
     {"RetryAfterMax", &C::RetryAfterMax},
+    {"LoadScripts", &C::LoadScripts},
 };
 
 constexpr size_t kMinColourLength = 6;

@@ -18,6 +18,7 @@ struct TConfiguration {
     bool CgiToHTML = true;
     bool SameServer = false;
     bool LoadThumbs = true;
+    bool LoadScripts = true;  // the files script tags name are saved with the page (never run)
     int Level = 0;
     bool ZeroLevelHTMLs = true;
     bool SaveAborteds = false;

@@ -8,6 +8,7 @@ LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string must
     rules.level = level;
     rules.mustContain = std::move(mustContain);
     rules.loadThumbnails = loadThumbnails;
+    rules.loadScripts = config.LoadScripts;
     rules.sameServerOnly = config.SameServer;
     rules.avoidQueries = config.AviodCgiBin;
     rules.selectedPatterns = config.SelectedPatterns;

@@ -280,6 +280,7 @@ constexpr std::array kControlTexts{
     ControlText{kConfig, "BrowserLabel", Caption, "Browser :", "Browser :", "Browser :"},
     ControlText{kConfig, "ThumbsCheckbox", Caption, "Load Thumbnails", "load Thumbnails",
                 "Vorschaubilder laden"},
+    ControlText{kConfig, "ScriptsCheckbox", Caption, "load scripts", "load scripts", "Skripte laden"},
     ControlText{kConfig, "OnlyServerCheckBox", Caption, "Only on same server",
                 "Import limited to server only", "auf Server begrenzter Import"},
     ControlText{kConfig, "ConvToHTMLCheckBox", Caption,

@@ -25,9 +25,9 @@ TEST(Configuration, DefaultsAreWrittenInTableOrder) {
         "ColALink=#FFCC33\r\nColVlink=#CCCCCC\r\nGroup=\r\nSlideShowInterval=5\r\nSlideShow=0\r\n"
         "SlideShowThumbs=0\r\nSlideShowNewWindow=0\r\nReportFontSize=-2\r\nCache=1\r\nRemoveScript=0\r\n"
         "SavePos=0\r\nListStandardColor=0\r\nStayOnTop=0\r\ntypes=\r\nAviodCgiBin=1\r\nProxies=0\r\n"
-        "HTTPProxy=\r\nHTTPProxyPort=\r\nFTPProxy=\r\nFTPProxyPort=\r\nTransferPause=500\r\n"
+        "HTTPProxy=\r\nHTTPProxyPort=\r\nFTPProxy=\r\nFTPProxyPort=\r\nCookieFile=\r\nTransferPause=500\r\n"
         "ConnectTimeout=30\r\nLowSpeedLimit=1\r\nLowSpeedTime=60\r\nFTPResponseTimeout=60\r\n"
-        "MaxDocumentKB=2097152\r\nMaxPageKB=65536\r\nRetryAfterMax=300\r\n");
+        "MaxDocumentKB=2097152\r\nMaxPageKB=65536\r\nRetryAfterMax=300\r\nLoadScripts=1\r\n");
 }
 
 TEST(Configuration, LoadingQuirks) {

@@ -341,12 +341,15 @@ TEST(LinkRules, TakesEachSettingFromItsKey) {
     config.AviodCgiBin = false;
     config.ZeroLevelHTMLs = true;
     config.SelectedPatterns = "*.htm";
+    config.LoadScripts = false;
     const LinkRules rules = LinkRulesFor(config, 2, "must", true);
     EXPECT_EQ(rules.level, 2);
     EXPECT_EQ(rules.mustContain, "must");
     EXPECT_TRUE(rules.loadThumbnails);
     EXPECT_TRUE(rules.sameServerOnly);
     EXPECT_FALSE(rules.avoidQueries);
+    EXPECT_FALSE(rules.loadScripts);
+    EXPECT_TRUE(LinkRulesFor(TConfiguration{}, 2, "", true).loadScripts);  // on unless switched off
     EXPECT_TRUE(rules.placeholders);
     EXPECT_FALSE(rules.linksOnly);
     EXPECT_EQ(rules.selectedPatterns, "*.htm");

@@ -135,6 +135,7 @@ void BuildImportPage(QTabWidget* pages) {
         ->setEnabled(false);
     rows.EditWithButton("BrowserLabel", "Browser :", "BrowserEdit", "GetBrowserButton");
     rows.Check("ThumbsCheckbox", "Load Thumbnails");
+    rows.Check("ScriptsCheckbox", "load scripts");
     rows.Check("OnlyServerCheckBox", "Only on same server");
     rows.Check("ConvToHTMLCheckBox", "convert '.pl' and '.cgi' or 'exe' and 'dll' to '.html'");
     rows.Check("usePasswordCheckBox", "use login/password");

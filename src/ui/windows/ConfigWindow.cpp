@@ -47,6 +47,7 @@ struct CheckField {
 constexpr CheckField kChecks[] = {
     {"FromBrowserCheckbox", &C::BrowserImport},
     {"ThumbsCheckbox", &C::LoadThumbs},
+    {"ScriptsCheckbox", &C::LoadScripts},
     {"OnlyServerCheckBox", &C::SameServer},
     {"ConvToHTMLCheckBox", &C::CgiToHTML},
     {"usePasswordCheckBox", &C::UsePassword},
