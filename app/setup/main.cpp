@@ -23,10 +23,24 @@ std::filesystem::path OwnFile() {
     return std::filesystem::read_symlink("/proc/self/exe", error);
 }
 
+// A window caption has one line: the message's line breaks become blanks.
+QString Caption(const std::string& title) {
+    QString caption = QString::fromStdString(title);
+    caption.replace(QLatin1String("\n\r"), QLatin1String(" "));
+    return caption.simplified();
+}
+
+// The browser opens at the folder, or at its nearest existing parent while it does not exist yet.
+QString ExistingStart(std::filesystem::path folder) {
+    std::error_code error;
+    while (!folder.empty() && folder != folder.root_path() && !std::filesystem::is_directory(folder, error))
+        folder = folder.parent_path();
+    return QString::fromStdString(folder.string());
+}
+
 std::string ChooseFolder(const std::string& title, const std::string& start) {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(title),
-                                          QString::fromStdString(start), QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), Caption(title),
+                                                             ExistingStart(start), QFileDialog::ShowDirsOnly);
     return chosen.toStdString();
 }
 
