@@ -7,9 +7,11 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Scheduler.h"
+#include "engine/windows/LoadWindow.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/Browser.h"
 #include "pages/windows/FrameForm.h"
+#include "platform/Shell.h"
 #include "reports/BrowserReportOpener.h"
 #include "reports/windows/HeldKeys.h"
 #include "startup/CommandLine.h"
@@ -18,10 +20,13 @@
 #include "startup/Session.h"
 #include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
+#include "startup/windows/FileManagementCommands.h"
 #include "startup/windows/MainWindowWiring.h"
+#include "startup/windows/OnlineMessageCommands.h"
 #include "startup/windows/PermanentLinksCommands.h"
 #include "startup/windows/ProgramWindows.h"
 #include "startup/windows/ReportCommands.h"
+#include "startup/windows/SetupParts.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
@@ -53,27 +58,38 @@ int main(int argc, char** argv) {
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<Browser> browser;  // the user's web browser, as the browser setting names it
     std::unique_ptr<MainWindowWiring> mainWindow;
+    std::unique_ptr<FileManagementCommands> fileManagement;
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
     std::unique_ptr<ReportCommands> reportCommands;
     std::unique_ptr<PermanentLinksCommands> permanentLinks;  // works with the engine's scheduler
+    std::unique_ptr<OnlineMessageCommands> onlineMessage;    // works with the engine's loader
     try {
         session = std::make_unique<Session>(std::move(line));
         windows = std::make_unique<ProgramWindows>(*session);
-        browser = std::make_unique<Browser>(BrowserContext{session->program, windows->Dialog(),
-                                                           session->language, [&](const std::string& why) {
-                                                               if (engine)
-                                                                   engine->DiagnosticLog().errormessage(why);
-                                                           }});
+        BrowserContext browsing{session->program, windows->Dialog(), session->language,
+                                [&](const std::string& why) {
+                                    if (engine) engine->DiagnosticLog().errormessage(why);
+                                }};
+        browsing.showBrowserSetting = [&] { mainWindow->ShowBrowserSetting(); };
+        browser = std::make_unique<Browser>(std::move(browsing));
         mainWindow = std::make_unique<MainWindowWiring>(*session, *windows, *browser);
+        fileManagement = std::make_unique<FileManagementCommands>(*session, *windows, *browser);
         StartupParts parts;
+        ConnectSetupParts(parts, *session, windows->Dialog());
         parts.buildEngine = [&] {
             EngineSurroundings surroundings{mainWindow->View(), *mainWindow, windows->Dialog(),
                                             windows->FrameWindow(), windows->LoginWindow()};
             surroundings.showDirectory = [&](const std::string& dir) {
                 mainWindow->Folders().ShowSavedIn(dir);
             };
+            surroundings.startOnlineCheck = [&] {
+                if (onlineMessage) onlineMessage->Start();
+            };
+            surroundings.loadWindow = &windows->LoadProgressWindow();
             engine = std::make_unique<DownloadEngine>(*session, std::move(surroundings));
             mainWindow->Attach(*engine);
+            onlineMessage = std::make_unique<OnlineMessageCommands>(*session, *windows, *browser, *engine);
+            onlineMessage->Connect();
             reportCommands = std::make_unique<ReportCommands>(*session, *windows, *browser, *engine);
             reportCommands->Connect();
             mainWindow->SetShowReport([&] { reportCommands->Run(false, true); });
@@ -86,6 +102,7 @@ int main(int argc, char** argv) {
                                               [&] { permanentLinks->processpermanenttodolist1Click(); });
         };
         parts.processPermanentLinks = [&] { permanentLinks->processpermanenttodolist1Click(); };
+        parts.desktopBrowser = DefaultWebBrowser;
         parts.updatetitle = [&] { engine->Scheduling().updatetitle(); };
         parts.loadlist = [&] { engine->Scheduling().loadlist(); };
         parts.generateReports = [&] {
@@ -102,11 +119,6 @@ int main(int argc, char** argv) {
         QObject::connect(&windows->Configuration(), &TForm1::languageChosen, &windows->Configuration(), [&] {
             if (engine) engine->SettingsChanged();
         });
-        // A new connection limit takes effect at once.
-        QObject::connect(&windows->Configuration(), &TForm1::connectionsChanged, &windows->Configuration(),
-                         [&] {
-                             if (engine) engine->SettingsChanged();
-                         });
         if (StartupSequence(*session, *windows, windows->Dialog(), parts).Run() == StartupOutcome::Ended)
             return 0;
     } catch (const std::exception& error) {
