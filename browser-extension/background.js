@@ -86,19 +86,40 @@ function focusedLink() {
   return link ? { url: link.href, title: link.textContent.trim() || link.href } : null;
 }
 
-// Whether the user lets the cookies of `site` go to Tramel: asked in the page once, the answer kept.
-async function mayHandOverCookies(tab, site) {
+// Whether the user lets the cookies of `site` go to Tramel: asked once in a small window of the
+// extension, the answer kept. Closing the window without an answer is a no, asked again next time.
+async function mayHandOverCookies(site) {
   const key = "cookies:" + site;
   const kept = await api.storage.local.get(key);
   if (key in kept) return kept[key];
-  const [result] = await api.scripting.executeScript({
-    target: { tabId: tab.id },
-    func: (question) => confirm(question),
-    args: [text("askCookies", site)],
+  const answer = await askInWindow(site);
+  if (answer !== undefined) await api.storage.local.set({ [key]: answer });
+  return answer === true;
+}
+
+function askInWindow(site) {
+  return new Promise((resolve) => {
+    let asking = null;
+    const answered = (message) => {
+      if (message?.site !== site || typeof message.cookieAnswer !== "boolean") return;
+      finish(message.cookieAnswer);
+    };
+    const closed = (windowId) => {
+      if (windowId === asking) finish(undefined);
+    };
+    const finish = (answer) => {
+      api.runtime.onMessage.removeListener(answered);
+      api.windows.onRemoved.removeListener(closed);
+      if (answer !== undefined && asking !== null) api.windows.remove(asking).catch(() => {});
+      resolve(answer);
+    };
+    api.runtime.onMessage.addListener(answered);
+    api.windows.onRemoved.addListener(closed);
+    api.windows.create({
+      url: api.runtime.getURL("ask.html?site=" + encodeURIComponent(site)),
+      type: "popup", width: 480, height: 240,
+    }).then((made) => { asking = made.id; }, () => finish(undefined));
   });
-  const allowed = result?.result === true;
-  await api.storage.local.set({ [key]: allowed });
-  return allowed;
 }
 
 // The cookies the browser would send to the page's site: those for its address and those of its host.
@@ -122,7 +143,7 @@ function send(links, cookies = []) {
 async function sendPage(tab) {
   if (!WEB_ADDRESS.test(tab.url ?? "")) return;
   const site = new URL(tab.url).hostname;
-  const cookies = (await mayHandOverCookies(tab, site)) ? await siteCookies(tab.url) : [];
+  const cookies = (await mayHandOverCookies(site)) ? await siteCookies(tab.url) : [];
   send([{ url: tab.url, title: tab.title || tab.url }], cookies);
 }
 

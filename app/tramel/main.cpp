@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
+#include "platform/BrowserLinkInstall.h"
 #include "startup/CommandLine.h"
 #include "startup/HeadlessImport.h"
 #include "startup/Session.h"
@@ -21,6 +23,32 @@
 namespace {
 
 constexpr const char* kWindowProgram = "Tramel-windows";
+constexpr const char* kBrowserHelper = "tramel-browser-host";
+
+// A program of the delivery beside this one.
+std::filesystem::path Beside(const char* name, std::error_code& error) {
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / name;
+}
+
+// "--install-browser-link": the browsers learn where the extension's helper is.
+int InstallBrowserLink() {
+    std::error_code error;
+    const std::filesystem::path helper = Beside(kBrowserHelper, error);
+    if (error || !std::filesystem::exists(helper, error)) {
+        std::cerr << "Tramel: the browser helper " << helper << " is missing\n";
+        return tramel::kCannotStart;
+    }
+    const std::vector<tramel::BrowserHostManifest> manifests = tramel::BrowserHostManifests(helper);
+    try {
+        tramel::WriteBrowserHostManifests(manifests);
+    } catch (const std::filesystem::filesystem_error& failure) {
+        std::cerr << "Tramel: the browser link is not installed: " << failure.what() << "\n";
+        return tramel::kCannotStart;
+    }
+    for (const tramel::BrowserHostManifest& manifest : manifests)
+        std::cout << manifest.browser << ": " << manifest.file.string() << "\n";
+    return 0;
+}
 
 // "/import": no window system is needed, so the run works from cron and over ssh.
 int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
@@ -40,8 +68,7 @@ int RunWithoutWindows(int argc, char** argv, tramel::CommandLine line) {
 // whoever started it); returns only when that cannot be done.
 int BecomeWindowProgram(char** argv) {
     std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path program = self.parent_path() / kWindowProgram;
+    const std::filesystem::path program = Beside(kWindowProgram, error);
     if (!error) execv(program.c_str(), argv);
     std::cerr << "Tramel: the window program " << program
               << " cannot be started: " << (error ? error.message() : std::strerror(errno)) << std::endl;
@@ -66,6 +93,7 @@ int main(int argc, char** argv) {
         std::cerr << "Tramel: " << line.usageError << "\n\n" << UsageText();
         return kCannotStart;
     }
+    if (line.installBrowserLink) return InstallBrowserLink();
     if (line.Headless()) return RunWithoutWindows(argc, argv, std::move(line));
     return BecomeWindowProgram(argv);
 }

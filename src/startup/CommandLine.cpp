@@ -11,9 +11,17 @@ namespace {
 
 constexpr size_t kSwitchPositions = 3;
 
-constexpr std::array<std::string_view, 10> kKnownSwitches = {
-    "/install",  "/installger", "/uninstall", "/config", "/report",
-    "/testmode", "/import",     "--help",     "-h",      "/permanent"};
+constexpr std::array<std::string_view, 11> kKnownSwitches = {"/install",
+                                                             "/installger",
+                                                             "/uninstall",
+                                                             "/config",
+                                                             "/report",
+                                                             "/testmode",
+                                                             "/import",
+                                                             "--help",
+                                                             "-h",
+                                                             "/permanent",
+                                                             "--install-browser-link"};
 
 std::string_view Param(const std::vector<std::string>& args, size_t index) {
     return index < args.size() ? std::string_view(args[index]) : std::string_view();
@@ -46,6 +54,7 @@ void ReadScriptSwitches(const std::vector<std::string>& args, CommandLine& line)
         const std::string_view param = args[i];
         if (param == "--help" || param == "-h") line.help = true;
         if (param == "/permanent") line.permanentRun = true;
+        if (param == "--install-browser-link") line.installBrowserLink = true;
         if (param == "/import") {
             if (i + 1 >= args.size() || Param(args, i + 1).empty()) {
                 if (line.usageError.empty()) line.usageError = "/import needs an address";
@@ -88,6 +97,7 @@ std::string_view UsageText() {
            "       Tramel [CONFIG.trc] /import URL\n"
            "       Tramel CONFIG.trc /report /import URL\n"
            "       Tramel [CONFIG.trc] /permanent\n"
+           "       Tramel --install-browser-link\n"
            "       Tramel --help\n"
            "\n"
            "  CONFIG.trc   the configuration to open (default: default.trc in the program's data folder)\n"
@@ -103,6 +113,8 @@ std::string_view UsageText() {
            "               and print the path of the report's start page instead of opening it\n"
            "  /permanent   fetch the configuration's active permanent links without a window, then quit;\n"
            "               progress, exit statuses and Ctrl+C as for /import\n"
+           "  --install-browser-link   let Chromium, Google Chrome and Firefox start the helper of the\n"
+           "               Tramel extension (browser-extension/), and print where that was written\n"
            "  /install, /installger, /uninstall   set the program up after installation, or remove it\n"
            "  --help, -h   print this text\n";
 }

@@ -20,6 +20,8 @@ struct CommandLine {
     bool help = false;
     // "/permanent" anywhere: the active permanent links are processed without a window.
     bool permanentRun = false;
+    // "--install-browser-link" anywhere: the browsers are told where the extension's helper is.
+    bool installBrowserLink = false;
     // What makes the line unusable: a switch this program does not know, "/import" without an
     // address, or "/import" together with "/permanent". Empty when the line is fine.
     std::string usageError;

@@ -102,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"AsImportAddress", {"/import", "/permanent"}, Script("", "/permanent", false, "")}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+TEST(CommandLine, InstallBrowserLinkIsReadAnywhereAndNeedsNoWindow) {
+    CommandLine line = ParseCommandLine({"a.trc", "x", "y", "--install-browser-link"});
+    EXPECT_TRUE(line.installBrowserLink);
+    EXPECT_EQ(line.usageError, "");
+    EXPECT_FALSE(ParseCommandLine({"--install-browser-links"}).installBrowserLink);
+    EXPECT_EQ(ParseCommandLine({"--install-browser-links"}).usageError,
+              "unknown switch --install-browser-links");
+}
+
 TEST(CommandLine, PermanentRunsWithoutWindows) {
     EXPECT_TRUE(ParseCommandLine({"a.trc", "/permanent"}).Headless());
     EXPECT_FALSE(ParseCommandLine({"a.trc"}).Headless());
