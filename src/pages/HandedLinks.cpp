@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "pages/BrowserThreads.h"
+#include "platform/Ascii.h"
 #include "platform/BrowserHostRequests.h"
 
 namespace tramel {
@@ -21,12 +22,6 @@ std::string WithoutControlBytes(std::string text) {
     for (char& c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
     return text;
-}
-
-bool HasControlBytes(std::string_view text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
 }
 
 std::optional<DroppedLink> LinkOf(const QJsonObject& link) {

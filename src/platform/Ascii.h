@@ -75,6 +75,14 @@ inline std::string_view Trim(std::string_view text, std::string_view front = kBl
     return text;
 }
 
+// Whether `text` holds a control byte (below the blank, or DEL): texts from other programs that should be
+// one line of text are refused when they do.
+inline bool HasControlBytes(std::string_view text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
 // The text before the first `stop` (all of it when there is none).
 inline std::string_view CutAt(std::string_view text, char stop) {
     return text.substr(0, text.find(stop));

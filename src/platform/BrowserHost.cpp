@@ -118,10 +118,7 @@ void BrowserHost::onMessage(const QJsonObject& message) {
     if (message.contains("send")) {
         const QByteArray links =
             QJsonDocument(message.value("send").toObject()).toJson(QJsonDocument::Compact);
-        if (static_cast<size_t>(links.size()) > context_.limits.longestSentLinks) {
-            note("the links sent from the browser are too many to hand over");
-            return;
-        }
+        // The hand-over bounds what it takes.
         if (context_.handOver) context_.handOver(links.toStdString());
         return;
     }

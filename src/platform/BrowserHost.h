@@ -22,7 +22,6 @@ struct BrowserHostLimits {
     int answerMs = 900;  // for the extension's answer; the program waits a second for the reply
     int saveMs = 20000;  // for a page to be saved: the program waits 5 s for the file, then 15 s more
     size_t longestFromBrowser = 64 * 1024 * 1024;  // a saved page comes as one message
-    size_t longestSentLinks = 4 * 1024 * 1024;     // the links and cookies of one "send"
 };
 
 struct BrowserHostContext {

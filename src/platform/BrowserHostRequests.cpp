@@ -62,8 +62,7 @@ std::optional<QJsonObject> ExtensionRequest(std::string_view topic, std::string_
 }
 
 bool IsAddressFromBrowser(std::string_view address) {
-    for (unsigned char c : address)
-        if (c < 0x20 || c == 0x7F) return false;
+    if (HasControlBytes(address)) return false;
     for (std::string_view scheme : {"http://", "https://", "ftp://"})
         if (StartsWithNoCase(address, scheme)) return true;
     return false;

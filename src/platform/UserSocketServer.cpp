@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/Ascii.h"
 #include "platform/UserSocket.h"
 
 namespace tramel {
@@ -15,12 +16,6 @@ namespace {
 
 // A topic is a short word of printable characters ("WWW_OpenURL").
 constexpr size_t kLongestTopic = 64;
-
-bool HasControlBytes(std::string_view text) {
-    for (unsigned char c : text)
-        if (c < 0x20 || c == 0x7F) return true;
-    return false;
-}
 
 }  // namespace
 
