@@ -97,6 +97,7 @@ const Key kKeys[] = {
     {"MaxPageKB", &C::MaxPageKB},
     {"RetryAfterMax", &C::RetryAfterMax},
     {"LoadScripts", &C::LoadScripts},
+    {"LoadOnce", &C::LoadOnce},
 };
 
 constexpr size_t kMinColourLength = 6;

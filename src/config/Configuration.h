@@ -19,6 +19,7 @@ struct TConfiguration {
     bool SameServer = false;
     bool LoadThumbs = true;
     bool LoadScripts = true;  // the files script tags name are saved with the page (never run)
+    bool LoadOnce = true;     // within an import, a link to an address saved or queued before leads there
     int Level = 0;
     bool ZeroLevelHTMLs = true;
     bool SaveAborteds = false;

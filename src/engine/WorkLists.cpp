@@ -26,6 +26,7 @@ void WorkLists::Defer(TLinkEntry entry, bool first) {
 }
 
 void WorkLists::Resume(TLinkEntry entry) {
+    copies.Note(eintragsplit(entry), {entry.target, entry.level});
     Queue(std::move(entry));
     --todoCount_;
 }

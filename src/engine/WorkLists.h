@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/ImportCopies.h"
 #include "engine/LinkEntry.h"
 
 namespace tramel {
@@ -27,6 +28,7 @@ public:
     // left, so that a crash before loses nothing.
     bool todoLoaded = false;
     std::string todoDir;  // the download directory of the start: this run's todo.lst is there
+    ImportCopies copies;  // the first copy of each address queued in each import of this run
 
     // Entries of this run: waiting, running or finished.
     int WorkCount() const { return workCount_; }
@@ -39,7 +41,8 @@ public:
     void Queue(TLinkEntry entry, bool first = false);
     // A new entry is deferred, at the end of `todolist` or first.
     void Defer(TLinkEntry entry, bool first = false);
-    // A deferred entry joins the run at the end of `liste`.
+    // A deferred entry joins the run at the end of `liste`; its file counts as the first copy of its
+    // address in its import, so that a new import of the same pages leads there instead of fetching again.
     void Resume(TLinkEntry entry);
     // An entry of the run goes to the end of `todolist`.
     void DeferFromRun(TLinkEntry entry);

@@ -52,6 +52,7 @@ void QueueLinks(LinkTable table, std::string_view pageURL, const std::filesystem
         const std::string& save = shared->savelinks[i];
         const std::string& loading = shared->loadinglinks[i];
         if (save.starts_with("../")) continue;  // saved (or to be saved) by an ancestor
+        if (i < settings.reused.size() && settings.reused[i]) continue;
         if (loading.starts_with('o')) {
             std::string dir = save.substr(0, save.rfind('/') + 1);
             const LinkTable* list = listedDirs.contains(dir) ? nullptr : shared.get();

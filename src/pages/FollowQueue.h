@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/WorkLists.h"
 #include "pages/LinkTable.h"
@@ -25,6 +26,9 @@ struct FollowSettings {
     // The login prefix (user ":" password "|") for links on the page's own server; called only when
     // such a link is queued, so a question for it comes only when it is needed. Empty: none.
     std::function<std::string()> login{};
+    // Per table entry: it leads to a copy an earlier page of the import made, and is neither queued nor
+    // given a placeholder. Shorter than the table (or empty): the entries past its end are not.
+    std::vector<bool> reused{};
 };
 
 // Queues the links of `table` (the rewritten page's table, the page's own entry last) of the page at

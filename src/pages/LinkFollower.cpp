@@ -9,6 +9,7 @@
 #include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
 #include "engine/text/UrlHtml.h"
+#include "pages/FirstCopies.h"
 #include "pages/FollowQueue.h"
 #include "pages/FrameSelection.h"
 #include "pages/ImportAddress.h"
@@ -72,15 +73,15 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
     const TConfiguration& config = context_.config;
     const int pageLevel = PageLevel(*document, level);
     const fs::path localFile = LocalFileOf(std::move(localName), url);
-    LinkTable table;
-    const fs::path dir = savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table, false);
-
     FollowSettings settings;
     settings.level = pageLevel;
     settings.overwrite = config.Overwrite;
     settings.thumbnails = config.LoadThumbs;
     settings.pageNamesOnly = true;
     settings.later = boxes.later;
+    LinkTable table;
+    const fs::path dir =
+        savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table, false, settings.reused);
     std::optional<std::string> login;  // asked once per start page, and only when a link needs it
     if (boxes.usePassword)
         settings.login = [this, &login, &url] {
@@ -105,10 +106,10 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
     if (!IsPageDocument(document, localFile.string()))
         return save(localFile, std::string(document), true, std::move(done));
     const int level = PageLevel(document, entry.level);
+    FollowSettings settings = ChildSettings(entry, level);
     const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table,
-                                  true, std::move(done));
-    QueueLinks(std::move(table), url, dir, ChildSettings(entry, level), context_.lists, context_.lang,
-               context_.writer);
+                                  true, settings.reused, std::move(done));
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
     changed();
 }
 
@@ -118,9 +119,10 @@ void LinkFollower::saveStylesheet(std::string_view css, const TDownload& entry, 
                                   const fs::path& localFile, SaveDone done) {
     LinkTable table;
     generateStylesheetLists(css, url, localFile.filename().string(), table);
-    save(localFile, localizeStylesheet(css, table), true, std::move(done));
     FollowSettings settings = ChildSettings(entry, entry.level);
     settings.pageNamesOnly = true;
+    settings.reused = firstCopies(table, localFile.parent_path(), entry.level);
+    save(localFile, localizeStylesheet(css, table), true, std::move(done));
     QueueLinks(std::move(table), url, localFile.parent_path(), settings, context_.lists, context_.lang,
                context_.writer);
     changed();
@@ -128,14 +130,20 @@ void LinkFollower::saveStylesheet(std::string_view css, const TDownload& entry, 
 
 fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
                                 int level, const std::string& mustContain, bool thumbnails, LinkTable& table,
-                                bool listed, SaveDone done) {
+                                bool listed, std::vector<bool>& reused, SaveDone done) {
     HtmlItems items = TokenizeHTML(document, MattersForLinks);
     const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
     generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive, document);
     if (context_.keepAlive) context_.keepAlive();
+    reused = firstCopies(table, localFile.parent_path(), level);
     save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
          listed, std::move(done));
     return localFile.parent_path();
+}
+
+std::vector<bool> LinkFollower::firstCopies(LinkTable& table, const fs::path& dir, int level) {
+    if (!context_.config.LoadOnce) return {};
+    return LeadToFirstCopies(table, dir, level, context_.lists.copies);
 }
 
 // The chosen frame of a frameset start page takes the frameset's place. A file beside a frameset read from

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/TDownload.h"
 #include "engine/WorkLists.h"
@@ -67,12 +68,15 @@ public:
                              SaveDone done = {});
 
 private:
-    // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, saves
-    // the rewritten page (see save) and returns its directory.
+    // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, leads
+    // those of addresses the import holds already to their first copies (marked in `reused`), saves the
+    // rewritten page (see save) and returns its directory.
     std::filesystem::path savePage(std::string_view document, const std::string& url,
                                    const std::filesystem::path& localFile, int level,
                                    const std::string& mustContain, bool thumbnails, LinkTable& table,
-                                   bool listed, SaveDone done = {});
+                                   bool listed, std::vector<bool>& reused, SaveDone done = {});
+    // LeadToFirstCopies when each address is loaded once per import; else no entry is reused.
+    std::vector<bool> firstCopies(LinkTable& table, const std::filesystem::path& dir, int level);
     void saveStylesheet(std::string_view css, const TDownload& entry, const std::string& url,
                         const std::filesystem::path& localFile, SaveDone done);
     void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);

@@ -281,6 +281,8 @@ constexpr std::array kControlTexts{
     ControlText{kConfig, "ThumbsCheckbox", Caption, "Load Thumbnails", "load Thumbnails",
                 "Vorschaubilder laden"},
     ControlText{kConfig, "ScriptsCheckbox", Caption, "load scripts", "load scripts", "Skripte laden"},
+    ControlText{kConfig, "LoadOnceCheckbox", Caption, "load each address once", "load each address once",
+                "jede Adresse nur einmal laden"},
     ControlText{kConfig, "OnlyServerCheckBox", Caption, "Only on same server",
                 "Import limited to server only", "auf Server begrenzter Import"},
     ControlText{kConfig, "ConvToHTMLCheckBox", Caption,

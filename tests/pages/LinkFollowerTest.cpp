@@ -479,5 +479,141 @@ TEST_F(LinkFollowerTest, StartPageThatCannotBeReadIsRefused) {
     EXPECT_EQ(loads, 0);
 }
 
+// A queued entry of the run, arrived as a transfer of its document.
+TDownload Arrived(const TLinkEntry& queued) {
+    TDownload entry;
+    entry.URL = queued.address;
+    entry.target = queued.target;
+    entry.level = queued.level;
+    entry.thumbnails = queued.thumbnails;
+    entry.overwrite = queued.overwrite;
+    entry.linkTable = queued.linkTable;
+    return entry;
+}
+
+// The entries of the work list for `address`.
+std::vector<TLinkEntry> QueuedFor(const WorkLists& lists, const std::string& address) {
+    std::vector<TLinkEntry> found;
+    for (const TLinkEntry& entry : lists.liste)
+        if (entry.address == address) found.push_back(entry);
+    return found;
+}
+
+// index.html leads to a.html and b.html, which both show pic.gif and lead to shared.html: whichever
+// sibling arrives first queues them, the other leads to that copy. Off, each sibling queues its own.
+TEST_F(LinkFollowerTest, EachAddressOnceWhicheverSiblingArrivesFirst) {
+    const std::string sibling = "<html><a href=\"shared.html\">s</a><img src=\"pic.gif\"></html>";
+    for (bool loadOnce : {true, false}) {
+        for (const char* first : {"a", "b"}) {
+            SCOPED_TRACE(std::string(first) +
+                         (loadOnce ? " first" : " first, each address as often as linked"));
+            config.LoadOnce = loadOnce;
+            std::filesystem::remove_all(tmp.path() / "site");
+            lists = WorkLists();
+            Follower().checkfollowinglinks("<html><a href=\"a.html\">a</a><a href=\"b.html\">b</a></html>",
+                                           Received("index.html", 2), {});
+            const std::string second = first == std::string("a") ? "b" : "a";
+            for (const std::string& name : {std::string(first), second}) {
+                const std::vector<TLinkEntry> page = QueuedFor(lists, "http://h/site/" + name + ".html");
+                ASSERT_EQ(page.size(), 1u);
+                follower->checkfollowinglinks(sibling, Arrived(page[0]), *page[0].linkTable);
+            }
+            const std::string copy = std::string(first) + ".html-links/shared.html";
+            const std::string picture = std::string(first) + ".html-img/pic.gif";
+            EXPECT_EQ(tmp.Read("site/index.html-links/" + std::string(first) + ".html"),
+                      "<html><a href=\"" + copy + "\">s</a><img src=\"" + picture + "\"></html>");
+            const std::vector<TLinkEntry> shared = QueuedFor(lists, "http://h/site/shared.html");
+            const std::vector<TLinkEntry> pictures = QueuedFor(lists, "http://h/site/pic.gif");
+            if (loadOnce) {
+                EXPECT_EQ(tmp.Read("site/index.html-links/" + second + ".html"),
+                          "<html><a href=\"" + copy + "\">s</a><img src=\"" + picture + "\"></html>");
+                ASSERT_EQ(shared.size(), 1u);
+                EXPECT_EQ(shared[0].target, Site("index.html-links/" + copy));
+                ASSERT_EQ(pictures.size(), 1u);
+                EXPECT_EQ(pictures[0].target, Site("index.html-links/" + picture));
+            } else {
+                EXPECT_EQ(tmp.Read("site/index.html-links/" + second + ".html"),
+                          "<html><a href=\"" + second + ".html-links/shared.html\">s</a><img src=\"" +
+                              second + ".html-img/pic.gif\"></html>");
+                EXPECT_EQ(shared.size(), 2u);
+                EXPECT_EQ(pictures.size(), 2u);
+            }
+        }
+    }
+}
+
+// Placeholders once per address too: a link with no level left leads to any copy of its address (far.html
+// to its parent's, as before), a placeholder or a page queued before; a followed link never leads to a
+// placeholder.
+TEST_F(LinkFollowerTest, OnePlaceholderPerAddressAndNoFollowedLinkLedToOne) {
+    const auto exists = [this](const char* name) { return std::filesystem::exists(tmp.path() / name); };
+    Follower().checkfollowinglinks("<html><a href=\"a.html\">a</a><a href=\"far.html\">f</a></html>",
+                                   Received("index.html", 1), {});
+    const std::vector<TLinkEntry> a = QueuedFor(lists, "http://h/site/a.html");
+    const std::vector<TLinkEntry> far = QueuedFor(lists, "http://h/site/far.html");
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(far.size(), 1u);
+    follower->checkfollowinglinks("<html><a href=\"far.html\">f</a><a href=\"deep.html\">d</a></html>",
+                                  Arrived(a[0]), *a[0].linkTable);
+    EXPECT_EQ(tmp.Read("site/index.html-links/a.html"),
+              "<html><a href=\"../index.html-links/far.html\">f</a><a "
+              "href=\"a.html-links/deep.html\">d</a></html>");
+    EXPECT_FALSE(exists("site/index.html-links/a.html-links/far.html"));
+    EXPECT_TRUE(exists("site/index.html-links/a.html-links/deep.html"));
+
+    follower->checkfollowinglinks("<html><a href=\"deep.html\">d</a></html>", Arrived(far[0]),
+                                  *far[0].linkTable);
+    EXPECT_EQ(tmp.Read("site/index.html-links/far.html"),
+              "<html><a href=\"a.html-links/deep.html\">d</a></html>");
+    EXPECT_FALSE(exists("site/index.html-links/far.html-links/deep.html"));
+    EXPECT_EQ(lists.FinishedCount(), 1) << "one placeholder page written";
+
+    TDownload upper = Received("index.html-links/up.html", 2);
+    upper.URL = "http://h/site/up.html";
+    follower->checkfollowinglinks("<html><a href=\"deep.html\">d</a></html>", upper, {});
+    EXPECT_EQ(tmp.Read("site/index.html-links/up.html"),
+              "<html><a href=\"up.html-links/deep.html\">d</a></html>");
+    EXPECT_EQ(QueuedFor(lists, "http://h/site/deep.html").size(), 1u);
+}
+
+// A page queued with fewer levels below it than a new link to it would have does not stand for that
+// link: the deeper copy is fetched, and later links lead to it. A picture's depth does not matter.
+TEST_F(LinkFollowerTest, ACopyStandsOnlyForLinksNoDeeperThanItsOwn) {
+    TDownload shallow = Received("index.html-links/s.html", 1);  // its links are queued with level 0
+    shallow.URL = "http://h/site/s.html";
+    Follower().checkfollowinglinks("<html><a href=\"x.html\">x</a><img src=\"p.gif\"></html>", shallow, {});
+    TDownload deep = Received("index.html-links/d.html", 2);
+    deep.URL = "http://h/site/d.html";
+    follower->checkfollowinglinks("<html><a href=\"x.html\">x</a><img src=\"p.gif\"></html>", deep, {});
+    EXPECT_EQ(tmp.Read("site/index.html-links/d.html"),
+              "<html><a href=\"d.html-links/x.html\">x</a><img src=\"s.html-img/p.gif\"></html>");
+    TDownload later = Received("index.html-links/l.html", 1);
+    later.URL = "http://h/site/l.html";
+    follower->checkfollowinglinks("<html><a href=\"x.html\">x</a></html>", later, {});
+    EXPECT_EQ(tmp.Read("site/index.html-links/l.html"), "<html><a href=\"d.html-links/x.html\">x</a></html>");
+    EXPECT_EQ(QueuedFor(lists, "http://h/site/x.html").size(), 2u);
+    EXPECT_EQ(QueuedFor(lists, "http://h/site/p.gif").size(), 1u);
+}
+
+// Work loaded from todo.lst is the first copy of its address in its import: a new import of the same
+// pages leads to it and does not queue it again.
+TEST_F(LinkFollowerTest, DeferredWorkOfTheImportIsItsFirstCopy) {
+    TLinkEntry deferred;
+    deferred.address = "http://h/site/a.html";
+    deferred.target = Site("index.html-links/a.html");
+    deferred.level = 0;
+    lists.Resume(deferred);
+    TLinkEntry elsewhere = deferred;  // another import's copy of the same address
+    elsewhere.target = tmp.dir() + "other/index.html-links/b.html";
+    lists.Resume(elsewhere);
+    Follower().checkfollowinglinks("<html><a href=\"a.html\">a</a><a href=\"b.html\">b</a></html>",
+                                   Received("index.html", 1), {});
+    EXPECT_EQ(
+        tmp.Read("site/index.html"),
+        "<html><a href=\"index.html-links/a.html\">a</a><a href=\"index.html-links/b.html\">b</a></html>");
+    EXPECT_EQ(QueuedFor(lists, "http://h/site/a.html").size(), 2u) << "the two deferred entries only";
+    EXPECT_EQ(QueuedFor(lists, "http://h/site/b.html").size(), 1u);
+}
+
 }  // namespace
 }  // namespace tramel

@@ -192,6 +192,9 @@ TEST(EndToEnd, SiteOfThreeLevelsAtEveryStartLevel) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         const std::map<std::string, int> before = server.Hits();
         Download download(server);
+        // The layout of the link rules alone, each page reusing only its ancestors' copies (LoadOnceTest
+        // has the import that fetches every address once).
+        download.session.config.LoadOnce = false;
         ASSERT_TRUE(download.Run(c.level));
 
         std::map<std::string, int> hits = server.Hits();

@@ -136,6 +136,7 @@ void BuildImportPage(QTabWidget* pages) {
     rows.EditWithButton("BrowserLabel", "Browser :", "BrowserEdit", "GetBrowserButton");
     rows.Check("ThumbsCheckbox", "Load Thumbnails");
     rows.Check("ScriptsCheckbox", "load scripts");
+    rows.Check("LoadOnceCheckbox", "load each address once");
     rows.Check("OnlyServerCheckBox", "Only on same server");
     rows.Check("ConvToHTMLCheckBox", "convert '.pl' and '.cgi' or 'exe' and 'dll' to '.html'");
     rows.Check("usePasswordCheckBox", "use login/password");

@@ -48,6 +48,7 @@ constexpr CheckField kChecks[] = {
     {"FromBrowserCheckbox", &C::BrowserImport},
     {"ThumbsCheckbox", &C::LoadThumbs},
     {"ScriptsCheckbox", &C::LoadScripts},
+    {"LoadOnceCheckbox", &C::LoadOnce},
     {"OnlyServerCheckBox", &C::SameServer},
     {"ConvToHTMLCheckBox", &C::CgiToHTML},
     {"usePasswordCheckBox", &C::UsePassword},

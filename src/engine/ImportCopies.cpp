@@ -1,0 +1,51 @@
+#include "engine/ImportCopies.h"
+
+#include "platform/Paths.h"
+
+namespace tramel {
+namespace {
+
+bool IsNestedFolder(std::string_view name) {
+    return name.ends_with("-links") || name.ends_with("-img");
+}
+
+}  // namespace
+
+std::string ImportDirOf(std::string_view file) {
+    size_t end = file.rfind(kPathSep);
+    if (end == std::string_view::npos) return {};
+    // Every folder between the import directory and a file of the import is a "-links" or "-img" one.
+    while (end > 0) {
+        const size_t start = file.rfind(kPathSep, end - 1);
+        if (start == std::string_view::npos || !IsNestedFolder(file.substr(start + 1, end - start - 1)))
+            break;
+        end = start;
+    }
+    return std::string(file.substr(0, end + 1));
+}
+
+std::string ImportCopies::Key(std::string_view file, std::string_view address) {
+    std::string key = ImportDirOf(file);
+    key += '\n';
+    key += address;
+    return key;
+}
+
+const FirstCopy* ImportCopies::Find(std::string_view file, std::string_view address) const {
+    const auto it = copies_.find(Key(file, address));
+    return it == copies_.end() ? nullptr : &it->second;
+}
+
+void ImportCopies::Note(std::string_view address, FirstCopy copy) {
+    auto [it, added] = copies_.try_emplace(Key(copy.target, address), copy);
+    if (added) return;
+    FirstCopy& known = it->second;
+    const bool better = known.placeholder ? !copy.placeholder : !copy.placeholder && copy.level > known.level;
+    if (better) known = std::move(copy);
+}
+
+bool ServesAsCopy(const FirstCopy& copy, int level, bool leadsToFile) {
+    return !copy.placeholder && (leadsToFile || copy.level >= level);
+}
+
+}  // namespace tramel
