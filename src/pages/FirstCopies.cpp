@@ -17,10 +17,13 @@ bool LeadsToFile(std::string_view savelink) {
 
 std::vector<bool> LeadToFirstCopies(LinkTable& table, const std::filesystem::path& pageDir, int level,
                                     ImportCopies& copies) {
-    std::vector<bool> reused(table.savelinks.size(), false);
+    std::vector<bool> reused;
+    reused.reserve(table.savelinks.size());
     for (size_t i = 0; i + 1 < table.savelinks.size(); ++i) {
         std::string& save = table.savelinks[i];
-        if (save == kNoText || save.starts_with("../")) continue;  // rewritten online, or an ancestor's
+        if (save == kNoText) continue;  // rewritten to its online address, and gone from the table then
+        reused.push_back(false);
+        if (save.starts_with("../")) continue;  // an ancestor's copy
         const auto target = LinkTarget(pageDir, save);
         if (!target) continue;
         std::string_view address = table.loadinglinks[i];
@@ -32,7 +35,7 @@ std::vector<bool> LeadToFirstCopies(LinkTable& table, const std::filesystem::pat
         if (first && (placeholder || ServesAsCopy(*first, copy.level, LeadsToFile(save)))) {
             if (first->target != copy.target)
                 save = std::filesystem::path(first->target).lexically_relative(pageDir).generic_string();
-            reused[i] = true;
+            reused.back() = true;
             continue;
         }
         copies.Note(address, std::move(copy));

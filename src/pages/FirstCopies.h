@@ -12,7 +12,8 @@ namespace tramel {
 
 // Leads the entries of `table` (of a page saved in `pageDir` with `level` link levels below it) that
 // have a first copy in `copies` to that copy, and notes the copies the others will make. Returns, per
-// entry, whether it leads to an earlier copy: such an entry is neither queued nor given a placeholder.
+// entry that is kept once the page is rewritten (the rewrite-only entries go then), whether it leads
+// to an earlier copy: such an entry is neither queued nor given a placeholder.
 std::vector<bool> LeadToFirstCopies(LinkTable& table, const std::filesystem::path& pageDir, int level,
                                     ImportCopies& copies);
 

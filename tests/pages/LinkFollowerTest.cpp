@@ -502,7 +502,9 @@ std::vector<TLinkEntry> QueuedFor(const WorkLists& lists, const std::string& add
 // index.html leads to a.html and b.html, which both show pic.gif and lead to shared.html: whichever
 // sibling arrives first queues them, the other leads to that copy. Off, each sibling queues its own.
 TEST_F(LinkFollowerTest, EachAddressOnceWhicheverSiblingArrivesFirst) {
-    const std::string sibling = "<html><a href=\"shared.html\">s</a><img src=\"pic.gif\"></html>";
+    // The form's action is rewritten only, and its entry goes before the links are queued.
+    const std::string sibling =
+        "<html><a href=\"shared.html\">s</a><img src=\"pic.gif\"><form action=\"send.cgi\"></form></html>";
     for (bool loadOnce : {true, false}) {
         for (const char* first : {"a", "b"}) {
             SCOPED_TRACE(std::string(first) +
@@ -518,15 +520,16 @@ TEST_F(LinkFollowerTest, EachAddressOnceWhicheverSiblingArrivesFirst) {
                 ASSERT_EQ(page.size(), 1u);
                 follower->checkfollowinglinks(sibling, Arrived(page[0]), *page[0].linkTable);
             }
+            const std::string formEnd = "\"><form action=\"http://h/site/send.cgi\"></form></html>";
             const std::string copy = std::string(first) + ".html-links/shared.html";
             const std::string picture = std::string(first) + ".html-img/pic.gif";
             EXPECT_EQ(tmp.Read("site/index.html-links/" + std::string(first) + ".html"),
-                      "<html><a href=\"" + copy + "\">s</a><img src=\"" + picture + "\"></html>");
+                      "<html><a href=\"" + copy + "\">s</a><img src=\"" + picture + formEnd);
             const std::vector<TLinkEntry> shared = QueuedFor(lists, "http://h/site/shared.html");
             const std::vector<TLinkEntry> pictures = QueuedFor(lists, "http://h/site/pic.gif");
             if (loadOnce) {
                 EXPECT_EQ(tmp.Read("site/index.html-links/" + second + ".html"),
-                          "<html><a href=\"" + copy + "\">s</a><img src=\"" + picture + "\"></html>");
+                          "<html><a href=\"" + copy + "\">s</a><img src=\"" + picture + formEnd);
                 ASSERT_EQ(shared.size(), 1u);
                 EXPECT_EQ(shared[0].target, Site("index.html-links/" + copy));
                 ASSERT_EQ(pictures.size(), 1u);
@@ -534,7 +537,7 @@ TEST_F(LinkFollowerTest, EachAddressOnceWhicheverSiblingArrivesFirst) {
             } else {
                 EXPECT_EQ(tmp.Read("site/index.html-links/" + second + ".html"),
                           "<html><a href=\"" + second + ".html-links/shared.html\">s</a><img src=\"" +
-                              second + ".html-img/pic.gif\"></html>");
+                              second + ".html-img/pic.gif" + formEnd);
                 EXPECT_EQ(shared.size(), 2u);
                 EXPECT_EQ(pictures.size(), 2u);
             }
