@@ -18,8 +18,8 @@ if [ ! -f "$site/en-US/index.html" ]; then
   echo "installing the site: apt-get install debian-handbook"
   apt-get install -y -q debian-handbook >/dev/null
 fi
-for tool in wget2 wget /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install nginx-light wget2 wget time)"; exit 1; }
+for tool in wget2 wget; do
+  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install nginx-light wget2 wget)"; exit 1; }
 done
 work=$(mktemp -d)
 trap 'kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -29,12 +29,25 @@ url="http://127.0.0.1:$port/en-US/index.html"
 echo "== real site: $(find "$site/en-US" -type f | wc -l) files below en-US, $url"
 
 rounds=${ROUNDS:-5}
+# A tool's run takes tens of milliseconds here, below what /usr/bin/time tells apart: timed to the
+# microsecond, "wall user system peak-KB" in the last line, a failure status in a line before it.
+timed() {
+  python3 - "$@" <<'PY'
+import os, subprocess, sys, time
+start = time.perf_counter()
+child = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=open(os.environ["TOOL_ERR"], "w"))
+_, status, usage = os.wait4(child.pid, 0)
+if status:
+    print(f"exited with status {status}")
+print(f"{time.perf_counter() - start:.4f} {usage.ru_utime:.4f} {usage.ru_stime:.4f} {usage.ru_maxrss}")
+PY
+}
 measure() {  # name out-dir command...: one round, its figures appended to $work/<name>.runs
   local name=$1 out=$2; shift 2
   rm -rf "$out" "$work/home"; mkdir -p "$out"
   sync  # the previous round's writeback stays out of this one
   : > "$log"
-  (cd "$out" && /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" "$@" >/dev/null 2>"$work/$name.err") || true
+  (cd "$out" && TOOL_ERR="$work/$name.err" timed "$@" > "$work/time.txt") || true
   grep -q "exited with" "$work/time.txt" && echo "$name: $(head -n 1 "$work/time.txt")"
   local requests distinct
   requests=$(wc -l < "$log")
@@ -51,8 +64,8 @@ import statistics, sys
 runs = [list(map(float, line.split())) for line in open(sys.argv[2])]
 med = lambda i: statistics.median(r[i] for r in runs)
 wall = [r[0] for r in runs]
-print(f"{sys.argv[1]:7}: wall {med(0):5.2f} s ({min(wall):.2f}-{max(wall):.2f})  "
-      f"cpu {statistics.median(r[1] + r[2] for r in runs):5.2f} s  peak {med(3) / 1024:5.1f} MB  "
+print(f"{sys.argv[1]:7}: wall {med(0) * 1000:6.1f} ms ({min(wall) * 1000:.1f}-{max(wall) * 1000:.1f})  "
+      f"cpu {statistics.median(r[1] + r[2] for r in runs) * 1000:6.1f} ms  peak {med(3) / 1024:5.1f} MB  "
       f"requests {int(med(4))}  distinct {int(med(5))}  files {int(med(6))}  broken {sys.argv[3]}  "
       f"({len(runs)} rounds, medians)")
 PY
