@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "engine/DisplayFormat.h"
-#include "engine/WorkLists.h"
 
 namespace tramel {
 
@@ -15,10 +14,16 @@ namespace {
 constexpr std::int64_t kRedrawMs = 100;
 constexpr std::int64_t kLogLineMs = 5000;
 
+std::string TerminalLine(const RunFigures& figures) {
+    return std::to_string(figures.filesDone) + "/" + std::to_string(figures.filesInRun) + " files  " +
+           shortInttostr(figures.bytes) + "B  " + shortInttostr(figures.bytesPerSecond) + "B/s  " +
+           std::to_string(figures.connections) + (figures.connections == 1 ? " connection" : " connections");
+}
+
 }  // namespace
 
 TerminalView::TerminalView(std::ostream& out, const WorkLists& lists, Mode mode, Clock clock)
-    : out_(out), lists_(lists), mode_(mode), clock_(std::move(clock)) {}
+    : out_(out), mode_(mode), summary_(lists, std::move(clock)) {}
 
 std::int64_t TerminalView::SteadyMilliseconds() {
     using namespace std::chrono;
@@ -26,54 +31,42 @@ std::int64_t TerminalView::SteadyMilliseconds() {
 }
 
 void TerminalView::SlotStarted(int slot, const std::string&, const std::string&) {
-    if (startMs_ < 0) startMs_ = clock_();
-    running_[slot] = 0;
+    summary_.Started(slot);
     update();
 }
 
 void TerminalView::BytesReceived(int slot, std::int64_t received) {
-    running_[slot] = received;
+    summary_.Received(slot, received);
     update();
 }
 
 void TerminalView::SlotFreed(int slot) {
-    if (const auto it = running_.find(slot); it != running_.end()) {
-        doneBytes_ += it->second;
-        running_.erase(it);
-    }
+    summary_.Freed(slot);
     update();
 }
 
 void TerminalView::TitleChanged(const std::string&, const std::string&) {
+    summary_.Touch();
     update();
 }
 
 void TerminalView::RunEnded() {
+    summary_.Touch();
     update(true);
 }
 
-std::string TerminalView::compose(std::int64_t now) const {
-    std::int64_t bytes = doneBytes_;
-    for (const auto& [slot, received] : running_) bytes += received;
-    const std::int64_t elapsed = startMs_ < 0 ? 0 : now - startMs_;
-    const std::int64_t rate = elapsed > 0 ? bytes * 1000 / elapsed : 0;
-    return std::to_string(lists_.FinishedCount()) + "/" + std::to_string(lists_.WorkCount()) + " files  " +
-           shortInttostr(bytes) + "B  " + shortInttostr(rate) + "B/s  " + std::to_string(running_.size()) +
-           (running_.size() == 1 ? " connection" : " connections");
-}
-
 const std::string& TerminalView::Line() const {
-    line_ = compose(eventMs_);
+    line_ = TerminalLine(summary_.Figures());
     return line_;
 }
 
 void TerminalView::update(bool final) {
-    const std::int64_t now = eventMs_ = clock_();
+    const std::int64_t now = summary_.Now();
     const std::int64_t pause = mode_ == Mode::InPlace ? kRedrawMs : kLogLineMs;
     // Events come by the thousand a second; the line is made only when it is drawn.
     if (!final && drawnMs_ >= 0 && now - drawnMs_ < pause) return;
     drawnMs_ = now;
-    line_ = compose(now);
+    line_ = TerminalLine(summary_.Figures());
     if (mode_ == Mode::Periodic) {
         out_ << line_ << std::endl;
         return;

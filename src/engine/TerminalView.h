@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <string>
 
+#include "engine/RunSummary.h"
 #include "engine/SchedulerView.h"
 
 namespace tramel {
@@ -34,20 +34,14 @@ public:
     static std::int64_t SteadyMilliseconds();
 
 private:
-    std::string compose(std::int64_t now) const;
     void update(bool final = false);
 
     std::ostream& out_;
-    const WorkLists& lists_;
     Mode mode_;
-    Clock clock_;
-    std::map<int, std::int64_t> running_;  // the bytes of each running slot so far
-    std::int64_t doneBytes_ = 0;           // the bytes of the transfers that have ended
-    std::int64_t startMs_ = -1;            // the first transfer's start
-    std::int64_t drawnMs_ = -1;            // when the line was last written
-    std::int64_t eventMs_ = 0;             // when the latest event came
-    mutable std::string line_;             // the line last made
-    std::string drawn_;                    // what stands on the terminal line now
+    RunSummary summary_;
+    std::int64_t drawnMs_ = -1;  // when the line was last written
+    mutable std::string line_;   // the line last made
+    std::string drawn_;          // what stands on the terminal line now
 };
 
 }  // namespace tramel

@@ -10,7 +10,10 @@
 #include <filesystem>
 
 #include "engine/Diagnostics.h"
+#include "engine/RunFiguresText.h"
 #include "engine/Scheduler.h"
+#include "engine/SummarisingView.h"
+#include "engine/TerminalView.h"
 #include "engine/UrlNames.h"
 #include "pages/BrowserThreads.h"
 #include "pages/DropSocket.h"
@@ -28,6 +31,7 @@
 #include "ui/windows/DialogText.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
+#include "ui/windows/RunStrip.h"
 
 namespace tramel {
 
@@ -67,12 +71,18 @@ MainWindowWiring::MainWindowWiring(Session& session, ProgramWindows& windows, Br
     main.Connections().OnBusy([&main](bool busy) {
         main.findChild<QWidget*>("ListView1")->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
     });
+    view_ = std::make_unique<SummarisingView>(main.Connections(), s_.lists, TerminalView::SteadyMilliseconds);
+    main.Strip().SetSource([this] {
+        RunSummary& summary = view_->Summary();
+        summary.Touch();
+        return RunFiguresText(summary.Figures(), s_.language);
+    });
 }
 
 MainWindowWiring::~MainWindowWiring() = default;
 
 SchedulerView& MainWindowWiring::View() {
-    return windows_.Main().Connections();
+    return *view_;
 }
 
 void MainWindowWiring::Attach(DownloadEngine& engine) {

@@ -21,6 +21,7 @@ class Import;
 class MainCommands;
 class ProgramWindows;
 class SchedulerView;
+class SummarisingView;
 struct Session;
 
 class MainWindowWiring : public ImportView, public RunEndActions {
@@ -29,7 +30,7 @@ public:
     MainWindowWiring(Session& session, ProgramWindows& windows, BrowserPages& browser);
     ~MainWindowWiring() override;
 
-    // What the engine reports to: the main window's connection list.
+    // What the engine reports to: the main window's connection list, and the run strip's figures.
     SchedulerView& View();
     // Connects the window's commands once the engine exists.
     void Attach(DownloadEngine& engine);
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<MainCommands> commands_;
     std::unique_ptr<HandedLinkQueue> handedLinks_;
     std::unique_ptr<DropSocket> dropSocket_;
+    std::unique_ptr<SummarisingView> view_;
     std::function<void()> showReport_;
 };
 

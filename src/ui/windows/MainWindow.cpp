@@ -23,6 +23,7 @@
 #include "ui/windows/DropData.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/NamedControls.h"
+#include "ui/windows/RunStrip.h"
 
 namespace tramel {
 
@@ -135,7 +136,9 @@ void TDownloadform::BuildList() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    runStrip_ = new RunStrip(this);
     outer->addWidget(strip_);
+    outer->addWidget(runStrip_);
     outer->addWidget(listPanel, 1);
     auto* panelLayout = new QVBoxLayout(listPanel);
     panelLayout->setContentsMargins(4, 0, 4, 4);

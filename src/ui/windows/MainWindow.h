@@ -18,6 +18,7 @@ class QTreeWidget;
 namespace tramel {
 
 class ConnectionList;
+class RunStrip;
 
 // The codes of the two commands that stand in for the window menu entries of other desktops.
 inline constexpr int kCmdConfiguration = 0xF200;
@@ -49,6 +50,8 @@ public:
     void SetPermanentLinksQuery(std::function<bool()> hasLinks);
 
     ConnectionList& Connections() { return *connections_; }
+    // The run's figures under the controls.
+    RunStrip& Strip() { return *runStrip_; }
     QMenu* helpMenu() const { return helpMenu_; }
     bool Closing() const { return closing_; }
 
@@ -87,6 +90,7 @@ private:
     bool AcceptsDrop(const QMimeData* data) const;
 
     QWidget* strip_ = nullptr;
+    RunStrip* runStrip_ = nullptr;
     QPushButton* import_ = nullptr;
     QPushButton* options_ = nullptr;
     QLabel* logo_ = nullptr;

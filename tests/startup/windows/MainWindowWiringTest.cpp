@@ -19,7 +19,10 @@
 #include <QTreeWidget>
 
 #include "engine/Cache.h"
+#include "engine/LinkEntry.h"
 #include "engine/Scheduler.h"
+#include "engine/SchedulerView.h"
+#include "engine/WorkLists.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/BrowserPages.h"
 #include "pages/windows/FrameForm.h"
@@ -32,6 +35,7 @@
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
+#include "ui/windows/RunStrip.h"
 
 namespace tramel {
 namespace {
@@ -207,6 +211,31 @@ TEST_F(MainWindowWiringTest, LanguageAndBrowserAreWrittenWhenTheyChange) {
     const SettingsStore written(session.settings.File());
     EXPECT_EQ(written.ReadString("config", "Language"), "g");
     EXPECT_EQ(written.ReadString("config", "Browser"), "web --new");
+}
+
+// The strip counts what the engine reports to the window, in the window's language, and the connection
+// list still gets every report.
+TEST_F(MainWindowWiringTest, TheRunStripShowsFilesAndBytesOfTheRun) {
+    auto* figures = Main().findChild<QLabel*>("RunFigures");
+    ASSERT_NE(figures, nullptr);
+    for (int i = 0; i < 3; ++i) session.lists.Queue(ParseLinkEntry("http://h/" + std::to_string(i)));
+    SchedulerView& view = wiring.View();
+    view.SlotStarted(1, "http://h/0", "http://h/0");
+    view.SlotStarted(2, "http://h/1", "http://h/1");
+    view.BytesReceived(1, 1500);
+    view.BytesReceived(2, 2500);
+    view.SlotFreed(1);
+    session.lists.Finish();
+    struct Case {
+        char lang;
+        const char* start;
+    };
+    for (const Case& c : {Case{'e', "1/3 files · 4KB · "}, Case{'g', "1/3 Dateien · 4KB · "}}) {
+        windows.SwitchLanguage(c.lang);
+        Main().Strip().Refresh();
+        EXPECT_TRUE(figures->text().startsWith(QString::fromUtf8(c.start))) << figures->text().toStdString();
+    }
+    EXPECT_EQ(Main().findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 1);
 }
 
 }  // namespace
