@@ -1,7 +1,7 @@
 # The Debian package (`cpack -G DEB` in the build directory): the programs, the desktop entry with the
-# configuration files' MIME type and verbs, the icons and the shipped skins. The desktop's own triggers
-# refresh its menu and MIME caches, so the package needs no scripts of its own. The self-extracting
-# `setup` stays for users without packages.
+# configuration files' MIME type and verbs, the icons, the help pages and the shipped skins. The
+# desktop's own triggers refresh its menu and MIME caches, so the package needs no scripts of its own.
+# The self-extracting `setup` stays for users without packages.
 install(TARGETS Tramel TramelWindows RUNTIME DESTINATION bin)
 if(TARGET TramelBrowserHost)
   install(TARGETS TramelBrowserHost RUNTIME DESTINATION bin)
@@ -12,6 +12,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/src/ui/windows/pictures/tramel.png
         DESTINATION share/icons/hicolor/32x32/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/src/ui/windows/pictures/tramel@2x.png
         DESTINATION share/icons/hicolor/64x64/apps RENAME tramel.png)
+install(FILES ${CMAKE_SOURCE_DIR}/src/ui/windows/help/Tramel.htm
+        ${CMAKE_SOURCE_DIR}/src/ui/windows/help/Tramel-d.htm DESTINATION share/tramel)
 if(TARGET skins)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/skins/ DESTINATION share/tramel/skins FILES_MATCHING PATTERN "*.bmp")
 endif()

@@ -21,6 +21,11 @@ if(TARGET TramelBrowserHost)
 endif()
 list(APPEND TRAMEL_SETUP_MEMBERS unTR.e_e:z=$<TARGET_FILE:unTR> tramel.gif:z=${TRAMEL_SETUP_LOGO} skins/)
 list(APPEND TRAMEL_SETUP_INPUTS unTR ${TRAMEL_SETUP_LOGO})
+# The help pages, which the program also writes into its folder when they are missing.
+foreach(page Tramel.htm Tramel-d.htm)
+  list(APPEND TRAMEL_SETUP_MEMBERS ${page}:z=${CMAKE_SOURCE_DIR}/src/ui/windows/help/${page})
+  list(APPEND TRAMEL_SETUP_INPUTS ${CMAKE_SOURCE_DIR}/src/ui/windows/help/${page})
+endforeach()
 # The shipped skins go into the skins folder, compressed.
 if(TARGET skins)
   list(APPEND TRAMEL_SETUP_INPUTS skins)

@@ -393,7 +393,7 @@ std::span<const ControlText> ControlTexts() {
 }
 
 std::string_view HelpFileName(char lang) {
-    return IsGerman(lang) ? "Tramel-D.hlp" : "tramel.hlp";
+    return IsGerman(lang) ? "Tramel-d.htm" : "Tramel.htm";
 }
 
 }  // namespace tramel

@@ -62,7 +62,7 @@ std::span<const ControlText> ControlTexts();
 inline TextSet SwitchTextSet(char lang) {
     return IsGerman(lang) ? TextSet::German : TextSet::English;
 }
-// The help file a language uses, in the program directory.
+// The help page a language uses, in the program directory.
 std::string_view HelpFileName(char lang);
 
 }  // namespace tramel

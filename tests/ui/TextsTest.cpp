@@ -31,8 +31,8 @@ TEST(Bilingual, LanguageCharacterChoosesTheText) {
     EXPECT_EQ(kKindCaptions[3].In('g'), "Bestätigen");
     EXPECT_EQ(kKindCaptions[3].In('e'), "confirmation");
     EXPECT_EQ(kKindCaptions[3].In('x'), "confirmation");
-    EXPECT_EQ(HelpFileName('g'), "Tramel-D.hlp");
-    EXPECT_EQ(HelpFileName('e'), "tramel.hlp");
+    EXPECT_EQ(HelpFileName('g'), "Tramel-d.htm");
+    EXPECT_EQ(HelpFileName('e'), "Tramel.htm");
 }
 
 TEST(ControlTexts, EveryControlHasBothLanguagesOnce) {

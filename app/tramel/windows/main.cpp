@@ -21,6 +21,7 @@
 #include "startup/SessionReports.h"
 #include "startup/StartupSequence.h"
 #include "startup/windows/FileManagementCommands.h"
+#include "startup/windows/HelpCommands.h"
 #include "startup/windows/MainWindowWiring.h"
 #include "startup/windows/OnlineMessageCommands.h"
 #include "startup/windows/PermanentLinksCommands.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<Browser> browser;  // the user's web browser, as the browser setting names it
     std::unique_ptr<MainWindowWiring> mainWindow;
     std::unique_ptr<FileManagementCommands> fileManagement;
+    std::unique_ptr<HelpCommands> help;      // connected once the program folder is known
     std::unique_ptr<DownloadEngine> engine;  // after the windows and the session it works with
     std::unique_ptr<ReportCommands> reportCommands;
     std::unique_ptr<PermanentLinksCommands> permanentLinks;  // works with the engine's scheduler
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
             onlineMessage->Connect();
             reportCommands = std::make_unique<ReportCommands>(*session, *windows, *browser, *engine);
             reportCommands->Connect();
+            help = std::make_unique<HelpCommands>(*session, *windows, *browser);
+            help->Connect();
             mainWindow->SetShowReport([&] { reportCommands->Run(false, true); });
             permanentLinks =
                 std::make_unique<PermanentLinksCommands>(*session, *windows, engine->Scheduling(), *browser);
