@@ -13,6 +13,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/LinkEntry.h"
 #include "engine/text/StrDiv.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
@@ -61,7 +62,8 @@ public:
 
 private:
     std::map<std::string, std::string> files_{
-        {"/", "<html><a href=\"a.html\">a</a><a href=\"b.html\">b</a></html>"},
+        {"/", "<html><img src=\"logo.gif\"><a href=\"a.html\">a</a><a href=\"b.html\">b</a></html>"},
+        {"/logo.gif", "GIF89a logo"},
         {"/a.html",
          "<html><a href=\"shared.html\">s</a><img src=\"pic.gif\"><img src=\"a-only.gif\"></html>"},
         {"/b.html",
@@ -136,6 +138,27 @@ TEST_F(LoadOnce, OffEverySiblingFetchesItsOwnCopy) {
                       ".html-img/pic.gif\"><img src=\"" + name + ".html-img/" + name + "-only.gif\"></html>");
         EXPECT_TRUE(
             fs::exists(ImportDir(site.Url()) / "document.htm-links" / (name + ".html-links/shared.html")));
+    }
+}
+
+// A run that was interrupted left the start page's picture in todo.lst; the next run loads it and
+// imports the same address again: the picture is asked for once and the new start page leads to it.
+TEST_F(LoadOnce, WorkResumedFromTodoIsTheFirstCopyOfTheNewImport) {
+    for (bool loadOnce : {true, false}) {
+        SCOPED_TRACE(loadOnce ? "each address once" : "as often as linked");
+        SiblingsSite site("a");
+        TLinkEntry deferred;
+        deferred.address = site.Url() + "logo.gif";
+        deferred.referer = site.Url();
+        deferred.target = (ImportDir(site.Url()) / "document.htm-img/logo.gif").string();
+        deferred.level = 1;
+        tmp.Write("dl/todo.lst", WriteLinkEntry(deferred) + "\r\n");
+        ASSERT_EQ(Run(site.Url(), loadOnce), kAllSaved) << err.str();
+        EXPECT_EQ(site.Asked("/logo.gif"), loadOnce ? 1 : 2);
+        const std::string page = ReadWholeFile(ImportDir(site.Url()) / "document.htm").value_or("");
+        EXPECT_NE(page.find("<img src=\"document.htm-img/logo.gif\">"), std::string::npos) << page;
+        EXPECT_EQ(ReadWholeFile(ImportDir(site.Url()) / "document.htm-img/logo.gif"), "GIF89a logo");
+        fs::remove_all(tmp.path() / "dl");
     }
 }
 
