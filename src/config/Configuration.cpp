@@ -98,6 +98,7 @@ const Key kKeys[] = {
     {"RetryAfterMax", &C::RetryAfterMax},
     {"LoadScripts", &C::LoadScripts},
     {"LoadOnce", &C::LoadOnce},
+    {"PerServer", &C::PerServer},
 };
 
 constexpr size_t kMinColourLength = 6;

@@ -16,6 +16,7 @@
 #include "engine/PageDocument.h"
 #include "engine/RedirectRules.h"
 #include "engine/RunEndActions.h"
+#include "engine/RunTexts.h"
 #include "engine/SchedulerView.h"
 #include "engine/TransferHooks.h"
 #include "engine/WorkLists.h"
@@ -45,6 +46,7 @@ struct Scheduler::Slot {
     std::array<std::unique_ptr<SlotTransfer>, 2> transfers;  // by protocol, made on first use
     std::optional<TDownload> followUp;                       // a redirect waiting for this slot
     QElapsedTimer started;
+    std::string server;      // the one the transfer is connected to
     bool cancelled = false;  // by the user: not retried
     bool deferred = false;   // its entry is on the deferred list already
 
@@ -83,13 +85,13 @@ const TDownload* Scheduler::Record(int slot) const {
 
 void Scheduler::loadlist() {
     startDueRetries();
-    while (inUse_ < limit_ && !context_.lists.liste.empty() && !context_.lists.hold)
+    while (inUse_ < limit_ && !context_.lists.liste.empty() && !context_.lists.hold && !paused_)
         if (newdownload() < 0 && inUse_ >= kSlots) break;
 }
 
 int Scheduler::newdownload() {
     WorkLists& lists = context_.lists;
-    if (lists.hold || lists.liste.empty() || inUse_ >= limit_) return -1;
+    if (lists.hold || paused_ || lists.liste.empty() || inUse_ >= limit_) return -1;
     std::optional<TLinkEntry> entry = TakeEntry(lists);
     if (!entry) {
         updatetitle();
@@ -100,6 +102,11 @@ int Scheduler::newdownload() {
         lists.Drop();
         updatetitle();
         context_.diagnostics.errormessage("entry without a target: " + LoggedAddress(entry->address));
+        return -1;
+    }
+    // Its server has all the connections it may have: the entry waits without a slot, others go first.
+    if (std::string server = ServerSlots::ServerOf(entry->address); servers_.Busy(server, perServerLimit())) {
+        servers_.Park(server, std::move(*entry));
         return -1;
     }
     TDownload seed = DownloadOfEntry(*entry);
@@ -128,6 +135,8 @@ int Scheduler::createdownload(TDownload seed) {
 
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
     seed.redirectChain.push_back(seed.requestURL);
+    s.server = ServerSlots::ServerOf(seed.requestURL);
+    servers_.Occupy(s.server);
     seed.slot = slot;
     seed.state = TransferState::Running;
     s.record = std::make_unique<TDownload>(std::move(seed));
@@ -199,7 +208,8 @@ void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
     }
     // No free slot: the follow-up takes this one when it is freed, with its chain and link table, so a
     // loop is still noticed however busy the slots are.
-    if (createdownload(seed) < 0) slots_[slot]->followUp = std::move(seed);
+    // So does one whose server is busy: this transfer's connection is one of that server's.
+    if (serverBusy(url) || createdownload(seed) < 0) slots_[slot]->followUp = std::move(seed);
 }
 
 CompletionInput Scheduler::completionInput(const TDownload& record, const TransferOutcome& outcome) const {
@@ -338,7 +348,7 @@ void Scheduler::startPending() {
 }
 
 void Scheduler::startFollowUp(TDownload record) {
-    if (context_.lists.hold) {
+    if (context_.lists.hold || paused_) {
         record.URL = record.requestURL;
         return putBack(record, true);
     }
@@ -351,11 +361,13 @@ void Scheduler::restart(TDownload record) {
     record.requestURL.clear();
     record.redirectChain.clear();
     TDownload copy = record;
-    if (createdownload(std::move(record)) < 0) putBack(copy, true);
+    // A busy server's restart waits at the head of the work list, which holds it back like any entry.
+    if (paused_ || serverBusy(copy.URL) || createdownload(std::move(record)) < 0) putBack(copy, true);
 }
 
 // Due retries go first, while connections are free; under the hold flag they return to the work list.
 void Scheduler::startDueRetries() {
+    if (paused_ && !context_.lists.hold) return;
     while (context_.lists.hold || inUse_ < limit_) {
         std::optional<TDownload> retry = retries_.TakeDue();
         if (!retry) return;
@@ -369,7 +381,15 @@ void Scheduler::startDueRetries() {
 void Scheduler::carryOn() {
     startPending();
     loadlist();
-    if (idle()) NullConnections();
+    // Paused with work waiting, the run has not ended: it goes on when it is resumed.
+    if (idle() && !(paused_ && !context_.lists.liste.empty())) NullConnections();
+}
+
+void Scheduler::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    updatetitle();
+    if (!paused_) carryOn();
 }
 
 std::string Scheduler::failureReason(const TDownload& record, const TransferOutcome& outcome,
@@ -391,7 +411,25 @@ void Scheduler::putBack(const TDownload& record, bool atHead) {
         listeadd(context_.lists, PutBackEntry(record));
 }
 
+int Scheduler::perServerLimit() const {
+    return std::max(1, context_.config.PerServer);
+}
+
+bool Scheduler::serverBusy(std::string_view address) const {
+    return servers_.Busy(ServerSlots::ServerOf(address), perServerLimit());
+}
+
+void Scheduler::releaseServer(int slot) {
+    const std::string& server = slots_[slot]->server;
+    if (std::optional<TLinkEntry> next = servers_.Release(server))
+        listeinsert(context_.lists, 0, std::move(*next));
+    // Held, nothing starts that would free the server again: all its waiting entries return.
+    if (context_.lists.hold)
+        for (TLinkEntry& entry : servers_.TakeWaiting(server)) listeadd(context_.lists, std::move(entry));
+}
+
 void Scheduler::panelfree(int slot) {
+    releaseServer(slot);
     slots_[slot]->record.reset();
     context_.view.SlotFreed(slot);
 }
@@ -431,6 +469,7 @@ void Scheduler::updatetitle() {
     const WorkLists& lists = context_.lists;
     std::string status = std::to_string(lists.FinishedCount()) + "/" + std::to_string(lists.WorkCount());
     if (lists.TodoCount() >= 1) status += " (" + std::to_string(lists.TodoCount()) + ")";
+    if (paused_) status += " " + std::string(kRunPaused.In(context_.lang));
     context_.view.TitleChanged(status, status + " - " + context_.configFileName + " - Tramel");
 }
 
@@ -466,6 +505,7 @@ void Scheduler::AbortAllToDefer() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (Record(slot)) deferNow(slot);
     }
+    for (TLinkEntry& entry : servers_.TakeAllWaiting()) lists.DeferFromRun(std::move(entry));
     if (retries_.empty() && pendingStarts_.empty()) return;
     for (const PendingStart& start : std::exchange(pendingStarts_, {}))
         lists.DeferFromRun(PutBackEntry(start.record));

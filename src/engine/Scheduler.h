@@ -11,6 +11,7 @@
 
 #include "engine/CompletionPolicy.h"
 #include "engine/LinkEntry.h"
+#include "engine/ServerSlots.h"
 #include "engine/SlotTransfer.h"
 #include "engine/TDownload.h"
 #include "engine/WaitingRetries.h"
@@ -82,6 +83,10 @@ public:
     // Closing with "&save": nothing new starts, every running transfer is aborted and deferred, and so
     // is every retry or redirect still waiting to start.
     void AbortAllToDefer();
+    // Paused, no new transfer starts: the running ones finish, and what would follow them (their
+    // retries, redirects and the waiting entries) waits until the run is resumed.
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
     // The permanent links' run shows the report again at its end.
     void ClearReportShown() { reportShown_ = false; }
 
@@ -120,6 +125,10 @@ private:
     std::string failureReason(const TDownload& record, const TransferOutcome& outcome,
                               const CompletionInput& input) const;
     void putBack(const TDownload& record, bool atHead);
+    int perServerLimit() const;
+    bool serverBusy(std::string_view address) const;
+    // The slot's server has one connection less: an entry that waited for it returns to the work list.
+    void releaseServer(int slot);
     void scheduleNext();
     void NullConnections();
     SlotTransfer& transferOf(int slot, Protocol protocol);
@@ -131,11 +140,13 @@ private:
     int inUse_ = 0;
     int limit_;
     bool beepDone_ = false;
+    bool paused_ = false;
     bool reportShown_ = false;
     bool onlineCheckStarted_ = false;
     QTimer pause_;      // between a completion and the next start
     QTimer autoclose_;  // from the end of a run to closing the program
     WaitingRetries retries_;
+    ServerSlots servers_;
     struct PendingStart {
         TDownload record;
         bool followUp;  // else a restart

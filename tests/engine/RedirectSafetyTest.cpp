@@ -136,6 +136,7 @@ TEST_F(RedirectSafetyTest, ALoopWhileAllSlotsAreBusyIsGivenUpAfterItsHops) {
         res.set_content("b", "text/plain");
     });
     config.Connections = Scheduler::kSlots;
+    config.PerServer = Scheduler::kSlots;  // every slot on the one test server
     for (int i = 1; i < Scheduler::kSlots; ++i) Queue(Entry("/busy" + std::to_string(i)));
     Queue(Entry("/hop0"));
     Start().loadlist();

@@ -201,6 +201,7 @@ TEST_F(SchedulerTest, ARedirectWaitingForItsSlotKeepsTheTableOfItsEntry) {
         res.set_content("b", "text/plain");
     });
     config.Connections = Scheduler::kSlots;
+    config.PerServer = Scheduler::kSlots;  // every slot on the one test server
     for (int i = 1; i < Scheduler::kSlots; ++i) Queue(Entry("/busy" + std::to_string(i)));
     const auto table =
         std::make_shared<const EntryLinkTable>(EntryLinkTable{{"a.htm"}, {"Z"}, {"http://h/"}, {}});
@@ -304,6 +305,7 @@ TEST_F(SchedulerTest, DocumentsOfOneNameArrivingTogetherAreAllKept) {
         res.set_content("picture " + req.matches[1].str() + Bytes(200000), "image/jpeg");
     });
     config.Connections = 20;
+    config.PerServer = 20;
     for (int i = 0; i < 20; ++i) {
         TLinkEntry entry = ParseLinkEntry(Entry("/n" + std::to_string(i) + "/pic.jpg"));
         entry.overwrite = false;
@@ -325,6 +327,7 @@ TEST_F(SchedulerTest, AnEntryFindingNoSlotWaitsAtTheHeadOfTheList) {
         res.set_content("r", "text/plain");
     });
     config.Connections = Scheduler::kSlots;
+    config.PerServer = Scheduler::kSlots;  // every slot on the one test server
     Queue(Entry("/r0"));
     for (int i = 2; i <= Scheduler::kSlots; ++i) Queue(Entry("/r" + std::to_string(i)));
     Queue(Entry("/r99"));
