@@ -99,6 +99,7 @@ const Key kKeys[] = {
     {"LoadScripts", &C::LoadScripts},
     {"LoadOnce", &C::LoadOnce},
     {"PerServer", &C::PerServer},
+    {"RandomPause", &C::RandomPause},
 };
 
 constexpr size_t kMinColourLength = 6;

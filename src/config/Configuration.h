@@ -72,6 +72,7 @@ struct TConfiguration {
     int TransferPause = 500;  // milliseconds between a finished transfer and the next start; 0: none
     // Politeness towards the servers of a crawl.
     int PerServer = 8;    // connections at most to one server at once
+    int RandomPause = 0;  // milliseconds at most a server's connection rests, at random, after a transfer
     // How long a request may wait and how much it may bring: a server that stalls, drips or sends without
     // end costs one transfer, never the run.
     int ConnectTimeout = 30;      // seconds until a connection is made

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <random>
 #include <system_error>
 
 #include "config/Configuration.h"
@@ -32,6 +33,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kAutoCloseMs = 1000;
+
+int RandomMs(int most) {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, most)(engine);
+}
 
 // FTP for "ftp://" addresses (after a login prefix), HTTP for everything else.
 Protocol protocolOf(std::string_view address) {
@@ -419,17 +425,31 @@ bool Scheduler::serverBusy(std::string_view address) const {
     return servers_.Busy(ServerSlots::ServerOf(address), perServerLimit());
 }
 
-void Scheduler::releaseServer(int slot) {
-    const std::string& server = slots_[slot]->server;
-    if (std::optional<TLinkEntry> next = servers_.Release(server))
-        listeinsert(context_.lists, 0, std::move(*next));
+// The rest comes on top of the pause after every completion: requests to one server do not come at one
+// rhythm, and other servers' transfers start meanwhile.
+void Scheduler::restServer(const std::string& server) {
+    const int most = context_.config.RandomPause;
+    if (most < 1 || server.empty()) {
+        releaseServer(server);
+        return;
+    }
+    QTimer::singleShot(RandomMs(most), [this, server, alive = std::weak_ptr<int>(life_)] {
+        if (!alive.expired() && releaseServer(server)) carryOn();
+    });
+}
+
+bool Scheduler::releaseServer(const std::string& server) {
+    std::optional<TLinkEntry> next = servers_.Release(server);
+    if (!next) return false;
+    listeinsert(context_.lists, 0, std::move(*next));
     // Held, nothing starts that would free the server again: all its waiting entries return.
     if (context_.lists.hold)
         for (TLinkEntry& entry : servers_.TakeWaiting(server)) listeadd(context_.lists, std::move(entry));
+    return true;
 }
 
 void Scheduler::panelfree(int slot) {
-    releaseServer(slot);
+    restServer(slots_[slot]->server);
     slots_[slot]->record.reset();
     context_.view.SlotFreed(slot);
 }
@@ -505,8 +525,9 @@ void Scheduler::AbortAllToDefer() {
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (Record(slot)) deferNow(slot);
     }
-    for (TLinkEntry& entry : servers_.TakeAllWaiting()) lists.DeferFromRun(std::move(entry));
-    if (retries_.empty() && pendingStarts_.empty()) return;
+    std::vector<TLinkEntry> waiting = servers_.TakeAllWaiting();
+    if (retries_.empty() && pendingStarts_.empty() && waiting.empty()) return;
+    for (TLinkEntry& entry : waiting) lists.DeferFromRun(std::move(entry));
     for (const PendingStart& start : std::exchange(pendingStarts_, {}))
         lists.DeferFromRun(PutBackEntry(start.record));
     for (const TDownload& retry : retries_.TakeAll()) lists.DeferFromRun(PutBackEntry(retry));

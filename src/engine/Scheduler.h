@@ -120,15 +120,20 @@ private:
     void startDueRetries();
     // Starts what waits and ends the run when nothing is left.
     void carryOn();
-    bool idle() const { return inUse_ < 1 && retries_.empty() && pendingStarts_.empty(); }
+    bool idle() const {
+        return inUse_ < 1 && retries_.empty() && pendingStarts_.empty() && servers_.Waiting() == 0;
+    }
     // Why a transfer that is retried or given up ended so, for the diagnostic log.
     std::string failureReason(const TDownload& record, const TransferOutcome& outcome,
                               const CompletionInput& input) const;
     void putBack(const TDownload& record, bool atHead);
     int perServerLimit() const;
     bool serverBusy(std::string_view address) const;
-    // The slot's server has one connection less: an entry that waited for it returns to the work list.
-    void releaseServer(int slot);
+    // A connection of `server` is free after a rest of up to "RandomPause".
+    void restServer(const std::string& server);
+    // `server` has one connection less: an entry that waited for it returns to the work list. True when
+    // one did.
+    bool releaseServer(const std::string& server);
     void scheduleNext();
     void NullConnections();
     SlotTransfer& transferOf(int slot, Protocol protocol);

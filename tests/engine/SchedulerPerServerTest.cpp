@@ -95,5 +95,28 @@ TEST_F(SchedulerPerServerTest, WaitingEntriesAreDeferredWhenTheRunIsPutDown) {
     EXPECT_EQ(lists.WorkCount(), lists.FinishedCount());
 }
 
+// After a transfer its server's connection rests up to "RandomPause" before the next request to it, while
+// the other servers' entries go on; the wait chosen here is far longer than the test.
+TEST_F(SchedulerPerServerTest, AServerRestsAfterATransferWhileOthersGoOn) {
+    config.Connections = 5;
+    config.PerServer = 1;
+    config.RandomPause = 100000000;
+    first.holdUntil = second.holdUntil = 1;
+    Queue(Entry("/f0"));
+    Queue(Entry("/f1"));
+    Queue(OtherEntry(0));
+    Queue(OtherEntry(1));
+    Start().loadlist();
+    ASSERT_TRUE(RunUntil([&] { return lists.FinishedCount() == 2; }, 10000));
+    EXPECT_EQ(tmp.Read("site/f0"), "data");
+    EXPECT_EQ(tmp.Read("other/f0"), "data");
+    EXPECT_EQ(view.runsEnded, 0);  // two entries still wait for their servers
+    EXPECT_EQ(scheduler->ConnectionsInUse(), 0);
+    scheduler->AbortAllToDefer();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(lists.todolist.size(), 2u);
+    EXPECT_EQ(lists.FinishedCount(), 2);
+}
+
 }  // namespace
 }  // namespace tramel::test
