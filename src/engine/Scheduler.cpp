@@ -76,13 +76,18 @@ Scheduler::Scheduler(SchedulerContext context)
     factories_[static_cast<int>(Protocol::Ftp)] = [this](TransferEvents events) {
         return std::make_unique<FtpTransfer>(*transferContext_, std::move(events));
     };
+    // Read again while transfers run: a limit changed on the configuration window applies at once.
+    context_.multi.LimitReceiving(
+        [&config = context_.config] { return std::int64_t{config.MaxKBps} * 1024; });
     autoclose_.setSingleShot(true);
     autoclose_.callOnTimeout([this] {
         if (idle()) context_.runEnd.CloseMainWindow();
     });
 }
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    context_.multi.LimitReceiving({});
+}
 
 const TDownload* Scheduler::Record(int slot) const {
     if (slot < 1 || slot > kSlots || !slots_[slot]) return nullptr;
@@ -137,6 +142,7 @@ int Scheduler::createdownload(TDownload seed) {
     if (!slots_[slot]) slots_[slot] = std::make_unique<Slot>();
     Slot& s = *slots_[slot];
     s.cancelled = s.deferred = false;
+    if (std::exchange(runOver_, false)) failures_.Clear();
     if (inUse_++ == 0) context_.view.RunStarted();
 
     if (seed.requestURL.empty()) seed.requestURL = seed.URL;
@@ -250,8 +256,12 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     // Deferred the moment it was stopped: its entry must not be kept or counted a second time.
     if (s.deferred) decision = {Completion::Left, StatePicture::GivenUp, false};
     bool retried = decision.statePicture == StatePicture::Retried;
-    if (retried || decision.action == Completion::GivenUp || !outcome.reason.empty())
-        context_.diagnostics.errormessage(failureReason(record, outcome, input));
+    if (retried || decision.action == Completion::GivenUp || !outcome.reason.empty()) {
+        std::string reason = failureReason(record, outcome, input);
+        if (decision.action == Completion::GivenUp && !s.cancelled)
+            failures_.Add({LoggedAddress(record.requestURL), reason, PutBackEntry(record)});
+        context_.diagnostics.errormessage(reason);
+    }
     if (decision.statePicture != StatePicture::None)
         context_.view.StatePictureChanged(slot, decision.statePicture);
 
@@ -312,7 +322,9 @@ void Scheduler::completeFromCache(Slot& s) {
     const bool followable = !error && size <= PageLimit(context_.config);
     std::optional<std::string> bytes = followable ? ReadWholeFile(copy) : std::nullopt;
     const auto giveUp = [&](const std::string& reason) {
-        context_.diagnostics.errormessage(reason + " " + LoggedAddress(record.requestURL));
+        const std::string address = LoggedAddress(record.requestURL);
+        failures_.Add({address, reason + " " + address, PutBackEntry(record)});
+        context_.diagnostics.errormessage(reason + " " + address);
         context_.view.StatePictureChanged(record.slot, StatePicture::GivenUp);
     };
     if (error || (followable && !bytes)) return giveUp("cache copy unreadable: " + copy.string());
@@ -391,6 +403,12 @@ void Scheduler::carryOn() {
     if (idle() && !(paused_ && !context_.lists.liste.empty())) NullConnections();
 }
 
+void Scheduler::RetryGivenUp() {
+    for (TLinkEntry& entry : failures_.TakeEntries()) listeadd(context_.lists, std::move(entry));
+    updatetitle();
+    loadlist();
+}
+
 void Scheduler::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -461,6 +479,7 @@ void Scheduler::scheduleNext() {
 void Scheduler::NullConnections() {
     // What the run wrote is on disk before anything looks at it.
     context_.saver.Flush();
+    runOver_ = true;
     context_.view.RunEnded();
     const TConfiguration& config = context_.config;
     if (config.FinishedBeep && !beepDone_) {

@@ -11,6 +11,7 @@
 
 #include "engine/CompletionPolicy.h"
 #include "engine/LinkEntry.h"
+#include "engine/RunFailures.h"
 #include "engine/ServerSlots.h"
 #include "engine/SlotTransfer.h"
 #include "engine/TDownload.h"
@@ -87,6 +88,10 @@ public:
     // retries, redirects and the waiting entries) waits until the run is resumed.
     void SetPaused(bool paused);
     bool Paused() const { return paused_; }
+    // What this run gave up; a run that starts after the end of the last one starts a new list.
+    const RunFailures& Failures() const { return failures_; }
+    // "retry all": the given-up entries join the run again at the end of the work list.
+    void RetryGivenUp();
     // The permanent links' run shows the report again at its end.
     void ClearReportShown() { reportShown_ = false; }
 
@@ -146,6 +151,8 @@ private:
     int limit_;
     bool beepDone_ = false;
     bool paused_ = false;
+    bool runOver_ = false;  // the last run has ended: the next transfer starts a new one
+    RunFailures failures_;
     bool reportShown_ = false;
     bool onlineCheckStarted_ = false;
     QTimer pause_;      // between a completion and the next start

@@ -29,6 +29,7 @@
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/ConnectionList.h"
 #include "ui/windows/DialogText.h"
+#include "ui/windows/FailureListWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 #include "ui/windows/RunStrip.h"
@@ -72,11 +73,6 @@ MainWindowWiring::MainWindowWiring(Session& session, ProgramWindows& windows, Br
         main.findChild<QWidget*>("ListView1")->setCursor(busy ? Qt::BusyCursor : Qt::ArrowCursor);
     });
     view_ = std::make_unique<SummarisingView>(main.Connections(), s_.lists, TerminalView::SteadyMilliseconds);
-    main.Strip().SetSource([this] {
-        RunSummary& summary = view_->Summary();
-        summary.Touch();
-        return RunFiguresText(summary.Figures(), s_.language);
-    });
 }
 
 MainWindowWiring::~MainWindowWiring() = default;
@@ -97,6 +93,7 @@ void MainWindowWiring::Attach(DownloadEngine& engine) {
                       &engine.Cookies(), s_.config.CookieFile});
     connectCommands();
     connectToggles();
+    connectRunStrip();
     listenForHandedLinks();
     QObject::connect(&windows_.Configuration(), &TForm1::downloadDirChanged, &windows_.Main(),
                      [this](const QString& dir) { import_->SetDownloadDir(dir.toStdString()); });
@@ -175,11 +172,30 @@ void MainWindowWiring::connectToggles() {
         config.UsePassword = main.Checked("usepassword");
         configurationWindow.ShowSettings();
     });
+    main.SetCommandHandler("pauserun1",
+                           [this, &main] { engine_->Scheduling().SetPaused(main.Checked("pauserun1")); });
     main.SetCommandHandler("stayontop1", [this, &main, &config] {
         config.StayOnTop = main.Checked("stayontop1");
         windows_.ApplyLook(config);
         main.show();
     });
+}
+
+void MainWindowWiring::connectRunStrip() {
+    TDownloadform& main = windows_.Main();
+    Scheduler& scheduler = engine_->Scheduling();
+    main.Strip().SetSource(
+        [this] {
+            RunSummary& summary = view_->Summary();
+            summary.Touch();
+            return RunFiguresText(summary.Figures(), s_.language);
+        },
+        [this, &scheduler] { return GivenUpText(scheduler.Failures().Count(), s_.language); });
+    failureList_ = new FailureListWindow(&main);
+    failureList_->setWindowFlag(Qt::Window);
+    failureList_->OnRetryAll([&scheduler] { scheduler.RetryGivenUp(); });
+    main.Strip().OnGivenUpClicked(
+        [this, &scheduler] { failureList_->ShowFailures(scheduler.Failures(), s_.language); });
 }
 
 void MainWindowWiring::ImportDropped(const DroppedLink& link) {

@@ -16,6 +16,7 @@ namespace tramel {
 class BrowserPages;
 class DownloadEngine;
 class DropSocket;
+class FailureListWindow;
 class HandedLinkQueue;
 class Import;
 class MainCommands;
@@ -68,6 +69,7 @@ private:
     void connectCommands();
     void connectConnectionLimit();
     void connectToggles();
+    void connectRunStrip();
     void recheckOldDownload();
     // Links sent from the browser arrive on the drop socket and are imported one after the other.
     void listenForHandedLinks();
@@ -83,6 +85,7 @@ private:
     std::unique_ptr<HandedLinkQueue> handedLinks_;
     std::unique_ptr<DropSocket> dropSocket_;
     std::unique_ptr<SummarisingView> view_;
+    FailureListWindow* failureList_ = nullptr;  // owned by the main window
     std::function<void()> showReport_;
 };
 

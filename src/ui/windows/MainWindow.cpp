@@ -197,6 +197,11 @@ void TDownloadform::BuildMenus() {
     AddNamedAction(options, "cleartodolist1");
     AddNamedAction(options, "opensavedirectory1");
     AddNamedAction(options, "stayontop1")->setCheckable(true);
+    QAction* pause = AddNamedAction(options, "pauserun1");
+    pause->setCheckable(true);
+    // The key works wherever the window has the focus, not only while the menu is open.
+    pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(pause);
 
     QMenu* reportPopup = AddMenu(this, "ReportPopup");
     QMenu* generate = reportPopup->addMenu(QString());

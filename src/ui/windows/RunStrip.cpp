@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ui/windows/NamedControls.h"
@@ -22,19 +23,35 @@ RunStrip::RunStrip(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->addWidget(figures_, 1);
+    givenUp_ = Named(new QPushButton(this), "GivenUpButton");
+    givenUp_->setFlat(true);
+    givenUp_->setCursor(Qt::PointingHandCursor);
+    givenUp_->hide();
+    layout->addWidget(givenUp_);
+    connect(givenUp_, &QPushButton::clicked, this, [this] {
+        if (onGivenUp_) onGivenUp_();
+    });
     refresh_ = new QTimer(this);
     refresh_->setInterval(kRefreshMs);
     connect(refresh_, &QTimer::timeout, this, &RunStrip::Refresh);
 }
 
-void RunStrip::SetSource(std::function<std::string()> figures) {
-    source_ = std::move(figures);
+void RunStrip::SetSource(std::function<std::string()> figures, std::function<std::string()> givenUp) {
+    figuresSource_ = std::move(figures);
+    givenUpSource_ = std::move(givenUp);
     Refresh();
     refresh_->start();
 }
 
 void RunStrip::Refresh() {
-    if (source_) figures_->setText(QString::fromStdString(source_()));
+    if (figuresSource_) figures_->setText(QString::fromStdString(figuresSource_()));
+    const std::string givenUp = givenUpSource_ ? givenUpSource_() : std::string();
+    givenUp_->setText(QString::fromStdString(givenUp));
+    givenUp_->setVisible(!givenUp.empty());
+}
+
+void RunStrip::OnGivenUpClicked(std::function<void()> handler) {
+    onGivenUp_ = std::move(handler);
 }
 
 }  // namespace tramel

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -236,6 +237,40 @@ TEST_F(MainWindowWiringTest, TheRunStripShowsFilesAndBytesOfTheRun) {
         EXPECT_TRUE(figures->text().startsWith(QString::fromUtf8(c.start))) << figures->text().toStdString();
     }
     EXPECT_EQ(Main().findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 1);
+}
+
+// Paused by the options menu's entry or by its key, nothing new starts and the title says so; closing
+// asks about the waiting entries as it always does.
+TEST_F(MainWindowWiringTest, PauseHoldsTheRunAndClosingStillAsks) {
+    auto* pause = Main().findChild<QAction*>("pauserun1");
+    ASSERT_NE(pause, nullptr);
+    // The key belongs to the window, so it works with the menu closed.
+    EXPECT_EQ(pause->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_TRUE(Main().actions().contains(pause));
+    Main().show();
+    pause->trigger();
+    ASSERT_TRUE(pause->isChecked());
+    EXPECT_TRUE(engine->Scheduling().Paused());
+    EXPECT_TRUE(Main().windowTitle().startsWith("0/0 paused - ")) << Main().windowTitle().toStdString();
+
+    for (int i = 0; i < 2; ++i)
+        session.lists.Queue(ParseLinkEntry("http://127.0.0.1:9/" + std::to_string(i)));
+    engine->Scheduling().loadlist();
+    EXPECT_EQ(engine->Scheduling().ConnectionsInUse(), 0);
+
+    QString asked;
+    QTimer::singleShot(0, [this, &asked] {
+        for (auto* memo : windows.Dialog().findChildren<QPlainTextEdit*>()) asked += memo->toPlainText();
+        windows.Dialog().reject();
+    });
+    Main().close();
+    EXPECT_TRUE(asked.contains("There are files in the todo-list!")) << asked.toStdString();
+    EXPECT_TRUE(Main().isVisible());
+
+    pause->trigger();
+    EXPECT_FALSE(engine->Scheduling().Paused());
+    EXPECT_FALSE(Main().windowTitle().contains("paused"));
+    engine->Scheduling().AbortAllToDefer();
 }
 
 }  // namespace

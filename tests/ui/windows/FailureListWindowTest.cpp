@@ -1,0 +1,81 @@
+// The given-up count in the run strip and the list it opens.
+#include "ui/windows/FailureListWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "engine/RunFailures.h"
+#include "ui/windows/RunStrip.h"
+
+namespace tramel {
+namespace {
+
+RunFailures TwoFailures() {
+    RunFailures failures;
+    failures.Add({"http://h/a.htm", "404 Not Found http://h/a.htm", ParseLinkEntry("\"http://h/a.htm\"")});
+    failures.Add(
+        {"http://h/b.gif", "Timeout was reached http://h/b.gif", ParseLinkEntry("\"http://h/b.gif\"")});
+    return failures;
+}
+
+TEST(FailureListWindowTest, ListsAddressesAndReasonsInEitherLanguage) {
+    struct Case {
+        char lang;
+        const char *caption, *address, *retry, *copy;
+    };
+    for (const Case& c : {Case{'e', "given up", "address", "retry all", "copy addresses"},
+                          Case{'g', "aufgegeben", "Adresse", "alle wiederholen", "Adressen kopieren"}}) {
+        FailureListWindow window(nullptr);
+        window.ShowFailures(TwoFailures(), c.lang);
+        auto* list = window.findChild<QTreeWidget*>("GivenUpList");
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        EXPECT_EQ(list->topLevelItem(1)->text(0), "http://h/b.gif");
+        EXPECT_EQ(list->topLevelItem(1)->text(1), "Timeout was reached http://h/b.gif");
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(list->headerItem()->text(0), QString::fromUtf8(c.address));
+        EXPECT_EQ(window.findChild<QPushButton*>("RetryAll")->text(), QString::fromUtf8(c.retry));
+        EXPECT_EQ(window.findChild<QPushButton*>("CopyAddresses")->text(), QString::fromUtf8(c.copy));
+    }
+}
+
+TEST(FailureListWindowTest, CopyPutsTheAddressesOnTheClipboardAndRetryAllClosesAfterItsWork) {
+    FailureListWindow window(nullptr);
+    int retried = 0;
+    window.OnRetryAll([&retried] { ++retried; });
+    window.ShowFailures(TwoFailures(), 'e');
+    window.findChild<QPushButton*>("CopyAddresses")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "http://h/a.htm\nhttp://h/b.gif\n");
+    window.findChild<QPushButton*>("RetryAll")->click();
+    EXPECT_EQ(retried, 1);
+    EXPECT_FALSE(window.isVisible());
+    // With nothing given up there is nothing to retry.
+    window.ShowFailures(RunFailures(), 'e');
+    EXPECT_FALSE(window.findChild<QPushButton*>("RetryAll")->isEnabled());
+}
+
+TEST(RunStripTest, TheGivenUpCountShowsOnlyWhenThereIsOneAndOpensOnClick) {
+    QWidget parent;
+    RunStrip strip(&parent);
+    std::string givenUp;
+    int opened = 0;
+    strip.SetSource([] { return std::string("1/2 files"); }, [&givenUp] { return givenUp; });
+    strip.OnGivenUpClicked([&opened] { ++opened; });
+    parent.show();
+    auto* count = strip.findChild<QPushButton*>("GivenUpButton");
+    EXPECT_FALSE(count->isVisible());
+    givenUp = "2 given up";
+    strip.Refresh();
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_EQ(count->text(), "2 given up");
+    EXPECT_EQ(strip.findChild<QLabel*>("RunFigures")->text(), "1/2 files");
+    count->click();
+    EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace tramel
