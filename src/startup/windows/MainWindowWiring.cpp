@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QFileDialog>
 #include <QMimeData>
@@ -15,6 +16,7 @@
 #include "engine/SummarisingView.h"
 #include "engine/TerminalView.h"
 #include "engine/UrlNames.h"
+#include "pages/BrowserPages.h"
 #include "pages/BrowserThreads.h"
 #include "pages/DropSocket.h"
 #include "pages/HandedLinks.h"
@@ -26,9 +28,11 @@
 #include "startup/Session.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
+#include "ui/windows/AddressDialog.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/ConnectionList.h"
 #include "ui/windows/DialogText.h"
+#include "ui/windows/DropData.h"
 #include "ui/windows/FailureListWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
@@ -103,6 +107,9 @@ void MainWindowWiring::connectCommands() {
     TDownloadform& main = windows_.Main();
     MainCommands& commands = *commands_;
     const auto importFromBrowser = [this] {
+        std::string url, title;
+        if (s_.config.BrowserImport && (s_.program.Browser.empty() || !browser_.CapURL(url, title)))
+            return askForAddress();
         windows_.Main().SetImportEnabled(false);
         import_->getallClick(false);
         windows_.Main().SetImportEnabled(true);
@@ -196,6 +203,16 @@ void MainWindowWiring::connectRunStrip() {
     failureList_->OnRetryAll([&scheduler] { scheduler.RetryGivenUp(); });
     main.Strip().OnGivenUpClicked(
         [this, &scheduler] { failureList_->ShowFailures(scheduler.Failures(), s_.language); });
+}
+
+void MainWindowWiring::askForAddress() {
+    if (!addressDialog_) {
+        addressDialog_ = new AddressDialog(&windows_.Main());
+        addressDialog_->OnAddress([this](const std::string& text) { ImportDropped(LinkOfPastedText(text)); });
+    }
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const std::optional<DroppedLink> link = data ? LinkOfMimeData(*data) : std::nullopt;
+    addressDialog_->Ask(link && !IsReportDrag(*link) ? link->url : std::string(), s_.language);
 }
 
 void MainWindowWiring::ImportDropped(const DroppedLink& link) {

@@ -15,6 +15,7 @@ namespace tramel {
 
 class BrowserPages;
 class DownloadEngine;
+class AddressDialog;
 class DropSocket;
 class FailureListWindow;
 class HandedLinkQueue;
@@ -70,6 +71,8 @@ private:
     void connectConnectionLimit();
     void connectToggles();
     void connectRunStrip();
+    // No browser tells an address: the user types or pastes one, which is imported like a drop.
+    void askForAddress();
     void recheckOldDownload();
     // Links sent from the browser arrive on the drop socket and are imported one after the other.
     void listenForHandedLinks();
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<DropSocket> dropSocket_;
     std::unique_ptr<SummarisingView> view_;
     FailureListWindow* failureList_ = nullptr;  // owned by the main window
+    AddressDialog* addressDialog_ = nullptr;    // owned by the main window
     std::function<void()> showReport_;
 };
 

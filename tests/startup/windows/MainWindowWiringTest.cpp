@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,6 +34,7 @@
 #include "support/EventLoop.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "ui/windows/AddressDialog.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
@@ -271,6 +273,32 @@ TEST_F(MainWindowWiringTest, PauseHoldsTheRunAndClosingStillAsks) {
     EXPECT_FALSE(engine->Scheduling().Paused());
     EXPECT_FALSE(Main().windowTitle().contains("paused"));
     engine->Scheduling().AbortAllToDefer();
+}
+
+// No browser to ask: Import opens the address window, prefilled only with an address from the clipboard,
+// and what is confirmed there is imported as a drop is.
+TEST_F(MainWindowWiringTest, WithoutABrowserImportAsksForTheAddress) {
+    auto* import = Main().findChild<QPushButton*>("Import");
+    for (const QString& clipboard : {QString("no address here"), QString("")}) {
+        QApplication::clipboard()->setText(clipboard);
+        import->click();
+        auto* dialog = Main().findChild<AddressDialog*>("AddressDialog");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("AddressEdit")->text(), "");
+        dialog->reject();
+    }
+    QApplication::clipboard()->setText("http://127.0.0.1:9/start.html");
+    import->click();
+    auto* dialog = Main().findChild<AddressDialog*>("AddressDialog");
+    EXPECT_EQ(dialog->windowTitle(), "Import an address");
+    auto* field = dialog->findChild<QLineEdit*>("AddressEdit");
+    EXPECT_EQ(field->text(), "http://127.0.0.1:9/start.html");
+    field->setText("http://127.0.0.1:9/typed.html");
+    Main().SetChecked("LaterCheckBox", true);
+    dialog->findChild<QPushButton*>("AddressOk")->click();
+    ASSERT_TRUE(test::RunUntil([&] { return session.lists.TodoCount() == 1; }, 5000));
+    EXPECT_NE(tmp.Read("downloads/import.log").find("http://127.0.0.1:9/typed.html"), std::string::npos);
 }
 
 }  // namespace
