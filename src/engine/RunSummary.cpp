@@ -16,29 +16,28 @@ RunSummary::RunSummary(const WorkLists& lists, Clock clock) : lists_(lists), clo
 
 std::int64_t RunSummary::Touch() {
     eventMs_ = clock_();
+    // Asked while nothing arrives, the rate falls to nothing within its window.
+    sample();
     return eventMs_;
 }
 
 void RunSummary::Started(int slot) {
+    running_[slot] = 0;
     Touch();
     if (startMs_ < 0) startMs_ = eventMs_;
-    running_[slot] = 0;
-    sample();
 }
 
 void RunSummary::Received(int slot, std::int64_t received) {
-    Touch();
     running_[slot] = received;
-    sample();
+    Touch();
 }
 
 void RunSummary::Freed(int slot) {
-    Touch();
     if (const auto it = running_.find(slot); it != running_.end()) {
         doneBytes_ += it->second;
         running_.erase(it);
     }
-    sample();
+    Touch();
 }
 
 std::int64_t RunSummary::totalBytes() const {

@@ -30,7 +30,7 @@ public:
     void Started(int slot);
     void Received(int slot, std::int64_t received);
     void Freed(int slot);
-    // The time of the latest event, at which Figures() measures.
+    // Now is the time of the latest event, at which Figures() measures.
     std::int64_t Touch();
 
     RunFigures Figures() const;

@@ -51,6 +51,13 @@ TEST_F(RunSummaryTest, TheRateFollowsTheLastSecondsNotTheWholeRun) {
         summary.Received(1, bytes += 2500);
     }
     EXPECT_EQ(summary.Figures().bytesPerSecond, 10000);
+    // Nothing more arrives: five seconds later the rate is nothing, the bytes stay.
+    for (int i = 0; i < 20; ++i) {
+        now += 250;
+        summary.Touch();
+    }
+    EXPECT_EQ(summary.Figures().bytesPerSecond, 0);
+    EXPECT_EQ(summary.Figures().bytes, bytes);
 }
 
 TEST_F(RunSummaryTest, TheTimeLeftIsTheRemainingFilesAtThePaceSoFar) {
