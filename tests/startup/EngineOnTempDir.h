@@ -3,6 +3,7 @@
 // it by the composition root, surrounded by recording and quiet doubles.
 #include <QCoreApplication>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,9 @@ public:
     EngineOnTempDir() {
         EnsureApplication();
         session.downloadDir = tmp.dir();
+        // Closing writes the group pages into the program folder: never into the working directory.
+        session.programDir = tmp.dir() + "program/";
+        std::filesystem::create_directories(session.programDir);
         session.configFileName = tmp.dir() + "site.trc";
         session.cache = std::make_unique<Cache>(tmp.path());
         session.config.TransferPause = 0;
