@@ -76,18 +76,13 @@ Scheduler::Scheduler(SchedulerContext context)
     factories_[static_cast<int>(Protocol::Ftp)] = [this](TransferEvents events) {
         return std::make_unique<FtpTransfer>(*transferContext_, std::move(events));
     };
-    // Read again while transfers run: a limit changed on the configuration window applies at once.
-    context_.multi.LimitReceiving(
-        [&config = context_.config] { return std::int64_t{config.MaxKBps} * 1024; });
     autoclose_.setSingleShot(true);
     autoclose_.callOnTimeout([this] {
         if (idle()) context_.runEnd.CloseMainWindow();
     });
 }
 
-Scheduler::~Scheduler() {
-    context_.multi.LimitReceiving({});
-}
+Scheduler::~Scheduler() = default;
 
 const TDownload* Scheduler::Record(int slot) const {
     if (slot < 1 || slot > kSlots || !slots_[slot]) return nullptr;
