@@ -85,6 +85,8 @@ constexpr NumberField kNumbers[] = {
     {"LevelSpinEdit", &C::Level},
     {"ConnectionsSpinEdit", &C::Connections},
     {"TransferPauseSpinEdit", &C::TransferPause},
+    {"PerServerSpinEdit", &C::PerServer},
+    {"RandomPauseSpinEdit", &C::RandomPause},
     {"ConnectTimeoutSpinEdit", &C::ConnectTimeout},
     {"LowSpeedLimitSpinEdit", &C::LowSpeedLimit},
     {"LowSpeedTimeSpinEdit", &C::LowSpeedTime},

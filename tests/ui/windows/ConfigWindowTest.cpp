@@ -152,6 +152,8 @@ TEST_F(ConfigWindowTest, EachControlWritesItsKey) {
         {"MaxPageSpinEdit", "MaxPageKB", 2048},
         {"RetryAfterSpinEdit", "RetryAfterMax", 120},
         {"TransferPauseSpinEdit", "TransferPause", 0},
+        {"PerServerSpinEdit", "PerServer", 3},
+        {"RandomPauseSpinEdit", "RandomPause", 700},
     };
     for (const Number& number : numbers) Get<QSpinBox>(number.control)->setValue(number.value);
     Get<QGroupBox>("FrameGroup")->findChildren<QRadioButton*>()[1]->click();
