@@ -333,7 +333,9 @@ TEST_F(LinkFollowerTest, TheHandOverHearsWhetherTheDocumentWasSaved) {
                                        [&](const std::string& failure) { heard.push_back(failure); });
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].empty(), !c.blocked) << heard[0];
-        if (c.blocked) EXPECT_NE(heard[0].find(tmp.dir() + "site/doc.html"), std::string::npos) << heard[0];
+        if (c.blocked) {
+            EXPECT_NE(heard[0].find(tmp.dir() + "site/doc.html"), std::string::npos) << heard[0];
+        }
     }
 }
 
