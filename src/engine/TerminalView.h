@@ -12,7 +12,7 @@
 
 namespace tramel {
 
-struct WorkLists;
+class WorkLists;
 
 class TerminalView : public SchedulerView {
 public:

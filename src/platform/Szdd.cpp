@@ -18,7 +18,7 @@ constexpr char kWindowFill = ' ';
 constexpr std::size_t kMinMatch = 3;
 constexpr std::size_t kMaxMatch = 18;
 constexpr char kMode = 'A';
-constexpr std::size_t kModeAt = 8, kNameCharAt = 9, kLengthAt = 10;
+constexpr std::size_t kModeAt = 8, kLengthAt = 10;  // byte 9 holds the last character of the name
 // A match takes two bytes and gives at most 18: no stream expands more than this many times.
 constexpr std::size_t kMostGrowth = kMaxMatch / 2;
 

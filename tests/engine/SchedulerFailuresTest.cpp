@@ -287,7 +287,9 @@ TEST_F(SchedulerFailuresTest, WhatCannotBeSavedAfterItsTransferIsNotFinished) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         config.Cache = c.cached;
-        if (c.cached) ASSERT_TRUE(RunOne(Entry(c.path)));
+        if (c.cached) {
+            ASSERT_TRUE(RunOne(Entry(c.path)));
+        }
         ASSERT_EQ(cache.Lookup(Url(c.path)).has_value(), c.cached);
         view = RecordingView();
         lists = WorkLists();
@@ -300,7 +302,9 @@ TEST_F(SchedulerFailuresTest, WhatCannotBeSavedAfterItsTransferIsNotFinished) {
         EXPECT_EQ(lists.FinishedCount(), 0);
         EXPECT_EQ(lists.WorkCount(), 1);
         EXPECT_THAT(Log(), HasSubstr(c.reason));
-        if (*c.reason) EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
+        if (*c.reason) {
+            EXPECT_EQ(view.allPictures.back(), StatePicture::GivenUp);
+        }
     }
 }
 

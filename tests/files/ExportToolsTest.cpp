@@ -63,7 +63,9 @@ TEST_F(ExportToolsTest, ADroppedIndexLinkStandsForItsImportOrDay) {
         SCOPED_TRACE(c.link.url + " " + c.link.title);
         const std::optional<EntryRef> entry = DroppedEntry(c.link, downloadDir, selection.Available());
         ASSERT_EQ(entry.has_value(), c.entry.has_value());
-        if (entry) EXPECT_EQ(entry->root + "|" + entry->child, c.entry->root + "|" + c.entry->child);
+        if (entry) {
+            EXPECT_EQ(entry->root + "|" + entry->child, c.entry->root + "|" + c.entry->child);
+        }
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(FileManagerTest, WithoutAutoTheReportWaitsForTheWindowToClose) {
 
 TEST_F(FileManagerTest, RenamingIsOfferedOnlyForPagesOfImports) {
     tmp.Write("dl/day1/loose.htm", "directly in the day");
-    for (const std::string& refused :
+    for (const char* refused :
          {"day1/loose.htm", "day1/report.htm", "day1/Site/gone.htm", "day1/Site/index.html-links/a.htm"}) {
         SCOPED_TRACE(refused);
         prompter.asked.clear();

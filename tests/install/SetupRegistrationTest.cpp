@@ -194,7 +194,7 @@ TEST_F(InstalledHome, RemovalUndoesTheSetupAndLeavesOnlyWhatIsNotItsOwn) {
 }
 
 TEST_F(InstalledHome, AnsweringNoToEitherResultsQuestionKeepsTheDownloads) {
-    for (const std::deque<int> answers :
+    for (const std::deque<int>& answers :
          {std::deque<int>{mrOk, mrNo, mrOk}, std::deque<int>{mrOk, mrYes, mrCancel, mrOk}}) {
         Setup('e');
         Write(".local/share/Tramel/results/default/page.htm", "downloaded");

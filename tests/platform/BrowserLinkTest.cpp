@@ -240,7 +240,9 @@ TEST(BrowserLink, SavePageAsWaitsForTheFileWithinItsLimits) {
         EXPECT_EQ(requests[1].item, "\"http://a/b.htm\",\"" + file + ".part\",0xFFFFFFFF,0x0,,,,");
         // The earlier page is replaced only by a complete save; a failed one leaves it as it was.
         EXPECT_EQ(rig.tmp.Read("page.htm").starts_with("<html>"), c.saved);
-        if (!c.saved) EXPECT_EQ(rig.tmp.Read("page.htm"), "old");
+        if (!c.saved) {
+            EXPECT_EQ(rig.tmp.Read("page.htm"), "old");
+        }
         if (c.saved) {
             EXPECT_FALSE(fs::exists(file + ".part"));
         }

@@ -108,7 +108,9 @@ TEST_F(ImportCookies, TheMembersFileComesOnlyWithAFittingSessionCookie) {
     for (const Case& c : cases) {
         const std::optional<std::string> members = Import(site, c.page, c.cookieFile);
         EXPECT_EQ(members.has_value(), c.members) << c.name;
-        if (members) EXPECT_EQ(*members, kMembersFile) << c.name;
+        if (members) {
+            EXPECT_EQ(*members, kMembersFile) << c.name;
+        }
     }
     EXPECT_EQ(tmp.Read("cookies.txt"), "127.0.0.1\tFALSE\t/\tFALSE\t0\tsession\ts3cret\n");
 }

@@ -285,7 +285,9 @@ TEST_F(StartupTest, TheFirstStartsDirectoryIsKeptInTheConfiguration) {
         Session again(ParseCommandLine({}));
         StartupSequence(again, view, next, parts).Run();
         EXPECT_EQ(next.asked.size(), c.kept.empty() ? 1u : 0u) << c.what;
-        if (!c.kept.empty()) EXPECT_EQ(again.downloadDir, home.dir() + c.kept) << c.what;
+        if (!c.kept.empty()) {
+            EXPECT_EQ(again.downloadDir, home.dir() + c.kept) << c.what;
+        }
     }
 }
 

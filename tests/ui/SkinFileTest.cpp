@@ -49,7 +49,9 @@ TEST(ReadSkin, TakesTheLayoutFromTheMarksInTheCorners) {
         c.change(sketch);
         const std::optional<Skin> skin = ReadSkin(sketch.bitmap());
         ASSERT_EQ(skin.has_value(), c.layout.has_value()) << c.what;
-        if (skin) EXPECT_EQ(skin->layout, *c.layout) << c.what;
+        if (skin) {
+            EXPECT_EQ(skin->layout, *c.layout) << c.what;
+        }
     }
 }
 
@@ -272,7 +274,9 @@ TEST(ReadSkin, AnimationRunsOnWhileFramesFollow) {
         const std::vector<SkinRect> frames = FramesOf(sketch, 25);
         ASSERT_EQ(frames.size(), c.frames) << c.what;
         EXPECT_EQ(frames[0], (SkinRect{16, kRow + 4, 4, 4})) << c.what;
-        if (c.frames > 6) EXPECT_EQ(frames[6], (SkinRect{0, kRow + 8, 4, 4})) << c.what;
+        if (c.frames > 6) {
+            EXPECT_EQ(frames[6], (SkinRect{0, kRow + 8, 4, 4})) << c.what;
+        }
     }
 }
 

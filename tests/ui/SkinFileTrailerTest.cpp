@@ -35,7 +35,9 @@ TEST(ReadSkinTrailer, FindsTheTagsNearTheEndOnly) {
     for (const auto& c : cases) {
         const std::optional<SkinInfo> info = ReadSkinTrailer(c.file);
         ASSERT_EQ(info.has_value(), c.text.has_value()) << c.what;
-        if (info) EXPECT_EQ(info->text, *c.text) << c.what;
+        if (info) {
+            EXPECT_EQ(info->text, *c.text) << c.what;
+        }
     }
 }
 

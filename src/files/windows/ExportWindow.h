@@ -29,9 +29,9 @@ struct ExportWindowContext {
     Texportsearchform* search = nullptr;
     const TConfiguration* config = nullptr;  // the report frame side, thumbnails, the browser window
     // Opens `address` in the browser, in a new window or the one it has open.
-    std::function<void(const std::string& address, bool newWindow)> showPage;
+    std::function<void(const std::string& address, bool newWindow)> showPage = {};
     // Hands a saved viewer list to its program.
-    std::function<void(const std::string& list, ViewerKind kind)> startViewer;
+    std::function<void(const std::string& list, ViewerKind kind)> startViewer = {};
 };
 
 class TExportForm : public QWidget {

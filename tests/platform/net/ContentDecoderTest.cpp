@@ -78,7 +78,9 @@ TEST(ContentDecoder, UndoesEachCodingAndKnowsWhetherItsStreamEnded) {
             Decoded out = Decode(c.codings, c.body, piece);
             EXPECT_TRUE(out.fed) << out.error;
             EXPECT_EQ(out.finished, c.whole);
-            if (c.whole) EXPECT_EQ(out.bytes, c.decoded);
+            if (c.whole) {
+                EXPECT_EQ(out.bytes, c.decoded);
+            }
             if (!c.whole) {
                 EXPECT_TRUE(c.decoded.starts_with(out.bytes));
                 EXPECT_THAT(out.error, HasSubstr("stream is cut short"));
