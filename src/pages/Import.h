@@ -24,7 +24,7 @@ class ShownFolders;
 struct ReportBookkeeping;
 struct TConfiguration;
 struct TProgramSettings;
-struct WorkLists;
+class WorkLists;
 
 struct ImportContext {
     const TConfiguration& config;
