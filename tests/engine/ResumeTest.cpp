@@ -4,23 +4,13 @@
 
 #include "SchedulerTestFixture.h"
 #include "platform/FileSys.h"
+#include "support/NoiseBytes.h"
 #include "support/ScriptedServer.h"
 
 namespace tramel::test {
 namespace {
 
 const std::string kWhole = std::string(1000, 'a') + std::string(2000, 'b');
-
-// Bytes without a pattern, so that a piece twice or a gap shows and compression gains nothing.
-std::string Pattern(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 1;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 16);
-    }
-    return bytes;
-}
 
 std::string Deflated(const std::string& bytes) {
     return QByteArray(qCompress(QByteArray::fromStdString(bytes), 9)).sliced(4).toStdString();
@@ -131,7 +121,7 @@ TEST_F(ResumeTest, AGivenUpPieceKeepsOnlyWhatArrived) {
 // rest, and the file ends byte for byte as the document.
 TEST_F(ResumeTest, ATransferDeferredWhileItRunsResumesWhereItStopped) {
     constexpr size_t kSize = 50 << 20, kHalf = kSize / 2, kPiece = 64 << 10;
-    const std::string document = Pattern(kSize);
+    const std::string document = NoiseBytes(kSize);
     std::vector<std::string> ranges;
     std::mutex held;
     std::condition_variable release;
@@ -185,7 +175,7 @@ TEST_F(ResumeTest, ATransferDeferredWhileItRunsResumesWhereItStopped) {
 // it or for the rest; never one decoded from a compressed body, nor one whose length is unknown.
 TEST_F(ResumeTest, ADeferredTransferKeepsOnlyBytesKnownToBeTheDocuments) {
     const std::string half = kWhole.substr(0, 1500);
-    const std::string packed = Deflated(Pattern(20000));
+    const std::string packed = Deflated(NoiseBytes(20000));
     struct Case {
         const char* name;
         std::string range;                  // of the entry

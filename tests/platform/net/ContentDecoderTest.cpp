@@ -1,4 +1,5 @@
 #include "platform/net/ContentDecoder.h"
+#include "support/NoiseBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,17 +10,6 @@ namespace tramel {
 namespace {
 
 using testing::HasSubstr;
-
-// Bytes without a pattern, so that compression gains nothing and the stream is long.
-std::string Noise(size_t size) {
-    std::string bytes(size, '\0');
-    uint32_t state = 7;
-    for (char& byte : bytes) {
-        state = state * 1103515245u + 12345u;
-        byte = static_cast<char>(state >> 16);
-    }
-    return bytes;
-}
 
 std::string Gzip(const std::string& bytes) {
     return Compressed(bytes, 16 + MAX_WBITS);
@@ -48,7 +38,7 @@ Decoded Decode(const std::string& codings, const std::string& body, size_t piece
 }
 
 TEST(ContentDecoder, UndoesEachCodingAndKnowsWhetherItsStreamEnded) {
-    const std::string text = Noise(200000);
+    const std::string text = NoiseBytes(200000, 7);
     std::string brotliText;
     for (int i = 0; i < 20; ++i) brotliText += "Hello, compressed world! ";
     const std::string brotli(reinterpret_cast<const char*>(kBrotli), sizeof kBrotli);
@@ -116,7 +106,7 @@ TEST(ContentDecoder, ABodyWithoutBytesHasNothingToDecode) {
 
 TEST(ContentDecoder, ASinkThatRefusesStopsTheDecodingWithoutAnError) {
     ContentDecoder decoder("gzip");
-    EXPECT_FALSE(decoder.Feed(Gzip(Noise(1000)), [](std::string_view) { return false; }));
+    EXPECT_FALSE(decoder.Feed(Gzip(NoiseBytes(1000, 7)), [](std::string_view) { return false; }));
     EXPECT_TRUE(decoder.Error().empty());
 }
 
