@@ -54,7 +54,7 @@ const Key kKeys[] = {
     {"Connections", &C::Connections},
     {"FTPTryAgain", &C::FTPTryAgain},
     {"FTPRestTime", &C::FTPRestTime},
-    {"Dir", &C::Dir},
+    {kDirKey, &C::Dir},
     {"LoadFromNet", &C::LoadFromNet},
     {"BrowserImport", &C::BrowserImport},
     {"FinishedBeep", &C::FinishedBeep},

@@ -10,6 +10,8 @@
 namespace tramel {
 
 inline constexpr const char* kConfigSection = "config";
+// The key of the download directory, which the first start also writes on its own.
+inline constexpr const char* kDirKey = "Dir";
 
 struct TConfiguration {
     bool SaveDateDir = true;

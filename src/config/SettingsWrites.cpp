@@ -9,9 +9,6 @@ namespace tramel {
 
 namespace {
 
-// The key TConfiguration reads the download directory from.
-constexpr const char* kDirKey = "Dir";
-
 // Runs `write`; a file that cannot be written (no folder, no right, no space) is told as a failed save.
 template <typename Write>
 void WriteOrTell(Write write, Prompter& prompter, char lang) {
