@@ -1,4 +1,6 @@
 // The run's given-up transfers: their addresses without logins, their reasons as logged, retry all.
+#include <set>
+
 #include "SchedulerTestFixture.h"
 
 namespace tramel::test {
@@ -36,14 +38,16 @@ TEST_F(SchedulerGivenUpTest, TheGivenUpAreListedWithTheirReasonsAndRetriedAll) {
     ASSERT_TRUE(RunToEnd());
     const auto& failures = scheduler.Failures().All();
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[0].address, Url("/late1.bin"));
-    EXPECT_EQ(failures[1].address, Url("/late2.bin"));
+    // The two run at once, so either may be given up first.
+    std::multiset<std::string> addresses;
+    for (const GivenUpTransfer& failure : failures) addresses.insert(failure.address);
+    EXPECT_EQ(addresses, (std::multiset<std::string>{Url("/late1.bin"), Url("/late2.bin")}));
     for (const GivenUpTransfer& failure : failures) {
         EXPECT_NE(failure.reason.find("404"), std::string::npos) << failure.reason;
         EXPECT_NE(tmp.Read("diagnostics.log").find(failure.reason), std::string::npos) << failure.reason;
         EXPECT_EQ(failure.reason.find("secret"), std::string::npos) << failure.reason;
     }
-    EXPECT_EQ(scheduler.Failures().Addresses(), Url("/late1.bin") + "\n" + Url("/late2.bin") + "\n");
+    EXPECT_EQ(scheduler.Failures().Addresses(), failures[0].address + "\n" + failures[1].address + "\n");
     EXPECT_EQ(lists.FinishedCount(), 1);
 
     scheduler.RetryGivenUp();
