@@ -10,7 +10,7 @@
 #include "engine/Cache.h"
 #include "engine/Logins.h"
 #include "engine/Scheduler.h"
-#include "pages/FrameSelection.h"
+#include "pages/import/FrameSelection.h"
 #include "startup/Session.h"
 #include "ui/Prompter.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/ImportLog.h"
+#include "pages/import/ImportLog.h"
 
 namespace tramel {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/text/UrlHtml.h"
-#include "pages/LinkExtraction.h"
-#include "pages/PageRewriter.h"
+#include "pages/links/LinkExtraction.h"
+#include "pages/links/PageRewriter.h"
 
 namespace tramel {
 namespace {

@@ -1,14 +1,20 @@
-# tramel_module(NAME DIR DEPS...): one static library of the .cpp files directly in DIR (not its
-# windows/ folder, nor sub-folders that are modules of their own), linking DEPS publicly.
+# tramel_module(NAME DIR DEPS... [TOPICS FOLDER...]): one static library of the .cpp files directly in
+# DIR and in its topic folders (not its windows/ folder, nor sub-folders that are modules of their own),
+# linking DEPS publicly.
 function(tramel_module name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
-  if(dir STREQUAL "src/platform")
-    file(GLOB net_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/net/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/net/*.h)
-    list(APPEND sources ${net_sources})
-  endif()
+  cmake_parse_arguments(PARSE_ARGV 2 MODULE "" "" "TOPICS")
+  set(folders ${dir})
+  foreach(topic IN LISTS MODULE_TOPICS)
+    list(APPEND folders ${dir}/${topic})
+  endforeach()
+  set(sources)
+  foreach(folder IN LISTS folders)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   add_library(${name} STATIC ${sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${MODULE_UNPARSED_ARGUMENTS})
 endfunction()
 
 # tramel_test(NAME GLOB LIBS...): one GoogleTest executable of the .cpp files matching tests/GLOB.

@@ -2,7 +2,7 @@
 // and through the attribute reader of a tag that holds them.
 #include "FuzzChecks.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/AttributeText.h"
+#include "pages/links/AttributeText.h"
 
 using namespace tramel;
 

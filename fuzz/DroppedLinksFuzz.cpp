@@ -1,7 +1,7 @@
 // What a drop or a paste carries, in each of the forms the main window accepts: any bytes read into
 // an address, a title and a file, and a link that is found names an address the text holds.
 #include "FuzzChecks.h"
-#include "pages/DroppedLinks.h"
+#include "pages/import/DroppedLinks.h"
 
 using namespace tramel;
 

@@ -2,7 +2,7 @@
 // items the full one gives and the filter accepts, and every attribute read of a tag is part of it.
 #include "FuzzChecks.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/LinkExtraction.h"
+#include "pages/links/LinkExtraction.h"
 
 using namespace tramel;
 

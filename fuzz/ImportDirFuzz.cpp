@@ -1,7 +1,7 @@
 // The folder an import saves into is named after the page's title, which any server chooses: whatever
 // the title, the folder lies inside the download directory.
 #include "FuzzChecks.h"
-#include "pages/ImportDir.h"
+#include "pages/import/ImportDir.h"
 
 using namespace tramel;
 

@@ -2,7 +2,7 @@
 // back the same, but for the double quotes they held (a quoted field cannot carry them); and the
 // directories of an import are found among lines of any kind.
 #include "FuzzChecks.h"
-#include "pages/ImportLog.h"
+#include "pages/import/ImportLog.h"
 
 using namespace tramel;
 

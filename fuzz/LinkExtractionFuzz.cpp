@@ -3,9 +3,9 @@
 // rewriting of the page (and of a stylesheet) finishes on whatever the table holds.
 #include "FuzzChecks.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/LinkExtraction.h"
-#include "pages/LinkTarget.h"
-#include "pages/PageRewriter.h"
+#include "pages/links/LinkExtraction.h"
+#include "pages/links/LinkTarget.h"
+#include "pages/links/PageRewriter.h"
 
 using namespace tramel;
 

@@ -1,7 +1,7 @@
 // The permanent-link line of the configuration file: a link read from any line and written again reads
 // back as the same link.
 #include "FuzzChecks.h"
-#include "pages/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksFormat.h"
 
 using namespace tramel;
 

@@ -3,9 +3,9 @@
 // address, it is written only inside its page's directory, and every path a dropped placeholder names is
 // one LinkTarget keeps inside the directory it is saved under.
 #include "FuzzChecks.h"
-#include "pages/LinkTarget.h"
-#include "pages/Placeholder.h"
-#include "pages/PlaceholderInfo.h"
+#include "pages/links/LinkTarget.h"
+#include "pages/links/Placeholder.h"
+#include "pages/links/PlaceholderInfo.h"
 #include "platform/FileWriter.h"
 
 using namespace tramel;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "files/ExportTree.h"
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 #include "ui/Prompter.h"
 
 namespace tramel {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/ExportSelection.h"
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 #include "ui/Prompter.h"
 
 namespace tramel {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "files/ExportSelection.h"
-#include "pages/DroppedLinks.h"
+#include "pages/import/DroppedLinks.h"
 
 namespace tramel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/ExportTree.h"
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 
 namespace tramel {
 

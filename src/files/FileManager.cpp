@@ -8,7 +8,7 @@
 #include "engine/text/UrlHtml.h"
 #include "files/FileTexts.h"
 #include "files/FileTree.h"
-#include "pages/ShortcutFiles.h"
+#include "pages/import/ShortcutFiles.h"
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
 #include "platform/Paths.h"

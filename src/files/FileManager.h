@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "pages/DroppedLinks.h"
-#include "pages/KeepAlive.h"
+#include "pages/import/DroppedLinks.h"
+#include "pages/links/KeepAlive.h"
 #include "ui/Prompter.h"
 
 namespace tramel {

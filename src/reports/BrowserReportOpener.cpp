@@ -1,6 +1,6 @@
 #include "reports/BrowserReportOpener.h"
 
-#include "pages/Browser.h"
+#include "pages/browser/Browser.h"
 
 namespace tramel {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/text/UrlHtml.h"
-#include "pages/CompareFileTypes.h"
+#include "pages/links/CompareFileTypes.h"
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
 #include "platform/Paths.h"

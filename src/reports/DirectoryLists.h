@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 
 namespace tramel {
 

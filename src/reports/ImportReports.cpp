@@ -6,7 +6,7 @@
 #include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/ShortcutFiles.h"
+#include "pages/import/ShortcutFiles.h"
 #include "platform/FileSys.h"
 #include "platform/Paths.h"
 #include "reports/DirectoryLists.h"

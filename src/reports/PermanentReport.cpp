@@ -9,7 +9,7 @@
 #include "engine/text/HtmlText.h"
 #include "engine/text/StrDiv.h"
 #include "engine/text/UrlHtml.h"
-#include "pages/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksFormat.h"
 #include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/Configuration.h"
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 #include "ui/Prompter.h"
 
 namespace tramel {

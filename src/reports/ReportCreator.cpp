@@ -4,7 +4,7 @@
 
 #include "engine/LocalFiles.h"
 #include "engine/UrlNames.h"
-#include "pages/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksFormat.h"
 #include "platform/Ascii.h"
 #include "platform/Paths.h"
 #include "reports/GroupLogs.h"

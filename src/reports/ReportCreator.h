@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ReportBookkeeping.h"
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 #include "reports/ReportContext.h"
 
 namespace tramel {

@@ -13,9 +13,9 @@
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
 #include "engine/TodoFile.h"
-#include "pages/FollowingHooks.h"
-#include "pages/KeepAlive.h"
-#include "pages/LinkFollower.h"
+#include "pages/import/FollowingHooks.h"
+#include "pages/import/LinkFollower.h"
+#include "pages/links/KeepAlive.h"
 #include "platform/net/BackgroundSaver.h"
 #include "platform/net/CurlMulti.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/NetLoader.h"
-#include "pages/BrowserThreads.h"
+#include "pages/browser/BrowserThreads.h"
 #include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"

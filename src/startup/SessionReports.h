@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 #include "reports/ReportContext.h"
 #include "reports/ReportCreator.h"
 #include "startup/Session.h"

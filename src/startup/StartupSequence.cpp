@@ -5,7 +5,7 @@
 
 #include "config/SettingsWrites.h"
 #include "engine/TodoFile.h"
-#include "pages/PermanentLinksStore.h"
+#include "pages/permanent/PermanentLinksStore.h"
 #include "platform/Ascii.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"

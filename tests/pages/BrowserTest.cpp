@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include "config/ProgramSettings.h"
-#include "pages/Browser.h"
-#include "pages/BrowserTexts.h"
-#include "pages/BrowserThreads.h"
+#include "pages/browser/Browser.h"
+#include "pages/browser/BrowserTexts.h"
+#include "pages/browser/BrowserThreads.h"
 #include "support/EventLoop.h"
 #include "support/FakeBrowser.h"
 #include "support/ScopedEnv.h"

@@ -1,6 +1,6 @@
 // Links sent from the browser reach the window program over the user's drop socket; when no window
 // program listens, the helper starts one and hands the links over once it does.
-#include "pages/DropSocket.h"
+#include "pages/browser/DropSocket.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

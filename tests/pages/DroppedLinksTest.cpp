@@ -1,8 +1,8 @@
-#include "pages/DroppedLinks.h"
+#include "pages/import/DroppedLinks.h"
 
 #include <gtest/gtest.h>
 
-#include "pages/ImportAddress.h"
+#include "pages/import/ImportAddress.h"
 #include "support/TempDir.h"
 
 namespace tramel {

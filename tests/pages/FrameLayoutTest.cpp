@@ -1,8 +1,8 @@
-#include "pages/FrameLayout.h"
+#include "pages/import/FrameLayout.h"
 
 #include <gtest/gtest.h>
 
-#include "pages/FrameSelection.h"
+#include "pages/import/FrameSelection.h"
 
 namespace tramel {
 namespace {

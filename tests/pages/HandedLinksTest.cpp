@@ -1,6 +1,6 @@
 // Links and cookies sent from the browser: what is taken from a hand-over, and the import of one link
 // after the other.
-#include "pages/HandedLinks.h"
+#include "pages/browser/HandedLinks.h"
 
 #include <gtest/gtest.h>
 

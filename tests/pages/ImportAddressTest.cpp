@@ -1,10 +1,10 @@
 // Addresses as they enter an import: what is refused and why, and the login an address carries taken
 // out of it (and out of its title) to travel as the entry's login prefix.
-#include "pages/ImportAddress.h"
+#include "pages/import/ImportAddress.h"
 
 #include <gtest/gtest.h>
 
-#include "pages/ImportTexts.h"
+#include "pages/import/ImportTexts.h"
 
 namespace tramel {
 namespace {

@@ -1,5 +1,5 @@
 // Import directories: named after the title, kept apart by the address their shortcut files record.
-#include "pages/ImportDir.h"
+#include "pages/import/ImportDir.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/LocalFiles.h"
 #include "engine/text/StrDiv.h"
-#include "pages/ShortcutFiles.h"
+#include "pages/import/ShortcutFiles.h"
 #include "platform/Clock.h"
 #include "support/TempDir.h"
 

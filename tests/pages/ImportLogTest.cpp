@@ -1,13 +1,13 @@
 // import.log: the line format with its quoting of awkward addresses, the duplicate match on the URL
 // field, and the compaction into import.old.
-#include "pages/ImportLog.h"
+#include "pages/import/ImportLog.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "pages/ImportTexts.h"
-#include "pages/LogCompaction.h"
+#include "pages/import/ImportTexts.h"
+#include "pages/import/LogCompaction.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"
 

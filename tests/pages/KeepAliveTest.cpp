@@ -1,4 +1,4 @@
-#include "pages/KeepAlive.h"
+#include "pages/links/KeepAlive.h"
 
 #include <gtest/gtest.h>
 

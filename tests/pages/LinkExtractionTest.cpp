@@ -1,9 +1,9 @@
-#include "pages/LinkExtraction.h"
+#include "pages/links/LinkExtraction.h"
 
 #include <gtest/gtest.h>
 
 #include "PagesTestSupport.h"
-#include "pages/PageRewriter.h"
+#include "pages/links/PageRewriter.h"
 
 namespace tramel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/LinkFollower.h"
+#include "pages/import/LinkFollower.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "engine/LocalFiles.h"
 #include "engine/Logins.h"
 #include "engine/ReportBookkeeping.h"
-#include "pages/CompareFileTypes.h"
-#include "pages/FollowQueue.h"
-#include "pages/FrameSelection.h"
-#include "pages/PlaceholderInfo.h"
+#include "pages/import/FollowQueue.h"
+#include "pages/import/FrameSelection.h"
+#include "pages/links/CompareFileTypes.h"
+#include "pages/links/PlaceholderInfo.h"
 #include "support/ImmediateWriter.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "pages/NumberedNames.h"
+#include "pages/links/NumberedNames.h"
 
 #include <gtest/gtest.h>
 

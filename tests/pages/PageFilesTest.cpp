@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesTestSupport.h"
-#include "pages/PageRewriter.h"
+#include "pages/links/PageRewriter.h"
 
 namespace tramel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/PageRewriter.h"
+#include "pages/links/PageRewriter.h"
 
 #include <gtest/gtest.h>
 

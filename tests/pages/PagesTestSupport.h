@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/text/UrlHtml.h"
-#include "pages/LinkExtraction.h"
+#include "pages/links/LinkExtraction.h"
 
 namespace tramel::test {
 

@@ -1,12 +1,12 @@
 // What the permanent-link windows do to the list: opening and saving a line in the editor with its
 // checks, the name-clash question, deleting rows and (de)activating them.
-#include "pages/PermanentLinksEditing.h"
+#include "pages/permanent/PermanentLinksEditing.h"
 
 #include <gtest/gtest.h>
 
-#include "pages/PermanentLinksFormat.h"
-#include "pages/PermanentLinksStore.h"
-#include "pages/PermanentLinksTexts.h"
+#include "pages/permanent/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksStore.h"
+#include "pages/permanent/PermanentLinksTexts.h"
 #include "platform/IniFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"

@@ -1,15 +1,15 @@
 // Permanent links: the line format, the joker form of save patterns, passwords at rest, and the
 // processing that turns lines into entries of the work list.
-#include "pages/PermanentLinks.h"
+#include "pages/permanent/PermanentLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/text/StrDiv.h"
-#include "pages/PermanentLinksFormat.h"
-#include "pages/PermanentLinksStore.h"
-#include "pages/PermanentLinksTexts.h"
+#include "pages/permanent/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksStore.h"
+#include "pages/permanent/PermanentLinksTexts.h"
 #include "platform/Clock.h"
 #include "support/Dates.h"
 #include "support/ScriptedPrompter.h"

@@ -1,12 +1,12 @@
-#include "pages/Placeholder.h"
+#include "pages/links/Placeholder.h"
 
 #include <gtest/gtest.h>
 
 #include "PagesTestSupport.h"
 #include "engine/WorkLists.h"
-#include "pages/FollowQueue.h"
-#include "pages/LinkTarget.h"
-#include "pages/PlaceholderInfo.h"
+#include "pages/import/FollowQueue.h"
+#include "pages/links/LinkTarget.h"
+#include "pages/links/PlaceholderInfo.h"
 #include "support/ImmediateWriter.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "pages/ShownFolders.h"
+#include "pages/import/ShownFolders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pages/TextChains.h"
+#include "pages/links/TextChains.h"
 
 #include <gtest/gtest.h>
 

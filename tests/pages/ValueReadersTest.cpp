@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "pages/AttributeSpans.h"
-#include "pages/SrcsetCandidates.h"
-#include "pages/StyleBlocks.h"
+#include "pages/links/AttributeSpans.h"
+#include "pages/links/SrcsetCandidates.h"
+#include "pages/links/StyleBlocks.h"
 
 namespace tramel {
 namespace {

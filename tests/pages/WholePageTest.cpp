@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "PagesTestSupport.h"
-#include "pages/PageRewriter.h"
+#include "pages/links/PageRewriter.h"
 #include "platform/FileSys.h"
 
 namespace tramel::test {

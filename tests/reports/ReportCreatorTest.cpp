@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ReportBookkeeping.h"
-#include "pages/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksFormat.h"
 #include "platform/Clock.h"
 #include "reports/ImportReports.h"
 #include "reports/PermanentReport.h"

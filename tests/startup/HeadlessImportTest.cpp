@@ -16,7 +16,7 @@
 
 #include "engine/TodoFile.h"
 #include "engine/text/StrDiv.h"
-#include "pages/ImportLog.h"
+#include "pages/import/ImportLog.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 #include "startup/CommandLine.h"

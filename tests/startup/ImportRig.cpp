@@ -8,7 +8,7 @@
 #include "engine/Cache.h"
 #include "engine/Diagnostics.h"
 #include "engine/Scheduler.h"
-#include "pages/ImportLog.h"
+#include "pages/import/ImportLog.h"
 #include "platform/FileSys.h"
 #include "startup/DownloadEngine.h"
 #include "support/EventLoop.h"

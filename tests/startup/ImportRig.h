@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "pages/BrowserPages.h"
-#include "pages/Import.h"
-#include "pages/ImportView.h"
-#include "pages/ShownFolders.h"
+#include "pages/browser/BrowserPages.h"
+#include "pages/import/Import.h"
+#include "pages/import/ImportView.h"
+#include "pages/import/ShownFolders.h"
 #include "startup/Session.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedPrompter.h"

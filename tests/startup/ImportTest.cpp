@@ -10,9 +10,9 @@
 #include "engine/ReportBookkeeping.h"
 #include "engine/UrlNames.h"
 #include "engine/text/StrDiv.h"
-#include "pages/ImportLog.h"
-#include "pages/ImportTexts.h"
-#include "pages/ShortcutFiles.h"
+#include "pages/import/ImportLog.h"
+#include "pages/import/ImportTexts.h"
+#include "pages/import/ShortcutFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileSys.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Logins.h"
-#include "pages/FrameSelection.h"
+#include "pages/import/FrameSelection.h"
 
 namespace tramel::test {
 

@@ -9,7 +9,7 @@
 #include "engine/Scheduler.h"
 #include "engine/windows/LoadWindow.h"
 #include "engine/windows/PasswordForm.h"
-#include "pages/Browser.h"
+#include "pages/browser/Browser.h"
 #include "pages/windows/FrameForm.h"
 #include "platform/Shell.h"
 #include "reports/BrowserReportOpener.h"

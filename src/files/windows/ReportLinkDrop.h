@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "pages/DroppedLinks.h"
+#include "pages/import/DroppedLinks.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Folders opened in the desktop's file manager; the desktop starts it, nobody waits for it.
-#include "pages/ShownFolders.h"
+#include "pages/import/ShownFolders.h"
 
 namespace tramel {
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "engine/text/StrDiv.h"
-#include "pages/FrameTexts.h"
+#include "pages/import/FrameTexts.h"
 #include "pages/windows/FramePanels.h"
 
 namespace tramel {

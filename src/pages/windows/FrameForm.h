@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <string>
 
-#include "pages/FrameSelection.h"
+#include "pages/import/FrameSelection.h"
 
 class QLabel;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/FrameLayout.h"
+#include "pages/import/FrameLayout.h"
 
 namespace tramel {
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstddef>
 
-#include "pages/PermanentLinksEditing.h"
+#include "pages/permanent/PermanentLinksEditing.h"
 #include "pages/windows/PermanentWindowContext.h"
 
 class QCheckBox;

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "pages/PermanentLinksEditing.h"
-#include "pages/PermanentLinksFormat.h"
-#include "pages/PermanentLinksStore.h"
-#include "pages/PermanentLinksTexts.h"
+#include "pages/permanent/PermanentLinksEditing.h"
+#include "pages/permanent/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksStore.h"
+#include "pages/permanent/PermanentLinksTexts.h"
 #include "pages/windows/PermanentLinkDrops.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "ui/windows/DialogText.h"

@@ -11,7 +11,7 @@
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
-#include "pages/Browser.h"
+#include "pages/browser/Browser.h"
 #include "pages/windows/DesktopFolderOpener.h"
 #include "platform/Shell.h"
 #include "reports/ReportCreator.h"

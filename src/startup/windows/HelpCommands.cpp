@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "pages/BrowserThreads.h"
+#include "pages/browser/BrowserThreads.h"
 #include "startup/HelpPages.h"
 #include "startup/Session.h"
 #include "startup/windows/ProgramWindows.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/RunEndActions.h"
-#include "pages/DroppedLinks.h"
-#include "pages/ImportView.h"
-#include "pages/ShownFolders.h"
+#include "pages/import/DroppedLinks.h"
+#include "pages/import/ImportView.h"
+#include "pages/import/ShownFolders.h"
 #include "pages/windows/DesktopFolderOpener.h"
 
 namespace tramel {

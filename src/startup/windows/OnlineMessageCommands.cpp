@@ -4,7 +4,7 @@
 
 #include "engine/Diagnostics.h"
 #include "engine/Scheduler.h"
-#include "pages/BrowserThreads.h"
+#include "pages/browser/BrowserThreads.h"
 #include "reports/ReportContext.h"
 #include "startup/DownloadEngine.h"
 #include "startup/OnlineMessage.h"

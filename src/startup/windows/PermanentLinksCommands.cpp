@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "engine/Scheduler.h"
-#include "pages/BrowserThreads.h"
+#include "pages/browser/BrowserThreads.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "pages/windows/PermanentLinksWindow.h"
 #include "startup/windows/ProgramWindows.h"

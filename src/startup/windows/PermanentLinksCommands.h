@@ -4,7 +4,7 @@
 // session's list and the engine's scheduler.
 #include <functional>
 
-#include "pages/PermanentLinks.h"
+#include "pages/permanent/PermanentLinks.h"
 #include "startup/Session.h"
 
 namespace tramel {

@@ -18,7 +18,7 @@
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
 #include "files/windows/RenameDialog.h"
-#include "pages/LogCompaction.h"
+#include "pages/import/LogCompaction.h"
 #include "pages/windows/BrowserChooser.h"
 #include "pages/windows/FrameForm.h"
 #include "pages/windows/PermanentLinkEditor.h"

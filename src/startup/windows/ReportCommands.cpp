@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "engine/Diagnostics.h"
-#include "pages/BrowserThreads.h"
+#include "pages/browser/BrowserThreads.h"
 #include "reports/BrowserReportOpener.h"
 #include "reports/ReportCreator.h"
 #include "reports/ReportPages.h"

@@ -3,7 +3,7 @@
 // offer it: a link with its title, a list of addresses or files, plain text.
 #include <optional>
 
-#include "pages/DroppedLinks.h"
+#include "pages/import/DroppedLinks.h"
 
 class QMimeData;
 

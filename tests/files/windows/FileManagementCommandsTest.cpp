@@ -10,7 +10,7 @@
 
 #include "files/windows/ExportWindow.h"
 #include "files/windows/FileManagerWindow.h"
-#include "pages/Browser.h"
+#include "pages/browser/Browser.h"
 #include "startup/EngineOnTempDir.h"
 #include "startup/windows/ProgramWindows.h"
 #include "ui/windows/ConfigWindow.h"

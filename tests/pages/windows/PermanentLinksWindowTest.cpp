@@ -12,9 +12,9 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include "pages/PermanentLinksFormat.h"
-#include "pages/PermanentLinksStore.h"
-#include "pages/PermanentLinksTexts.h"
+#include "pages/permanent/PermanentLinksFormat.h"
+#include "pages/permanent/PermanentLinksStore.h"
+#include "pages/permanent/PermanentLinksTexts.h"
 #include "pages/windows/PermanentLinkEditor.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDir.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <set>
 
-#include "pages/Browser.h"
+#include "pages/browser/Browser.h"
 #include "startup/HelpPages.h"
 #include "startup/Session.h"
 #include "startup/windows/ProgramWindows.h"

@@ -26,7 +26,7 @@
 #include "engine/SchedulerView.h"
 #include "engine/WorkLists.h"
 #include "engine/windows/PasswordForm.h"
-#include "pages/BrowserPages.h"
+#include "pages/browser/BrowserPages.h"
 #include "pages/windows/FrameForm.h"
 #include "startup/DownloadEngine.h"
 #include "startup/Session.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "pages/Browser.h"
+#include "pages/browser/Browser.h"
 #include "pages/windows/PermanentLinksWindow.h"
 #include "startup/EngineOnTempDir.h"
 #include "startup/windows/ProgramWindows.h"

@@ -1,0 +1,213 @@
+#include "pages/import/LinkFollower.h"
+
+#include <optional>
+
+#include "config/Configuration.h"
+#include "engine/LinkEntry.h"
+#include "engine/Logins.h"
+#include "engine/PageDocument.h"
+#include "engine/ReportBookkeeping.h"
+#include "engine/UrlNames.h"
+#include "engine/text/UrlHtml.h"
+#include "pages/import/FirstCopies.h"
+#include "pages/import/FollowQueue.h"
+#include "pages/import/FrameSelection.h"
+#include "pages/import/ImportAddress.h"
+#include "pages/links/LinkExtraction.h"
+#include "pages/links/LinkRules.h"
+#include "pages/links/PageRewriter.h"
+#include "platform/FileSys.h"
+#include "platform/Paths.h"
+
+namespace tramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A target that names a directory receives the document under the document's own name.
+fs::path LocalFileOf(std::string localName, std::string_view url) {
+    if (!localName.empty() && localName.back() == kPathSep) localName += FileNameOfURL(url, "document.htm");
+    return localName;
+}
+
+// An @import chain ends here even where a server makes up a new address for every import: a
+// stylesheet queued this many levels below the last page level is saved as it came.
+constexpr int kDeepestStylesheetLevel = -6;
+
+// How the links of a document received for `entry`, read with `level` levels below it, are queued.
+FollowSettings ChildSettings(const TDownload& entry, int level) {
+    FollowSettings settings;
+    settings.level = level;
+    settings.mustContain = entry.levelExtra;
+    settings.overwrite = entry.overwrite;
+    // A date stands for the copy this entry had; the children's own copies are compared by size.
+    settings.freshness = entry.freshness.LooksDated() ? "1" : entry.freshness.Text();
+    settings.thumbnails = entry.thumbnails;
+    if (!entry.user.empty() && !entry.password.empty()) {
+        std::string prefix = entry.user + ":" + entry.password + "|";
+        settings.login = [prefix] { return prefix; };
+    }
+    return settings;
+}
+
+// A frameset reached with no level left is read one level deeper, so that its frames are loaded and
+// their pages scanned like the frameset would have been.
+int PageLevel(std::string_view document, int level) {
+    return level == 0 && IsFrameset(document) ? 1 : level;
+}
+
+}  // namespace
+
+bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::string& url,
+                                         std::string localName, int level, const StartPageBoxes& boxes,
+                                         std::string* failure) {
+    const std::optional<std::string> document = ReadWholeFile(sourceFile);
+    if (!document) return false;
+    if (IsFrameset(*document)) {
+        const std::string frame = getFrame(*document, url, context_.frames);
+        if (frame == kFrameAborted) return false;
+        if (!frame.empty())
+            return takeFrame(getFullURL(frame, url), url, localName, PageLevel(*document, level) - 1, boxes,
+                             failure);
+    }
+    const TConfiguration& config = context_.config;
+    const int pageLevel = PageLevel(*document, level);
+    const fs::path localFile = LocalFileOf(std::move(localName), url);
+    FollowSettings settings;
+    settings.level = pageLevel;
+    settings.overwrite = config.Overwrite;
+    settings.thumbnails = config.LoadThumbs;
+    settings.pageNamesOnly = true;
+    settings.later = boxes.later;
+    LinkTable table;
+    const fs::path dir =
+        savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table, false, settings.reused);
+    std::optional<std::string> login;  // asked once per start page, and only when a link needs it
+    if (boxes.usePassword)
+        settings.login = [this, &login, &url] {
+            if (!login) login = context_.logins.getPassword(url);
+            return *login;
+        };
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
+    changed();
+    if (context_.loadlist) context_.loadlist();
+    return true;
+}
+
+void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
+                                       SaveDone done) {
+    const std::string url = entry.DocumentURL();
+    const fs::path localFile = LocalFileOf(entry.target, url);
+    if (IsStylesheetName(localFile.string())) {
+        if (entry.thumbnails && entry.level >= kDeepestStylesheetLevel)
+            return saveStylesheet(document, entry, url, localFile, std::move(done));
+        return save(localFile, std::string(document), true, std::move(done));
+    }
+    if (!IsPageDocument(document, localFile.string()))
+        return save(localFile, std::string(document), true, std::move(done));
+    const int level = PageLevel(document, entry.level);
+    FollowSettings settings = ChildSettings(entry, level);
+    const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table,
+                                  true, settings.reused, std::move(done));
+    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
+    changed();
+}
+
+// A stylesheet is saved with the files its url()s and @imports name beside it in its own "-img/"
+// folder, and leads to them from there.
+void LinkFollower::saveStylesheet(std::string_view css, const TDownload& entry, const std::string& url,
+                                  const fs::path& localFile, SaveDone done) {
+    LinkTable table;
+    generateStylesheetLists(css, url, localFile.filename().string(), table);
+    FollowSettings settings = ChildSettings(entry, entry.level);
+    settings.pageNamesOnly = true;
+    settings.reused = firstCopies(table, localFile.parent_path(), entry.level);
+    save(localFile, localizeStylesheet(css, table), true, std::move(done));
+    QueueLinks(std::move(table), url, localFile.parent_path(), settings, context_.lists, context_.lang,
+               context_.writer);
+    changed();
+}
+
+fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
+                                int level, const std::string& mustContain, bool thumbnails, LinkTable& table,
+                                bool listed, std::vector<bool>& reused, SaveDone done) {
+    HtmlItems items = TokenizeHTML(document, MattersForLinks);
+    const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
+    generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive, document);
+    if (context_.keepAlive) context_.keepAlive();
+    reused = firstCopies(table, localFile.parent_path(), level);
+    save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
+         listed, std::move(done));
+    return localFile.parent_path();
+}
+
+std::vector<bool> LinkFollower::firstCopies(LinkTable& table, const fs::path& dir, int level) {
+    if (!context_.config.LoadOnce) return {};
+    return LeadToFirstCopies(table, dir, level, context_.lists.copies);
+}
+
+// The chosen frame of a frameset start page takes the frameset's place. A file beside a frameset read from
+// the disk is copied and processed there (a "file:" address is not fetched); any other frame is queued. A
+// frame that cannot be loaded is refused with its reason.
+bool LinkFollower::takeFrame(const std::string& frameURL, const std::string& url,
+                             const std::string& localName, int level, const StartPageBoxes& boxes,
+                             std::string* failure) {
+    std::string why;
+    const std::optional<EnteredAddress> frame = EnterAddress(frameURL, context_.lang, why);
+    if (!frame) return refuseFrame("chosen frame not loaded: " + LineBreaksToSpaces(why), why, failure);
+    if (!IsLocalFrame(url, frame->url)) {
+        queueFrame(frame->login + frame->url, url, localName, level);
+        return true;
+    }
+    const fs::path target = LocalFileOf(localName, frame->url);
+    std::string diagnostic;
+    const std::string message = CopyLocalFrame(frame->url, target, context_.lang, diagnostic);
+    if (!message.empty()) return refuseFrame(diagnostic, message, failure);
+    return LoadLocalAndSaveLocal(target, frame->url, target.string(), level, boxes, failure);
+}
+
+bool LinkFollower::refuseFrame(const std::string& diagnostic, const std::string& message,
+                               std::string* failure) {
+    if (context_.errormessage) context_.errormessage(diagnostic);
+    if (failure) *failure = message;
+    return false;
+}
+
+// A chosen frame on the net takes the frameset's place: its document is saved under
+// the start page's name and its links are followed from there.
+void LinkFollower::queueFrame(std::string frameURL, const std::string& url, const std::string& localName,
+                              int level) {
+    TLinkEntry entry;
+    entry.address = std::move(frameURL);
+    entry.referer = url;
+    entry.target = localName;
+    entry.overwrite = context_.config.Overwrite;
+    entry.freshness = "0";
+    entry.level = level;
+    entry.thumbnails = context_.config.LoadThumbs;
+    context_.lists.Queue(std::move(entry), true);
+    changed();
+    if (context_.loadlist) context_.loadlist();
+}
+
+void LinkFollower::save(const fs::path& file, std::string bytes, bool listed, SaveDone done) {
+    context_.writer.Write(file, std::move(bytes), [this, file, listed, done](const WriteOutcome& outcome) {
+        // The run goes on with the other pages; a failure is kept for the diagnostic log.
+        std::string failure =
+            outcome.failure.empty() ? "" : "page not saved: " + file.string() + ": " + outcome.failure;
+        try {
+            if (failure.empty() && listed)
+                NoteSavedFile(context_.reports, file.string(), context_.downloadDir);
+        } catch (const std::exception& error) {
+            failure = "page saved, not noted for the reports: " + file.string() + ": " + error.what();
+        }
+        if (!failure.empty() && context_.errormessage) context_.errormessage(failure);
+        if (done) done(outcome.failure.empty() ? std::string() : failure);
+    });
+}
+
+void LinkFollower::changed() {
+    if (context_.updatetitle) context_.updatetitle();
+}
+
+}  // namespace tramel

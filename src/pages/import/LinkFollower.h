@@ -1,0 +1,95 @@
+#pragma once
+// The step between a page that has arrived and the downloads it causes: the page's links are
+// collected, the page is saved rewritten against them, placeholder pages are written for the links
+// that are not followed, and every followed link goes back onto the work lists one level deeper.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/TDownload.h"
+#include "engine/WorkLists.h"
+#include "pages/links/KeepAlive.h"
+#include "pages/links/LinkTable.h"
+#include "platform/FileWriter.h"
+
+namespace tramel {
+
+class FrameChooser;
+class Logins;
+struct ReportBookkeeping;
+struct TConfiguration;
+
+struct FollowerContext {
+    const TConfiguration& config;
+    FileWriter& writer;  // saves the pages and placeholders
+    WorkLists& lists;
+    ReportBookkeeping& reports;
+    std::string downloadDir;                                 // with a trailing separator
+    char lang = 'e';                                         // of the placeholder pages
+    FrameChooser& frames;                                    // the frame of a frameset start page
+    Logins& logins;                                          // the login for the links of a start page
+    KeepAlive keepAlive{};                                   // during long pages
+    std::function<void()> updatetitle{};                     // the counters changed
+    std::function<void()> loadlist{};                        // start waiting entries
+    std::function<void(const std::string&)> errormessage{};  // failures nobody is shown
+};
+
+// The main window's boxes that decide how the links of a start page are queued.
+struct StartPageBoxes {
+    bool usePassword = false;  // ask for a login once and send it to the page's own server
+    bool later = false;        // put the links on the deferred list
+};
+
+class LinkFollower {
+public:
+    // Hears whether a document was saved: `failure` is empty when it was, else why not.
+    using SaveDone = std::function<void(const std::string& failure)>;
+
+    explicit LinkFollower(FollowerContext context) : context_(std::move(context)) {}
+
+    // The language of the placeholder pages chosen while the program runs.
+    void SetLanguage(char lang) { context_.lang = lang; }
+
+    // Processes the start page of an import that already lies on disk at `sourceFile`: the page of
+    // `url`, to be saved as `localName` (a directory when it ends with the separator) with `level`
+    // link levels below it. False when the file cannot be read, the frame choice was cancelled, or the
+    // chosen frame cannot be loaded (an address that is not fetched, a file beside a page read from the
+    // disk that cannot be copied): then `failure` (when given) holds the message for the user.
+    bool LoadLocalAndSaveLocal(const std::filesystem::path& sourceFile, const std::string& url,
+                               std::string localName, int level, const StartPageBoxes& boxes,
+                               std::string* failure = nullptr);
+
+    // Processes a document a connection received for `entry`, which came with the link table `table`
+    // of its ancestors: saves it under the entry's target, rewritten when it is a page, and queues the
+    // page's links. `done` hears whether the document was saved.
+    void checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
+                             SaveDone done = {});
+
+private:
+    // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, leads
+    // those of addresses the import holds already to their first copies (marked in `reused`), saves the
+    // rewritten page (see save) and returns its directory.
+    std::filesystem::path savePage(std::string_view document, const std::string& url,
+                                   const std::filesystem::path& localFile, int level,
+                                   const std::string& mustContain, bool thumbnails, LinkTable& table,
+                                   bool listed, std::vector<bool>& reused, SaveDone done = {});
+    // LeadToFirstCopies when each address is loaded once per import; else no entry is reused.
+    std::vector<bool> firstCopies(LinkTable& table, const std::filesystem::path& dir, int level);
+    void saveStylesheet(std::string_view css, const TDownload& entry, const std::string& url,
+                        const std::filesystem::path& localFile, SaveDone done);
+    void queueFrame(std::string frameURL, const std::string& url, const std::string& localName, int level);
+    bool takeFrame(const std::string& frameURL, const std::string& url, const std::string& localName,
+                   int level, const StartPageBoxes& boxes, std::string* failure);
+    // Keeps `diagnostic` for the log and `message` for the user (in `failure`, when given); false.
+    bool refuseFrame(const std::string& diagnostic, const std::string& message, std::string* failure);
+    // Saves the document `bytes` as `file`; `listed`: the report pages are told of it once it is saved.
+    // A failure goes to the diagnostic log, and to `done` with the outcome.
+    void save(const std::filesystem::path& file, std::string bytes, bool listed, SaveDone done = {});
+    void changed();
+
+    FollowerContext context_;
+};
+
+}  // namespace tramel

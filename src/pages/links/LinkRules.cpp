@@ -1,0 +1,19 @@
+#include "pages/links/LinkRules.h"
+
+namespace tramel {
+
+LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string mustContain,
+                       bool loadThumbnails) {
+    LinkRules rules;
+    rules.level = level;
+    rules.mustContain = std::move(mustContain);
+    rules.loadThumbnails = loadThumbnails;
+    rules.loadScripts = config.LoadScripts;
+    rules.sameServerOnly = config.SameServer;
+    rules.avoidQueries = config.AviodCgiBin;
+    rules.selectedPatterns = config.SelectedPatterns;
+    rules.placeholders = config.ZeroLevelHTMLs;
+    return rules;
+}
+
+}  // namespace tramel
