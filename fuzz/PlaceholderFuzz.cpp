@@ -1,8 +1,10 @@
 // Placeholder pages and Tramel.lst. The input's first line is an address and a local path, the rest a
 // page and a list file as a drop may bring them: a placeholder written for any address reads back that
 // address, it is written only inside its page's directory, and every path a dropped placeholder names is
-// one LinkTarget keeps inside the directory it is saved under.
+// one LinkTarget keeps inside the directory it is saved under. The list the program writes beside a
+// placeholder reads back as the entries it was written from.
 #include "FuzzChecks.h"
+#include "engine/text/UrlHtml.h"
 #include "pages/links/LinkTarget.h"
 #include "pages/links/Placeholder.h"
 #include "pages/links/PlaceholderInfo.h"
@@ -23,6 +25,26 @@ public:
         if (done) done({});
     }
 };
+
+// A list line is one line and ends at its first "|": entries whose parts break that are not listable.
+bool Listable(const std::string& savelink, const std::string& address) {
+    const auto breaksLine = [](const std::string& text) {
+        return text.find_first_of("\r\n") != std::string::npos;
+    };
+    return savelink.find('|') == std::string::npos && !breaksLine(savelink) && !breaksLine(address);
+}
+
+void RequireListReadsBack(const LinkTable& table) {
+    LinkTable listable;
+    for (size_t i = 0; i < table.savelinks.size(); ++i)
+        if (Listable(table.savelinks[i], StripMark(table.loadinglinks[i])))
+            AddLink(listable, "", StripMark(table.loadinglinks[i]), table.savelinks[i]);
+    const std::filesystem::path plain = fuzz::ScratchFile("plain.html", "<html></html>");
+    fuzz::ScratchFile("Tramel.lst", LinkListFile(listable));
+    const LinkTable reread = ReadPlaceholderInfo(plain).links;
+    fuzz::Require(reread.savelinks == listable.savelinks && reread.loadinglinks == listable.loadinglinks,
+                  "Tramel.lst reads back as the entries it was written from");
+}
 
 }  // namespace
 
@@ -50,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     WhereWritten writer;
     savelocalHTML(kPageDir, savelink, address, &dropped.links, 'g', writer);
-    LinkListFile(dropped.links);
+    RequireListReadsBack(dropped.links);
     return 0;
 }

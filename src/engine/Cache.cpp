@@ -21,8 +21,12 @@ constexpr Bilingual kCleanUpCaption{".. delete unneeded cache files", "Cache auf
 std::string urlOf(std::string_view line) {
     return GetField(line, ";", "\"", 1);
 }
+// The list may come with a download directory from elsewhere: a line naming anything but a plain file of
+// the cache folder names no copy, so no lookup reads and no clean-up deletes outside the folder.
 std::string fileOf(std::string_view line) {
-    return GetField(line, ";", "\"", 2);
+    std::string file = GetField(line, ";", "\"", 2);
+    if (file == "." || file == ".." || file.find('/') != std::string::npos) return {};
+    return file;
 }
 
 bool fileExists(const fs::path& path) {
@@ -112,7 +116,7 @@ void Cache::CleanUp(Prompter& prompter, char lang) {
     std::error_code error;
     if (fs::create_directories(dir_, error)) folderIsOurs_ = true;
     while (lines_.size() > kMaxLines) {
-        fs::remove(FileOf(fileOf(lines_.back())), error);
+        if (const std::string file = fileOf(lines_.back()); !file.empty()) fs::remove(FileOf(file), error);
         lines_.pop_back();
     }
     std::erase_if(lines_, [this](const std::string& line) {

@@ -7,7 +7,6 @@
 
 #include <QEventLoop>
 #include <QTimer>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -17,11 +16,6 @@
 namespace tramel {
 
 namespace {
-
-// "65536\n": a longer count line is not a reply.
-constexpr size_t kLongestCountLine = 8;
-// A request is answered by one reply and at most a notice; a browser that keeps sending is not heard.
-constexpr size_t kMostWaitingReplies = 4;
 
 std::string ErrnoText(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -83,7 +77,7 @@ void BrowserConversation::Close() {
     notifier_.reset();
     if (fd_ >= 0) close(fd_);
     fd_ = -1;
-    received_.clear();
+    replyBytes_.Clear();
     frames_.clear();
     failure_.clear();
 }
@@ -128,43 +122,14 @@ void BrowserConversation::readAvailable() {
     while (fd_ >= 0 && failure_.empty()) {
         const ssize_t got = recv(fd_, buffer, sizeof buffer, MSG_DONTWAIT);
         if (got > 0) {
-            received_.append(buffer, static_cast<size_t>(got));
-            takeFrames();
+            if (auto broken = replyBytes_.Take({buffer, static_cast<size_t>(got)}, frames_)) fail(*broken);
         } else if (got == 0) {
-            fail(received_.empty() ? "the browser ended the conversation"
-                                   : "the browser's reply was cut off");
+            fail(!replyBytes_.HasPartReply() ? "the browser ended the conversation"
+                                             : "the browser's reply was cut off");
         } else if (errno != EINTR) {
             if (errno != EAGAIN && errno != EWOULDBLOCK) fail(ErrnoText("reading the reply"));
             return;
         }
-    }
-}
-
-void BrowserConversation::takeFrames() {
-    for (;;) {
-        const size_t lineEnd = received_.find('\n');
-        if (lineEnd == std::string::npos) {
-            if (received_.size() > kLongestCountLine) fail("the browser's reply is not in the reply form");
-            return;
-        }
-        size_t count = 0;
-        const char* first = received_.data();
-        const auto [end, error] = std::from_chars(first, first + lineEnd, count);
-        if (lineEnd == 0 || error != std::errc() || end != first + lineEnd) {
-            fail("the browser's reply is not in the reply form");
-            return;
-        }
-        if (count > kLongestBrowserReply) {
-            fail("the browser's reply is too long (" + std::to_string(count) + " bytes)");
-            return;
-        }
-        if (received_.size() - lineEnd - 1 < count) return;
-        if (frames_.size() >= kMostWaitingReplies) {
-            fail("the browser sends more replies than were asked for");
-            return;
-        }
-        frames_.push_back(received_.substr(lineEnd + 1, count));
-        received_.erase(0, lineEnd + 1 + count);
     }
 }
 

@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-namespace tramel {
+#include "platform/BrowserReplyFrames.h"
 
-inline constexpr size_t kLongestBrowserReply = 64 * 1024;
+namespace tramel {
 
 // The socket of `service` in the user's private runtime directory; empty, with the reason in `why`,
 // when there is no such directory only this user can use, or the name does not fit a socket address.
@@ -47,12 +47,11 @@ public:
 
 private:
     void readAvailable();
-    void takeFrames();
     void fail(const std::string& why);
 
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::string received_;
+    BrowserReplyFrames replyBytes_;
     std::deque<std::string> frames_;
     std::string failure_;  // set once the conversation cannot go on
     bool changed_ = false;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Ascii.h"
+#include "platform/BrowserReplyFrames.h"
 #include "platform/UserSocket.h"
 
 namespace tramel {
@@ -52,7 +53,7 @@ bool UserSocketServer::Reply(int connection, const std::string& text) {
         refuse(connection, "a reply of " + std::to_string(text.size()) + " bytes is too long to send");
         return false;
     }
-    const std::string frame = std::to_string(text.size()) + "\n" + text;
+    const std::string frame = BrowserReplyFrame(text);
     const ssize_t sent = send(found->second.fd, frame.data(), frame.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     if (sent == static_cast<ssize_t>(frame.size())) return true;
     // Replies are small; a peer whose buffer is full does not read them.

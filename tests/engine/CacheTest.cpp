@@ -62,6 +62,27 @@ TEST_F(CacheTest, ServerNamesNeverLeaveTheCacheDirectory) {
     EXPECT_EQ(cache.Lookup("http://h/a/..")->file, "document.htm");
 }
 
+// A list brought along with a download directory names files outside the cache folder: none is read or
+// deleted, whether its line is looked up or trimmed away.
+TEST_F(CacheTest, ListedNamesOutsideTheCacheFolderAreNoCopies) {
+    tmp.Write("keep.txt", "mine");
+    std::string list;
+    for (const char* name : {"../keep.txt", "sub/../../keep.txt", "..", "."})
+        list += std::string("\"d\";\"http://h/") + name + "\";\"" + name + "\"\r\n";
+    for (int i = 0; i < 96; ++i) list += "\"d\";\"http://h/f" + std::to_string(i) + "\";\"f.txt\"\r\n";
+    list += "\"d\";\"http://h/last\";\"../keep.txt\"\r\n";  // the 101st line: trimmed away
+    tmp.Write("cache/files.lst", list);
+    tmp.Write("cache/f.txt", "copy");
+    cache.Load();
+
+    for (const char* name : {"../keep.txt", "sub/../../keep.txt", "..", "."})
+        EXPECT_FALSE(cache.Lookup(std::string("http://h/") + name)) << name;
+    test::ScriptedPrompter prompter;
+    cache.CleanUp(prompter, 'e');
+    EXPECT_EQ(tmp.Read("keep.txt"), "mine");
+    EXPECT_EQ(cached("f.txt"), "copy");
+}
+
 TEST_F(CacheTest, SaveAndLoadRoundTripWithCrLf) {
     cache.Store("http://h/q?a=1;b=\"2\"", "d1", writing("x"));
     cache.Save();
