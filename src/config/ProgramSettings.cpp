@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kConfig = kSettingsConfigSection;
 constexpr const char* kTypes = kSettingsFileTypesSection;
 constexpr const char* kBrowserValue = "Browser";
+constexpr const char* kRunStripValue = "ShowRunStrip";
 
 }  // namespace
 
@@ -29,6 +30,7 @@ TProgramSettings TProgramSettings::Load(const SettingsStore& store) {
     s.InfoVersion = store.ReadString(kConfig, "InfoVersion", s.InfoVersion);
     s.InfoShown = store.ReadString(kConfig, "InfoShown");
     s.InfoService = store.ReadString(kConfig, "InfoService");
+    s.ShowRunStrip = store.ReadBool(kConfig, kRunStripValue, s.ShowRunStrip);
     for (size_t i = 0; s.FileTypes.size() < kMaxFileTypes - kBuiltInFileTypes; ++i) {
         std::string name = std::to_string(i);
         if (!store.HasValue(kTypes, name)) break;
@@ -42,6 +44,7 @@ void TProgramSettings::Save(SettingsStore& store) const {
     for (size_t i = 0; i < FileTypes.size(); ++i) store.WriteString(kTypes, std::to_string(i), FileTypes[i]);
     SaveBrowser(store);
     SaveLanguage(store);
+    SaveRunStrip(store);
 }
 
 void TProgramSettings::SaveBrowser(SettingsStore& store) const {
@@ -50,6 +53,10 @@ void TProgramSettings::SaveBrowser(SettingsStore& store) const {
 
 void TProgramSettings::SaveLanguage(SettingsStore& store) const {
     store.WriteString(kConfig, "Language", Language);
+}
+
+void TProgramSettings::SaveRunStrip(SettingsStore& store) const {
+    store.WriteBool(kConfig, kRunStripValue, ShowRunStrip);
 }
 
 bool TProgramSettings::HasBrowser(const SettingsStore& store) {

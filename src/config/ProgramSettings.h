@@ -20,16 +20,19 @@ struct TProgramSettings {
     std::string InfoShown;
     // Where the online message is asked for (an http or https address); empty: it is never asked.
     std::string InfoService;
+    // Whether the main window shows the run strip under its controls.
+    bool ShowRunStrip = true;
 
     // The language character: the first character of Language, lower-cased ('g' German).
     char LanguageChar() const;
 
     static TProgramSettings Load(const SettingsStore& store);
-    // Browser, Language and the file-type rows (the old rows are removed first).
+    // Browser, Language, ShowRunStrip and the file-type rows (the old rows are removed first).
     void Save(SettingsStore& store) const;
     // One value on its own, as it changes while the program runs.
     void SaveBrowser(SettingsStore& store) const;
     void SaveLanguage(SettingsStore& store) const;
+    void SaveRunStrip(SettingsStore& store) const;
     // Whether `store` holds a browser value at all (an empty one included): false before the first start.
     static bool HasBrowser(const SettingsStore& store);
     // The five proxy values.

@@ -36,10 +36,17 @@ void SaveProgramValue(const TProgramSettings& program, ProgramValue value, Setti
                       Prompter& prompter, char lang) {
     WriteOrTell(
         [&] {
-            if (value == ProgramValue::Browser)
-                program.SaveBrowser(store);
-            else
-                program.SaveLanguage(store);
+            switch (value) {
+                case ProgramValue::Browser:
+                    program.SaveBrowser(store);
+                    break;
+                case ProgramValue::Language:
+                    program.SaveLanguage(store);
+                    break;
+                case ProgramValue::RunStrip:
+                    program.SaveRunStrip(store);
+                    break;
+            }
         },
         prompter, lang);
 }

@@ -18,7 +18,7 @@ namespace tramel {
 void SaveDownloadDirectory(const std::filesystem::path& trc, const TConfiguration& config, Prompter& prompter,
                            char lang);
 
-enum class ProgramValue { Browser, Language };
+enum class ProgramValue { Browser, Language, RunStrip };
 
 // One program-wide value of `program` into `store`. When the settings file cannot be written the user is
 // told; the value stays in effect for this run and is written again by "Save CFG".

@@ -360,6 +360,8 @@ constexpr std::array kControlTexts{
                 "immer im Vordergrund"},
     ControlText{kConfig, "SavePosCheckBox", Caption, "Save Window Position", "save window position",
                 "Fensterposition sichern"},
+    ControlText{kConfig, "RunStripCheckBox", Caption, "show the run strip", "show the run strip",
+                "Leiste des Laufs zeigen"},
     ControlText{kConfig, "LogCompButton", Caption, "compr. logfile", "comp. logfile", "Log-Datei kompr."},
     ControlText{kConfig, "ExportButton", Caption, "export / delete data", "export / delete",
                 "Exportieren / Löschen"},

@@ -40,5 +40,22 @@ TEST(ProgramSettings, FileTypeRowsAreReadInOrderUpToThirteen) {
     EXPECT_EQ(TProgramSettings::Load(gap).FileTypes, std::vector<std::string>{"a|*.a"});
 }
 
+// The run strip is shown unless the user switched it off; both states survive a save, on their own
+// and with the other program-wide values.
+TEST(ProgramSettings, ShowRunStripDefaultsToOnAndRoundTrips) {
+    test::TempDir dir;
+    EXPECT_TRUE(TProgramSettings::Load(SettingsStore(dir.path() / "none.ini")).ShowRunStrip);
+    SettingsStore store(dir.Write("Tramel.ini", "[config]\r\nShowRunStrip=0\r\nBrowser=web\r\n"));
+    TProgramSettings s = TProgramSettings::Load(store);
+    EXPECT_FALSE(s.ShowRunStrip);
+    s.ShowRunStrip = true;
+    s.SaveRunStrip(store);
+    EXPECT_EQ(SettingsStore(store.File()).ReadString("config", "ShowRunStrip"), "1");
+    EXPECT_EQ(SettingsStore(store.File()).ReadString("config", "Browser"), "web");
+    s.ShowRunStrip = false;
+    s.Save(store);
+    EXPECT_FALSE(TProgramSettings::Load(SettingsStore(store.File())).ShowRunStrip);
+}
+
 }  // namespace
 }  // namespace tramel

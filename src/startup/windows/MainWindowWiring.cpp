@@ -203,6 +203,9 @@ void MainWindowWiring::connectRunStrip() {
     failureList_->OnRetryAll([&scheduler] { scheduler.RetryGivenUp(); });
     main.Strip().OnGivenUpClicked(
         [this, &scheduler] { failureList_->ShowFailures(scheduler.Failures(), s_.language); });
+    main.Strip().setVisible(s_.program.ShowRunStrip);
+    QObject::connect(&windows_.Configuration(), &TForm1::runStripChanged, &main.Strip(),
+                     &QWidget::setVisible);
 }
 
 void MainWindowWiring::askForAddress() {

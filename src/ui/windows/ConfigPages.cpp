@@ -219,6 +219,7 @@ void BuildMiscPage(QTabWidget* pages) {
     rows.Check("ListColorCheckBox", "List in standard color");
     rows.Check("StayOnTopCheckBox", "stay on top");
     rows.Check("SavePosCheckBox", "Save Window Position");
+    rows.Check("RunStripCheckBox", "show the run strip");
     rows.Buttons({{"LogCompButton", "compr. logfile"},
                   {"ExportButton", "export / delete data"},
                   {"InfoTextButton", "show infotext"}});

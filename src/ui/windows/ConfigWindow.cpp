@@ -285,6 +285,14 @@ void TForm1::ConnectBindings() {
         SaveProgramValue(context_->program, ProgramValue::Browser, context_->store, context_->prompter,
                          context_->language);
     });
+    // Program-wide too, and written at once like the browser.
+    connect(Find<QCheckBox>("RunStripCheckBox"), &QCheckBox::toggled, this, [this](bool on) {
+        if (showing_ || !context_) return;
+        context_->program.ShowRunStrip = on;
+        SaveProgramValue(context_->program, ProgramValue::RunStrip, context_->store, context_->prompter,
+                         context_->language);
+        emit runStripChanged(on);
+    });
     connect(Find<QComboBox>("SkinComboBox"), &QComboBox::textActivated, this, [this](const QString& text) {
         if (context_) context_->config.Skin = text.toStdString();
     });
@@ -345,6 +353,7 @@ void TForm1::ShowSettings() {
     }
     Find<QLineEdit>("verzeichnisedit")->setText(FromUtf8(config.Dir));
     Find<QLineEdit>("BrowserEdit")->setText(FromUtf8(context_->program.Browser));
+    Find<QCheckBox>("RunStripCheckBox")->setChecked(context_->program.ShowRunStrip);
     auto* skins = Find<QComboBox>("SkinComboBox");
     skins->clear();
     skins->addItem(kNoSkin[IsGerman(context_->language) ? 1 : 0]);

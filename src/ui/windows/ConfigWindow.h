@@ -92,6 +92,8 @@ signals:
     void listColorChanged(bool on);
     // The stay-on-top box was switched: the main window follows.
     void stayOnTopChanged(bool on);
+    // The run-strip box was switched (the setting is written already): the main window follows.
+    void runStripChanged(bool on);
     // The download directory the engine works in is now `dir` (with its trailing separator).
     void downloadDirChanged(const QString& dir);
     // The configuration was saved under this file name.

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -239,6 +240,19 @@ TEST_F(MainWindowWiringTest, TheRunStripShowsFilesAndBytesOfTheRun) {
         EXPECT_TRUE(figures->text().startsWith(QString::fromUtf8(c.start))) << figures->text().toStdString();
     }
     EXPECT_EQ(Main().findChild<QTreeWidget*>("ListView1")->topLevelItemCount(), 1);
+}
+
+// The configuration window's box hides and shows the strip at once.
+TEST_F(MainWindowWiringTest, TheRunStripFollowsItsConfigurationBox) {
+    Main().show();
+    auto* box = windows.Configuration().findChild<QCheckBox*>("RunStripCheckBox");
+    ASSERT_TRUE(Main().Strip().isVisible());
+    box->click();
+    EXPECT_FALSE(Main().Strip().isVisible());
+    EXPECT_FALSE(session.program.ShowRunStrip);
+    box->click();
+    EXPECT_TRUE(Main().Strip().isVisible());
+    Main().hide();
 }
 
 // Paused by the options menu's entry or by its key, nothing new starts and the title says so; closing

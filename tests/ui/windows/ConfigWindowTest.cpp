@@ -370,6 +370,27 @@ TEST_F(ConfigWindowTest, ConnectionLimitAndMirrorsAreSignalledAtOnce) {
     EXPECT_EQ(stayOnTop.size(), 1u);
 }
 
+// A program-wide box: written to Tramel.ini when clicked, not with the configuration, and signalled so
+// that the main window follows at once.
+TEST_F(ConfigWindowTest, TheRunStripBoxIsWrittenAndSignalledAtOnce) {
+    std::vector<bool> shown;
+    QObject::connect(&window, &TForm1::runStripChanged, [&](bool on) { shown.push_back(on); });
+    auto* box = Get<QCheckBox>("RunStripCheckBox");
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(shown, std::vector<bool>{false});
+    EXPECT_FALSE(program.ShowRunStrip);
+    EXPECT_EQ(SettingsStore(store.File()).ReadString("config", "ShowRunStrip"), "0");
+    program.ShowRunStrip = true;
+    window.ShowSettings();  // showing settings is no change
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(shown.size(), 1u);
+    ApplyTexts(&window, TextSet::German);
+    EXPECT_EQ(box->text(), "Leiste des Laufs zeigen");
+    ApplyTexts(&window, TextSet::English);
+    EXPECT_EQ(box->text(), "show the run strip");
+}
+
 TEST_F(ConfigWindowTest, MainProxiesReplaceTheConfigurationsOwnOnRequest) {
     store.WriteBool("config", "Proxies", true);
     store.WriteString("config", "HTTPProxy", "main.lan");
