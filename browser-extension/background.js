@@ -157,7 +157,7 @@ async function sendFocusedLink(tab) {
 }
 
 function report(work) {
-  work.catch((error) => console.warn("Tramel:", error?.message ?? error));
+  return work.catch((error) => console.warn("Tramel:", error?.message ?? error));
 }
 
 api.runtime.onInstalled.addListener(() => {
@@ -168,13 +168,18 @@ api.runtime.onInstalled.addListener(() => {
   });
 });
 
-api.contextMenus.onClicked.addListener((info, tab) => {
-  if (info.menuItemId === "send-page") report(sendPage(tab));
-  if (info.menuItemId === "send-links") report(sendLinks(tab));
+// What an entry of the right-click menu does; named so that the end-to-end tests, which cannot open a
+// menu in a browser without a screen, reach the very function the menu calls.
+function menuClicked(info, tab) {
+  if (info.menuItemId === "send-page") return report(sendPage(tab));
+  if (info.menuItemId === "send-links") return report(sendLinks(tab));
   if (info.menuItemId === "send-link") {
     send([{ url: info.linkUrl, title: info.linkText || info.selectionText || info.linkUrl }]);
   }
-});
+  return Promise.resolve();
+}
+
+api.contextMenus.onClicked.addListener(menuClicked);
 
 api.commands.onCommand.addListener((command, tab) => {
   report((async () => {
