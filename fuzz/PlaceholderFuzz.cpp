@@ -34,15 +34,20 @@ bool Listable(const std::string& savelink, const std::string& address) {
     return savelink.find('|') == std::string::npos && !breaksLine(savelink) && !breaksLine(address);
 }
 
+// The program's own tables carry a mark before each address, which the list leaves out.
 void RequireListReadsBack(const LinkTable& table) {
     LinkTable listable;
-    for (size_t i = 0; i < table.savelinks.size(); ++i)
-        if (Listable(table.savelinks[i], StripMark(table.loadinglinks[i])))
-            AddLink(listable, "", StripMark(table.loadinglinks[i]), table.savelinks[i]);
+    std::vector<std::string> addresses;
+    for (size_t i = 0; i < table.savelinks.size(); ++i) {
+        const std::string address = StripMark(table.loadinglinks[i]);
+        if (!Listable(table.savelinks[i], address)) continue;
+        AddLink(listable, "", "o" + address, table.savelinks[i]);
+        addresses.push_back(address);
+    }
     const std::filesystem::path plain = fuzz::ScratchFile("plain.html", "<html></html>");
     fuzz::ScratchFile("Tramel.lst", LinkListFile(listable));
     const LinkTable reread = ReadPlaceholderInfo(plain).links;
-    fuzz::Require(reread.savelinks == listable.savelinks && reread.loadinglinks == listable.loadinglinks,
+    fuzz::Require(reread.savelinks == listable.savelinks && reread.loadinglinks == addresses,
                   "Tramel.lst reads back as the entries it was written from");
 }
 
