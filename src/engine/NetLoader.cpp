@@ -9,6 +9,7 @@
 #include "engine/NetLimits.h"
 #include "engine/RedirectRules.h"
 #include "platform/Ascii.h"
+#include "platform/net/CookieJars.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/HttpClient.h"
 #include "ui/Prompter.h"
@@ -45,13 +46,14 @@ std::string ShortLoadCaption(const std::string& caption) {
 }
 
 NetLoader::NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow& window, Prompter& prompter,
-                     char lang, FtpSettings ftpSettings)
+                     char lang, FtpSettings ftpSettings, const CookieJars* cookies)
     : multi_(multi),
       config_(config),
       window_(window),
       prompter_(prompter),
       lang_(lang),
-      ftpSettings_(std::move(ftpSettings)) {}
+      ftpSettings_(std::move(ftpSettings)),
+      cookies_(cookies) {}
 
 NetLoader::~NetLoader() = default;
 
@@ -71,7 +73,7 @@ HttpRequest NetLoader::firstRequest(const std::string& url, const std::string& r
 // Only a complete answer with a 2xx status counts as loaded.
 NetLoader::Result NetLoader::run(const std::string& url, const std::string& referer,
                                  const std::string& caption, bool showWindow, const std::string& agent,
-                                 std::uint64_t maxBytes) {
+                                 std::uint64_t maxBytes, std::shared_ptr<CookieJar> cookies) {
     HttpClient client(multi_);
     Result result;
     result.shownAddress = url.substr(LoginPrefixEnd(url));
@@ -80,6 +82,7 @@ NetLoader::Result NetLoader::run(const std::string& url, const std::string& refe
     if (showWindow) openWindow(caption, result.shownAddress, [this] { Cancel(); });
     HttpRequest request = firstRequest(url, referer, agent);
     request.limits.maxBytes = std::min(request.limits.maxBytes, maxBytes);
+    request.cookies = std::move(cookies);
     std::vector<std::string> chain{url};
     while (true) {
         QEventLoop loop;
@@ -159,6 +162,14 @@ NetLoader::Result NetLoader::receiveFtp(const std::string& url, const std::strin
     return result;
 }
 
+// A cookies.txt that cannot be read leaves the load without cookies; its reason comes with a failure.
+std::shared_ptr<CookieJar> NetLoader::cookiesFor(const std::string& path, std::string& why) const {
+    if (std::shared_ptr<CookieJar> import = cookies_ ? cookies_->JarFor(path) : nullptr) return import;
+    if (config_.CookieFile.empty()) return nullptr;
+    auto own = std::make_shared<CookieJar>();
+    return own->AddFile(config_.CookieFile, why) ? own : nullptr;
+}
+
 void NetLoader::Cancel() {
     if (abortRunning_) abortRunning_();
 }
@@ -177,7 +188,11 @@ void NetLoader::showProgress(int64_t received, int64_t size) {
 bool NetLoader::loadFileFromNet(const std::string& url, const std::string& referer,
                                 const std::string& caption, const std::string& path) {
     const bool ftp = StartsWithNoCase(url, "ftp://");
-    Result result = ftp ? receiveFtp(url, caption, path) : run(url, referer, caption, true, kDefaultAgent);
+    std::string cookieFailure;
+    Result result =
+        ftp ? receiveFtp(url, caption, path)
+            : run(url, referer, caption, true, kDefaultAgent, UINT64_MAX, cookiesFor(path, cookieFailure));
+    if (!result.ok && !cookieFailure.empty()) result.reason += "; " + cookieFailure;
     if (!result.ftpRedirect.empty()) result = receiveFtp(result.ftpRedirect, caption, path);
     if (result.ok && result.body) {  // an ftp file is in place already
         window_.SetStatus("save file " + path);

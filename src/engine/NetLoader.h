@@ -4,6 +4,7 @@
 // load window.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@
 
 namespace tramel {
 
+class CookieJar;
+class CookieJars;
 class CurlMulti;
 class Prompter;
 struct HttpRequest;
@@ -31,13 +34,15 @@ public:
 
 class NetLoader {
 public:
+    // `cookies`: the running imports' jars, which a file loaded into an import's directory goes with.
     NetLoader(CurlMulti& multi, const TConfiguration& config, LoadWindow& window, Prompter& prompter,
-              char lang, FtpSettings ftpSettings = {});
+              char lang, FtpSettings ftpSettings = {}, const CookieJars* cookies = nullptr);
     ~NetLoader();
 
     // Loads an http(s) or ftp address into `path` with the load window (an ftp address ending in "/"
     // gives the directory's listing); on failure the user is told (unless the download was cancelled)
-    // and the result is false.
+    // and the result is false. Over http it goes with the cookies of the import whose directory holds
+    // `path`, else with those of the CookieFile setting; what the server sets is kept for its redirects.
     bool loadFileFromNet(const std::string& url, const std::string& referer, const std::string& caption,
                          const std::string& path);
     // Loads an http(s) address into memory (an address with "??" is posted); the window and a failure
@@ -61,7 +66,9 @@ private:
     HttpRequest firstRequest(const std::string& url, const std::string& referer,
                              const std::string& agent) const;
     Result run(const std::string& url, const std::string& referer, const std::string& caption,
-               bool showWindow, const std::string& agent, std::uint64_t maxBytes = UINT64_MAX);
+               bool showWindow, const std::string& agent, std::uint64_t maxBytes = UINT64_MAX,
+               std::shared_ptr<CookieJar> cookies = nullptr);
+    std::shared_ptr<CookieJar> cookiesFor(const std::string& path, std::string& why) const;
     Result receiveFtp(const std::string& url, const std::string& caption, const std::string& path);
     void openWindow(const std::string& caption, const std::string& url, std::function<void()> cancel);
     void showProgress(int64_t received, int64_t size);
@@ -72,6 +79,7 @@ private:
     Prompter& prompter_;
     char lang_;
     FtpSettings ftpSettings_;
+    const CookieJars* cookies_;
     bool busy_ = false;
     std::string streamFailure_;
     std::function<void()> abortRunning_;  // while a download runs
