@@ -100,6 +100,7 @@ const Key kKeys[] = {
     {"LoadOnce", &C::LoadOnce},
     {"PerServer", &C::PerServer},
     {"RandomPause", &C::RandomPause},
+    {"MaxKBps", &C::MaxKBps},
 };
 
 constexpr size_t kMinColourLength = 6;

@@ -107,6 +107,8 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
       diagnostics_(std::make_unique<Diagnostics>(DiagnosticsLogOf(session_, surroundings_),
                                                  session_.commandLine.testMode, session_.downloadDir)),
       logins_(std::make_unique<Logins>(surroundings_.loginAsker)) {
+    // Read for every piece received: a limit changed in the settings holds for the running transfers too.
+    multi_->SetReceiveLimit([&config = session_.config] { return std::int64_t{config.MaxKBps} * 1024; });
     follower_ = std::make_unique<LinkFollower>(
         FollowerContext{session_.config, *saver_, session_.lists, session_.reports, session_.downloadDir,
                         session_.language, surroundings_.frames, *logins_,

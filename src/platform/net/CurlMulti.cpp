@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/net/CurlTransfer.h"
@@ -13,6 +14,9 @@ constexpr int kNudgeMs = 1000;
 // run (the start of a site, the end of a level) it closes the connections of all the others, which are
 // opened again a moment later. The most transfers the program ever runs at once keep theirs.
 constexpr long kIdleConnections = 50;
+// How often paused transfers look at the budget again: often enough that the limit holds smoothly and
+// that a raised limit is felt at once.
+constexpr int kResumeMs = 20;
 
 // The notifiers of one socket number. When libcurl stops watching the socket they are only switched off:
 // a kept connection is watched again for its next request (and a new socket may get the same number), and
@@ -53,6 +57,8 @@ CurlMulti::CurlMulti() {
     QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
     nudge_.setInterval(kNudgeMs);
     QObject::connect(&nudge_, &QTimer::timeout, &nudge_, [this] { Nudge(); });
+    resume_.setSingleShot(true);
+    QObject::connect(&resume_, &QTimer::timeout, &resume_, [this] { ResumeHeldBack(); });
 }
 
 CurlMulti::~CurlMulti() {
@@ -79,6 +85,44 @@ void CurlMulti::Forget(CurlTransfer& transfer) {
     transfer.attached_ = false;
     if (transfer.queued_) queued_.erase(std::find(queued_.begin(), queued_.end(), &transfer));
     transfer.queued_ = false;
+    if (transfer.heldBack_) heldBack_.erase(std::find(heldBack_.begin(), heldBack_.end(), &transfer));
+    transfer.heldBack_ = false;
+}
+
+void CurlMulti::SetReceiveLimit(std::function<std::int64_t()> bytesPerSecond) {
+    receiveLimit_ = std::move(bytesPerSecond);
+}
+
+bool CurlMulti::HoldBack(CurlTransfer& transfer, std::size_t bytes) {
+    const std::int64_t limit = receiveLimit_ ? receiveLimit_() : 0;
+    if (budget_.Take(bytes, limit, ReceiveBudget::Clock::now())) return false;
+    if (!transfer.heldBack_) {
+        transfer.heldBack_ = true;
+        heldBack_.push_back(&transfer);
+    }
+    if (!resume_.isActive()) resume_.start(kResumeMs);
+    return true;
+}
+
+void CurlMulti::ResumeHeldBack() {
+    std::deque<CurlTransfer*> waiting = std::exchange(heldBack_, {});
+    for (CurlTransfer* transfer : waiting) transfer->heldBack_ = false;
+    std::deque<CurlTransfer*> later;
+    const std::int64_t limit = receiveLimit_ ? receiveLimit_() : 0;
+    for (CurlTransfer* transfer : waiting) {
+        // Resuming hands the kept piece to the write callback at once, which may pause it again.
+        if (budget_.Open(limit, ReceiveBudget::Clock::now())) {
+            curl_easy_pause(transfer->easy_, CURLPAUSE_CONT);
+        } else {
+            transfer->heldBack_ = true;
+            later.push_back(transfer);
+        }
+    }
+    // Those that waited in vain keep their turn before those that paused again just now.
+    heldBack_.insert(heldBack_.begin(), later.begin(), later.end());
+    if (!heldBack_.empty()) resume_.start(kResumeMs);
+    CollectFinished();
+    DeliverQueued();
 }
 
 int CurlMulti::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*) {

@@ -10,12 +10,21 @@
 // libcurl looks at some of its limits only while it runs a transfer and sets no timer for them (the
 // reply time of an FTP server is one), so every watched socket is also run once a second: a transfer
 // waiting on a silent server then ends on its limit too.
+//
+// The run's bandwidth limit is one budget for all transfers (ReceiveBudget): a piece that finds it empty
+// pauses its transfer (CURL_WRITEFUNC_PAUSE), and a timer resumes the paused ones in turn as it fills.
+// libcurl's own per-handle rate option is not used: it is read when a transfer starts, so a new limit
+// would not reach the running transfers, and it knows nothing of the others.
 #include <curl/curl.h>
 
 #include <QTimer>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <unordered_map>
+
+#include "platform/net/ReceiveBudget.h"
 
 class QSocketNotifier;
 
@@ -30,6 +39,10 @@ public:
     CurlMulti(const CurlMulti&) = delete;
     CurlMulti& operator=(const CurlMulti&) = delete;
 
+    // The bytes a second all transfers together may receive, asked for each piece that arrives, so that a
+    // change takes effect at once, running transfers included; 0 (or none given): no limit.
+    void SetReceiveLimit(std::function<std::int64_t()> bytesPerSecond);
+
 private:
     friend class CurlTransfer;
     struct Watch;
@@ -39,6 +52,9 @@ private:
     void Remove(CurlTransfer& transfer);
     void Queue(CurlTransfer& transfer);  // the transfer has events to deliver
     void Forget(CurlTransfer& transfer);
+    // From a write callback: true when `bytes` must wait for the bandwidth budget; the transfer is then
+    // paused and resumed later.
+    bool HoldBack(CurlTransfer& transfer, std::size_t bytes);
 
     static int OnSocket(CURL* easy, curl_socket_t socket, int what, void* self, void* socketData);
     static int OnTimer(CURLM* multi, long timeoutMs, void* self);
@@ -47,6 +63,8 @@ private:
     void Nudge();
     void CollectFinished();
     void DeliverQueued();
+    // Resumes the paused transfers in the order they paused, while the budget lets pieces through.
+    void ResumeHeldBack();
 
     CURLM* multi_;
     QTimer timer_;
@@ -54,6 +72,10 @@ private:
     // One per socket number libcurl has had watched, switched off while it watches none of that number.
     std::unordered_map<curl_socket_t, std::unique_ptr<Watch>> watches_;
     std::deque<CurlTransfer*> queued_;
+    std::function<std::int64_t()> receiveLimit_;
+    ReceiveBudget budget_;
+    std::deque<CurlTransfer*> heldBack_;  // paused for the budget
+    QTimer resume_;
 };
 
 }  // namespace tramel

@@ -75,6 +75,10 @@ bool CurlTransfer::Admit(std::uint64_t held, std::size_t more) {
     return false;
 }
 
+bool CurlTransfer::HeldBack(std::size_t bytes) {
+    return bytes > 0 && multi_.HoldBack(*this, bytes);
+}
+
 void CurlTransfer::Abort() {
     if (!running_) return;
     ++generation_;

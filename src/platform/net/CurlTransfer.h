@@ -49,6 +49,10 @@ protected:
     bool Admit(std::uint64_t held, std::size_t more);
     // The request ended because the answer passed the byte limit.
     bool TooLarge() const { return tooLarge_; }
+    // From a write callback with `bytes` just arrived: true when the run's bandwidth limit holds them back.
+    // The callback then returns CURL_WRITEFUNC_PAUSE, and libcurl hands the same bytes again once the
+    // transfer is resumed.
+    bool HeldBack(std::size_t bytes);
 
     // Fires the progress events recorded so far (headers, data...). Between handler calls check Still().
     virtual void DeliverProgress() = 0;
@@ -91,6 +95,7 @@ private:
     bool running_ = false;   // libcurl works on it, or its events are still to be delivered
     bool attached_ = false;  // the handle is in the multi handle
     bool queued_ = false;
+    bool heldBack_ = false;  // paused until the bandwidth budget lets its bytes through
     bool finished_ = false;
     CURLcode result_ = CURLE_OK;
     std::uint64_t maxBytes_ = 0;

@@ -85,6 +85,7 @@ void FtpClient::Configure(CURL* easy, const std::string& url) {
 
 size_t FtpClient::OnData(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<FtpClient*>(self);
+    if (client->HeldBack(size * count)) return CURL_WRITEFUNC_PAUSE;
     if (!client->Admit(client->received_->Size(), size * count)) return 0;
     if (!client->received_->Append(std::string_view(data, size * count))) return 0;
     client->RequestDelivery();

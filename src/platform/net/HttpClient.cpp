@@ -184,6 +184,7 @@ void HttpClient::Configure(CURL* easy) {
 size_t HttpClient::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* client = static_cast<HttpClient*>(self);
     const std::string_view piece(data, size * count);
+    if (client->HeldBack(piece.size())) return CURL_WRITEFUNC_PAUSE;
     // Refused, libcurl ends the request with a write error.
     if (!(client->decoder_ ? client->Decode(piece) : client->Keep(piece))) return 0;
     client->RequestDelivery();
