@@ -40,8 +40,9 @@ function capturePage() {
   return { html: type + document.documentElement.outerHTML, charset: document.characterSet };
 }
 
-async function runInTab(tab, func) {
-  const [result] = await api.scripting.executeScript({ target: { tabId: tab.id }, func });
+async function runInTab(tab, func, args = [], frameId = undefined) {
+  const target = frameId === undefined ? { tabId: tab.id } : { tabId: tab.id, frameIds: [frameId] };
+  const [result] = await api.scripting.executeScript({ target, func, args });
   return result?.result;
 }
 
@@ -79,6 +80,11 @@ function pageLinks() {
   return chosen
     .map((link) => ({ url: link.href, title: link.textContent.trim() || link.href }))
     .filter((link) => !seen.has(link.url) && seen.add(link.url));
+}
+
+// The text of the frame's first link to `address`.
+function textOfLink(address) {
+  return [...document.links].find((link) => link.href === address)?.textContent.trim() ?? "";
 }
 
 function focusedLink() {
@@ -151,6 +157,14 @@ async function sendLinks(tab) {
   send((await runInTab(tab, pageLinks)) ?? []);
 }
 
+// The link of a right click with its text, which Firefox tells with the click and Chromium does not: there
+// it is read from the frame, and where that cannot be read the address is the title.
+async function sendClickedLink(info, tab) {
+  const read = () => runInTab(tab, textOfLink, [info.linkUrl], info.frameId).catch(() => "");
+  const title = info.linkText || (await read()) || info.selectionText || info.linkUrl;
+  send([{ url: info.linkUrl, title }]);
+}
+
 async function sendFocusedLink(tab) {
   const link = await runInTab(tab, focusedLink);
   if (link) send([link]);
@@ -173,9 +187,7 @@ api.runtime.onInstalled.addListener(() => {
 function menuClicked(info, tab) {
   if (info.menuItemId === "send-page") return report(sendPage(tab));
   if (info.menuItemId === "send-links") return report(sendLinks(tab));
-  if (info.menuItemId === "send-link") {
-    send([{ url: info.linkUrl, title: info.linkText || info.selectionText || info.linkUrl }]);
-  }
+  if (info.menuItemId === "send-link") return report(sendClickedLink(info, tab));
   return Promise.resolve();
 }
 

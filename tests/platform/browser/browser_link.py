@@ -4,8 +4,8 @@ the browser link's socket as the program sends them, and the checks of what the 
 helper starts has imported.
 
 The site's start page sets nothing; its login page sets the session cookie that the members' page needs.
-Its links page has two links that nothing else leads to, for "Send all links of this page"; its first
-page is linked from nowhere, for "Send this link".
+Its links page has two links that nothing else leads to, for "Send all links of this page"; the start
+page's last link is the one for "Send this link".
 """
 import http.server
 import os
@@ -24,7 +24,7 @@ PAGES = {
     "/login.html": "<html><head><title>Logged in</title></head><body>hello</body></html>",
     "/start.html": "<html><head><title>Club start</title></head><body>"
                    '<a id="members" href="/members.html">Members</a> '
-                   '<a id="news" href="/news.html">News</a></body></html>',
+                   '<a id="news" href="/news.html">News</a> <a href="/first.html">First link</a></body></html>',
     "/news.html": "<html><head><title>News</title></head><body>nothing new</body></html>",
     "/links.html": "<html><head><title>Club links</title></head><body>"
                    '<a href="/second.html">Second page</a> <a href="/third.html">Third page</a></body></html>',
@@ -179,14 +179,15 @@ def check_page_sent(home):
     until("the members' page imported", lambda: home.imported("inside"))
 
 
-def check_menu(home, site, click_menu, show, link_text=None):
-    """The right-click menu's link entries, each reaching the program as a drop: one import per address,
-    in a folder named by the link's title. `click_menu(info)` calls the extension's menu handler with what
-    the browser tells of the click for the shown tab, `show(address)` shows a page in that tab. The link's
-    text comes with the click where the browser tells it (`link_text`)."""
-    link = {"menuItemId": "send-link", "linkUrl": f"{site}/first.html", "pageUrl": f"{site}/start.html"}
-    click_menu(dict(link, linkText=link_text) if link_text else link)
-    until("the import of the link sent from the menu", lambda: home.imported("the first page", link_text))
+def check_menu(home, site, click_menu, show, tells_link_text):
+    """The right-click menu's link entries on the shown start page and links page, each reaching the
+    program as a drop: one import per address, in a folder named by the link's text. `click_menu(info)`
+    calls the extension's menu handler with what the browser tells of the click for the shown tab,
+    `show(address)` shows a page in that tab. Only some browsers tell the link's text with the click."""
+    link = {"menuItemId": "send-link", "linkUrl": f"{site}/first.html", "pageUrl": f"{site}/start.html",
+            "frameId": 0}
+    click_menu(dict(link, linkText="First link") if tells_link_text else link)
+    until("the import of the link sent from the menu", lambda: home.imported("the first page", "First link"))
     show(f"{site}/links.html")
     click_menu({"menuItemId": "send-links", "pageUrl": f"{site}/links.html"})
     until("the second of all links imported", lambda: home.imported("the second page", "Second page"))

@@ -153,7 +153,7 @@ def main():
             until("the helper serving the browser link", lambda: (home.runtime / f"tramel-browser-{SERVICE}").exists())
             check_window_info_and_save(home, SERVICE, site)
             check_sending(driver, home, screenshots)
-            check_menu(home, site, lambda info: click_menu(driver, info), driver.get)
+            check_menu(home, site, lambda info: click_menu(driver, info), driver.get, tells_link_text=False)
         finally:
             driver.quit()
             server.shutdown()

@@ -133,7 +133,7 @@ def main():
             step(answerCookies="127.0.0.1")
             check_page_sent(home)
             check_menu(home, site, lambda info: step(menu=info), lambda address: step(show=address),
-                       link_text="First link")
+                       tells_link_text=True)
         except SystemExit:
             print((home.root / "firefox.log").read_text()[-4000:], file=sys.stderr)
             raise
