@@ -14,6 +14,12 @@ inline constexpr Bilingual kGivenUpAddress{"address", "Adresse"};
 inline constexpr Bilingual kGivenUpReason{"reason", "Grund"};
 inline constexpr Bilingual kRetryAll{"retry all", "alle wiederholen"};
 inline constexpr Bilingual kCopyAddresses{"copy addresses", "Adressen kopieren"};
+// The desktop notification at the end of a run, and its action (also a menu entry).
+inline constexpr Bilingual kRunEndFileSaved{" file saved", " Datei gespeichert"};
+inline constexpr Bilingual kRunEndFilesSaved{" files saved", " Dateien gespeichert"};
+inline constexpr Bilingual kOpenCopy{"open the copy", "Kopie öffnen"};
+inline constexpr Bilingual kNoCopyYet{"No import has saved its start page yet.",
+                                      "Noch kein Import hat seine Startseite gespeichert."};
 // Follows the counts in the window's title while no new transfer may start.
 inline constexpr Bilingual kRunPaused{"paused", "angehalten"};
 

@@ -142,6 +142,7 @@ constexpr std::array kControlTexts{
                 "DateiManager schließen"},
     ControlText{kMain, "stayontop1", Caption, "window on top", "window on top", "immer im Vordergrund"},
     ControlText{kMain, "pauserun1", Caption, "pause the run", "pause the run", "Lauf anhalten"},
+    ControlText{kMain, "opencopy1", Caption, "open the copy", "open the copy", "Kopie öffnen"},
     ControlText{kMain, "generateReport1", Caption, "generate Report...", "generate report..",
                 "Report generieren.."},
     ControlText{kMain, "newfiles1", Caption, "..only new files", "..add new files",

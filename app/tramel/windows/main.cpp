@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
         browsing.showBrowserSetting = [&] { mainWindow->ShowBrowserSetting(); };
         browser = std::make_unique<Browser>(std::move(browsing));
         mainWindow = std::make_unique<MainWindowWiring>(*session, *windows, *browser);
+        mainWindow->SetOpenPage([&](const std::string& address) { browser->BrowserOpenHTML(address); });
         fileManagement = std::make_unique<FileManagementCommands>(*session, *windows, *browser);
         StartupParts parts;
         ConnectSetupParts(parts, *session, windows->Dialog());

@@ -86,6 +86,7 @@ void Import::newIMPORT(bool fromFileCommand) {
     std::string local = importDir_ + ValidDirName(FileNameOfURL(source.url));
     if (c.config.CgiToHTML) local = cgiTOhtml(local);
     noteReports(local, source.title);
+    startPage_ = local;
     writeShortcut(source.url);
     if (c.config.ShowDir) c.folders.ShowImportDir(importDir_);
 
@@ -102,18 +103,26 @@ void Import::newIMPORT(bool fromFileCommand) {
 
 bool Import::fromBrowser(Source& source) {
     const ImportContext& c = context_;
+    // The browser is asked once: what it tells is what is imported.
+    const bool told =
+        !c.program.Browser.empty() && c.browser.CapURL(source.url, source.title) && !source.url.empty();
+    if (!told && c.askForAddress) {
+        c.askForAddress();
+        return false;
+    }
     if (c.program.Browser.empty()) {
         c.view.ShowBrowserSetting();
         c.prompter.MessageDialog(std::string(kNoBrowserSelected.In(c.lang)), MsgKind::Warning, c.lang, mbOK);
         return false;
     }
-    if (!c.browser.CapURL(source.url, source.title)) source.url.clear();
-    if (!source.url.empty()) {
+    if (told) {
         const std::optional<EnteredAddress> entered = enterAddress(source.url);
         if (!entered) return false;
         source.url = entered->url;
         source.title = TitleWithoutLogin(source.title, *entered);
         source.login = entered->login;
+    } else {
+        source.url.clear();
     }
     source.pageURL = source.url;
     return true;

@@ -47,6 +47,9 @@ struct ImportContext {
     // Where each import's cookie jar is kept for its transfers; no cookies are kept without it.
     CookieJars* cookies = nullptr;
     std::string cookieFile{};  // a Netscape cookies.txt every import starts with; none when empty
+    // No browser tells a page to import: the user is asked for an address instead, which he imports
+    // himself. Unset, the import says that it found no address.
+    std::function<void()> askForAddress{};
 };
 
 class Import {
@@ -68,6 +71,9 @@ public:
 
     // The directory of the most recent import, with a trailing separator.
     const std::string& ImportDir() const { return importDir_; }
+    // Where the most recent import keeps its start page (it may not have arrived yet); empty before
+    // the first import.
+    const std::string& StartPage() const { return startPage_; }
     // The download directory was changed in the configuration window: later imports go below `dir`.
     void SetDownloadDir(std::string dir) { context_.downloadDir = std::move(dir); }
     // Cookies (lines of a Netscape cookies.txt) the next import starts with besides the cookie file's:
@@ -110,6 +116,7 @@ private:
 
     ImportContext context_;
     std::string importDir_;
+    std::string startPage_;
     std::vector<std::string> handedCookies_;
 };
 

@@ -87,6 +87,7 @@ bool Import::newdragdropdivideClick(std::string url, std::string title, std::str
     if (c.config.CgiToHTML && LowerAscii(fs::path(file).filename().string()) != LowerAscii(kShortcutFileName))
         local = cgiTOhtml(local);
 
+    startPage_ = local;
     if (StartsWithNoCase(url, "file:")) {
         if (!copyStartPage(FileURLToPath(url).value_or(std::string()), local, url.substr(5))) return false;
     } else {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDBusConnection>
 #include <QDrag>
 #include <QFileDialog>
 #include <QMimeData>
@@ -11,7 +12,9 @@
 #include <filesystem>
 
 #include "engine/Diagnostics.h"
+#include "engine/RunEndNotice.h"
 #include "engine/RunFiguresText.h"
+#include "engine/RunTexts.h"
 #include "engine/Scheduler.h"
 #include "engine/SummarisingView.h"
 #include "engine/TerminalView.h"
@@ -31,6 +34,7 @@
 #include "ui/windows/AddressDialog.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/ConnectionList.h"
+#include "ui/windows/DesktopNotifier.h"
 #include "ui/windows/DialogText.h"
 #include "ui/windows/DropData.h"
 #include "ui/windows/FailureListWindow.h"
@@ -89,12 +93,26 @@ void MainWindowWiring::Attach(DownloadEngine& engine) {
     engine_ = &engine;
     commands_ = std::make_unique<MainCommands>(s_, engine, windows_.Dialog());
     import_ = std::make_unique<Import>(
-        ImportContext{s_.config, s_.program, s_.lists, s_.reports, windows_.Dialog(), *this, browser_,
-                      shownFolders_, engine.Following(), engine.SiteLogins(), s_.language, s_.downloadDir,
-                      s_.programDir, s_.configFileName, [&engine] { engine.Scheduling().loadlist(); },
+        ImportContext{s_.config,
+                      s_.program,
+                      s_.lists,
+                      s_.reports,
+                      windows_.Dialog(),
+                      *this,
+                      browser_,
+                      shownFolders_,
+                      engine.Following(),
+                      engine.SiteLogins(),
+                      s_.language,
+                      s_.downloadDir,
+                      s_.programDir,
+                      s_.configFileName,
+                      [&engine] { engine.Scheduling().loadlist(); },
                       [&engine] { engine.Scheduling().updatetitle(); },
                       [&engine](const std::string& text) { engine.DiagnosticLog().errormessage(text); },
-                      &engine.Cookies(), s_.config.CookieFile});
+                      &engine.Cookies(),
+                      s_.config.CookieFile,
+                      [this] { askForAddress(); }});
     connectCommands();
     connectToggles();
     connectRunStrip();
@@ -107,9 +125,6 @@ void MainWindowWiring::connectCommands() {
     TDownloadform& main = windows_.Main();
     MainCommands& commands = *commands_;
     const auto importFromBrowser = [this] {
-        std::string url, title;
-        if (s_.config.BrowserImport && (s_.program.Browser.empty() || !browser_.CapURL(url, title)))
-            return askForAddress();
         windows_.Main().SetImportEnabled(false);
         import_->getallClick(false);
         windows_.Main().SetImportEnabled(true);
@@ -125,6 +140,8 @@ void MainWindowWiring::connectCommands() {
     main.SetCommandHandler("configure2", [this] { windows_.ShowConfiguration(); });
     main.SetCommandHandler("opensavedirectory1",
                            [this] { folderOpener_.OpenFolder(WithoutSeparator(s_.downloadDir)); });
+    main.SetCommandHandler("opencopy1", [this] { openCopy(); });
+    main.SetCopyQuery([this] { return savedCopy().has_value(); });
     connectConnectionLimit();
     main.SetCommandHandler("minimize1", [&main] { main.showMinimized(); });
     main.SetCommandHandler("close1", [&main] { main.close(); });
@@ -216,6 +233,41 @@ void MainWindowWiring::askForAddress() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     const std::optional<DroppedLink> link = data ? LinkOfMimeData(*data) : std::nullopt;
     addressDialog_->Ask(link && !IsReportDrag(*link) ? link->url : std::string(), s_.language);
+}
+
+std::optional<std::string> MainWindowWiring::savedCopy() const {
+    const std::string& page = import_->StartPage();
+    std::error_code error;
+    if (page.empty() || !fs::is_regular_file(page, error)) return std::nullopt;
+    return page;
+}
+
+void MainWindowWiring::openCopy() {
+    const std::optional<std::string> page = savedCopy();
+    if (!page) {
+        windows_.Dialog().MessageDialog(std::string(kNoCopyYet.In(s_.language)), MsgKind::Information,
+                                        s_.language, mbOK);
+        return;
+    }
+    if (openPage_) openPage_(FileUrlOfPath(*page));
+}
+
+void MainWindowWiring::SetNotifier(std::unique_ptr<DesktopNotifier> notifier) {
+    notifier_ = std::move(notifier);
+}
+
+void MainWindowWiring::noticeRunEnd() {
+    const RunEndFacts facts{windows_.Main().isActiveWindow(), s_.lists.FinishedCount(),
+                            engine_->Scheduling().Failures().Count(), savedCopy().value_or(std::string())};
+    const std::optional<RunEndNotice> notice = RunEndNoticeFor(facts, s_.language);
+    if (!notice) return;
+    if (!notifier_)
+        notifier_ = std::make_unique<DesktopNotifier>(
+            QDBusConnection::sessionBus(),
+            [this](const std::string& why) { engine_->DiagnosticLog().errormessage(why); });
+    notifier_->Show(*notice, [this, address = notice->pageAddress] {
+        if (openPage_) openPage_(address);
+    });
 }
 
 void MainWindowWiring::ImportDropped(const DroppedLink& link) {
@@ -336,6 +388,7 @@ void MainWindowWiring::Beep() {
 
 void MainWindowWiring::CleanUp() {
     windows_.Main().Connections().CleanUp();
+    noticeRunEnd();
 }
 
 void MainWindowWiring::ShowReport() {

@@ -16,6 +16,7 @@ namespace tramel {
 class BrowserPages;
 class DownloadEngine;
 class AddressDialog;
+class DesktopNotifier;
 class DropSocket;
 class FailureListWindow;
 class HandedLinkQueue;
@@ -40,6 +41,12 @@ public:
     ShownFolders& Folders() { return shownFolders_; }
     // "show report" at the end of a run; unset, nothing is shown.
     void SetShowReport(std::function<void()> show) { showReport_ = std::move(show); }
+    // How a saved page is opened in the browser ("open the copy", the end-of-run notice's action);
+    // unset, nothing is opened.
+    void SetOpenPage(std::function<void(const std::string& address)> open) { openPage_ = std::move(open); }
+    // Where the end of a run is told while the window is not active; unset, the session bus's
+    // notification service once a run ends.
+    void SetNotifier(std::unique_ptr<DesktopNotifier> notifier);
 
     // ImportView
     StartPageBoxes Boxes() const override;
@@ -73,6 +80,12 @@ private:
     void connectRunStrip();
     // No browser tells an address: the user types or pastes one, which is imported like a drop.
     void askForAddress();
+    // The last import's start page, while it is on disk.
+    std::optional<std::string> savedCopy() const;
+    // "open the copy", or a word that there is none yet.
+    void openCopy();
+    // The desktop hears of the run's end when the user is elsewhere.
+    void noticeRunEnd();
     void recheckOldDownload();
     // Links sent from the browser arrive on the drop socket and are imported one after the other.
     void listenForHandedLinks();
@@ -91,6 +104,8 @@ private:
     FailureListWindow* failureList_ = nullptr;  // owned by the main window
     AddressDialog* addressDialog_ = nullptr;    // owned by the main window
     std::function<void()> showReport_;
+    std::function<void(const std::string&)> openPage_;
+    std::unique_ptr<DesktopNotifier> notifier_;
 };
 
 }  // namespace tramel

@@ -196,6 +196,7 @@ void TDownloadform::BuildMenus() {
     AddNamedAction(options, "FileManagement1");
     AddNamedAction(options, "cleartodolist1");
     AddNamedAction(options, "opensavedirectory1");
+    AddNamedAction(options, "opencopy1");
     AddNamedAction(options, "stayontop1")->setCheckable(true);
     QAction* pause = AddNamedAction(options, "pauserun1");
     pause->setCheckable(true);
@@ -254,6 +255,8 @@ void TDownloadform::BuildMenus() {
     connect(options, &QMenu::aboutToShow, this, [this] {
         if (auto* clear = findChild<QAction*>("cleartodolist1"))
             clear->setEnabled(clear->property("connected").toBool() && hasTodo_ && hasTodo_());
+        if (auto* open = findChild<QAction*>("opencopy1"))
+            open->setEnabled(open->property("connected").toBool() && hasCopy_ && hasCopy_());
     });
 }
 

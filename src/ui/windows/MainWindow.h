@@ -48,6 +48,8 @@ public:
     void SetTodoQuery(std::function<bool()> hasTodo);
     // Whether permanent links exist ("process permanent todo-list" is offered then).
     void SetPermanentLinksQuery(std::function<bool()> hasLinks);
+    // Whether the last import's start page is saved ("open the copy" is offered then).
+    void SetCopyQuery(std::function<bool()> hasCopy) { hasCopy_ = std::move(hasCopy); }
 
     ConnectionList& Connections() { return *connections_; }
     // The run's figures under the controls.
@@ -99,7 +101,7 @@ private:
     QTreeWidget* list_ = nullptr;
     ConnectionList* connections_ = nullptr;
     std::function<void()> configurationHandler_, showReportHandler_;
-    std::function<bool()> closeQuery_, hasTodo_, hasPermanentLinks_;
+    std::function<bool()> closeQuery_, hasTodo_, hasPermanentLinks_, hasCopy_;
     std::function<void()> onClose_, logoClick_;
     std::function<void(const DroppedLink&)> onDrop_;
     std::function<void(int, int)> onResized_;

@@ -2,6 +2,7 @@
 #include "startup/windows/MainWindowWiring.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include "engine/LinkEntry.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
+#include "engine/UrlNames.h"
 #include "engine/WorkLists.h"
 #include "engine/windows/PasswordForm.h"
 #include "pages/browser/BrowserPages.h"
@@ -33,10 +36,13 @@
 #include "startup/Session.h"
 #include "startup/windows/ProgramWindows.h"
 #include "support/EventLoop.h"
+#include "support/FakeNotifications.h"
 #include "support/ScopedEnv.h"
+#include "support/ServerThread.h"
 #include "support/TempDir.h"
 #include "ui/windows/AddressDialog.h"
 #include "ui/windows/ConfigWindow.h"
+#include "ui/windows/DesktopNotifier.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
 #include "ui/windows/RunStrip.h"
@@ -45,6 +51,21 @@ namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The running browser: it tells the page `shown` (nothing while empty) and counts how often it is asked.
+class TellingBrowser : public BrowserPages {
+public:
+    bool CapURL(std::string& url, std::string& title) override {
+        ++asked;
+        url = shown;
+        title = "Shown page";
+        return !shown.empty();
+    }
+    bool BrowserSavePage(const std::string&) override { return false; }
+
+    std::string shown;
+    int asked = 0;
+};
 
 class MainWindowWiringTest : public testing::Test {
 protected:
@@ -74,7 +95,7 @@ protected:
     test::ScopedEnv configHome{"XDG_CONFIG_HOME", tmp.dir() + "config"};
     Session session{CommandLine{}};
     ProgramWindows windows{session};
-    NoBrowserPages browser;
+    TellingBrowser browser;
     MainWindowWiring wiring{session, windows, browser};
     std::optional<DownloadEngine> engine;
     QTimer unexpected;
@@ -313,6 +334,107 @@ TEST_F(MainWindowWiringTest, WithoutABrowserImportAsksForTheAddress) {
     dialog->findChild<QPushButton*>("AddressOk")->click();
     ASSERT_TRUE(test::RunUntil([&] { return session.lists.TodoCount() == 1; }, 5000));
     EXPECT_NE(tmp.Read("downloads/import.log").find("http://127.0.0.1:9/typed.html"), std::string::npos);
+}
+
+// Import asks the running browser once; the address it tells is the one imported, and a browser that
+// tells none leads to the address window without a second question.
+TEST_F(MainWindowWiringTest, ImportAsksTheBrowserOnce) {
+    session.program.Browser = "web";
+    session.config.LoadFromNet = 1;  // the start page is loaded, not saved by the browser
+    Main().SetChecked("LaterCheckBox", true);
+    auto* import = Main().findChild<QPushButton*>("Import");
+    browser.shown = "http://127.0.0.1:9/shown.html";
+    import->click();
+    EXPECT_EQ(browser.asked, 1);
+    EXPECT_EQ(session.lists.TodoCount(), 1);
+    EXPECT_NE(tmp.Read("downloads/import.log").find("http://127.0.0.1:9/shown.html"), std::string::npos);
+
+    browser.shown.clear();
+    QApplication::clipboard()->clear();
+    import->click();
+    EXPECT_EQ(browser.asked, 2);
+    auto* dialog = Main().findChild<AddressDialog*>("AddressDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+}
+
+// A site with a page that is not there: the run ends while the window is not active, the desktop is
+// told what was saved and given up, and its action opens the saved start page, as "open the copy" does.
+class RunEndNoticeTest : public MainWindowWiringTest {
+protected:
+    RunEndNoticeTest() {
+        server.Get("/start.html", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<a href=\"b.html\">b</a> <a href=\"gone.html\">gone</a>", "text/html");
+        });
+        server.Get("/b.html", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<p>b</p>", "text/html");
+        });
+        session.config.Level = 1;
+        session.config.TryAgain = 0;
+        wiring.SetOpenPage([this](const std::string& address) { opened.push_back(address); });
+        wiring.SetNotifier(std::make_unique<DesktopNotifier>(bus.Connect(), [](const std::string&) {}));
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(running.port()) + path;
+    }
+    bool CopyOffered() {
+        emit Main().findChild<QMenu*>("PopupMenu2")->aboutToShow();
+        return Main().findChild<QAction*>("opencopy1")->isEnabled();
+    }
+
+    httplib::Server server;
+    test::ServerThread running{server};
+    test::OwnSessionBus bus;
+    test::FakeNotificationService service{bus.Connect()};
+    std::vector<std::string> opened;
+};
+
+TEST_F(RunEndNoticeTest, TheDesktopIsToldAndItsActionOpensTheCopy) {
+    EXPECT_FALSE(CopyOffered());
+    QMimeData data;
+    data.setData("_NETSCAPE_URL", QByteArray::fromStdString(Url("/start.html") + "\nStart page"));
+    ASSERT_TRUE(Main().DropLink(data));
+    ASSERT_TRUE(test::RunUntil([&] { return service.calls.size() == 1; }, 10000));
+    const test::NotifyCall call = service.calls[0];
+    EXPECT_EQ(call.summary, "2 files saved, 1 given up");
+    EXPECT_TRUE(call.body.endsWith("/start.html")) << call.body.toStdString();
+    EXPECT_TRUE(fs::is_regular_file(call.body.toStdString()));
+    EXPECT_EQ(call.actions, (QStringList{"default", "open the copy", "open-copy", "open the copy"}));
+    const std::string copy = FileUrlOfPath(call.body.toStdString());
+
+    service.Invoke(call.id, "open-copy");
+    ASSERT_TRUE(test::RunUntil([&] { return opened.size() == 1; }, 5000));
+    EXPECT_EQ(opened[0], copy);
+    ASSERT_TRUE(CopyOffered());
+    Main().findChild<QAction*>("opencopy1")->trigger();
+    EXPECT_EQ(opened, (std::vector<std::string>{copy, copy}));
+}
+
+// Before any import there is no copy to offer; once the copy is gone the entry says so.
+TEST_F(RunEndNoticeTest, WithoutACopyTheEntrySaysSo) {
+    EXPECT_FALSE(CopyOffered());
+    const fs::path page = tmp.Write("local/page.html", "<p>here</p>");
+    QMimeData data;
+    data.setData("_NETSCAPE_URL", QByteArray::fromStdString(FileUrlOfPath(page.string()) + "\nLocal page"));
+    ASSERT_TRUE(Main().DropLink(data));
+    ASSERT_TRUE(test::RunUntil([&] { return CopyOffered(); }, 5000));
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(session.downloadDir))
+        if (file.path().filename() == "page.html") fs::remove(file.path());
+    for (char lang : {'e', 'g'}) {
+        session.language = lang;
+        QString told;
+        QTimer::singleShot(0, [this, &told] {
+            for (auto* memo : windows.Dialog().findChildren<QPlainTextEdit*>()) told += memo->toPlainText();
+            windows.Dialog().reject();
+        });
+        Main().findChild<QAction*>("opencopy1")->trigger();
+        EXPECT_EQ(told.trimmed().toStdString(), lang == 'e'
+                                                    ? "No import has saved its start page yet."
+                                                    : "Noch kein Import hat seine Startseite gespeichert.");
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(CopyOffered());
 }
 
 }  // namespace
