@@ -152,6 +152,7 @@ constexpr std::array kControlTexts{
     ControlText{kMain, "minimize1", Caption, "minimize", "minimize", "Minimieren"},
     ControlText{kMain, "close1", Caption, "close", "close", "Schließen"},
     ControlText{kMain, "configure2", Caption, "configuration", "configuration", "Konfiguration"},
+    ControlText{kMain, "testskin1", Caption, "test skin", "test skin", "Skin testen"},
     ControlText{kMain, "ListviewRetry", Caption, "retry", "retry", "Wiederholen"},
     ControlText{kMain, "ListviewCancel", Caption, "cancel", "cancel", "Abbrechen"},
     ControlText{kMain, "usepassword", Caption, "use password", "use login/password",

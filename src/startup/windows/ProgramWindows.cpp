@@ -31,7 +31,9 @@
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
+#include "ui/windows/SkinFace.h"
 #include "ui/windows/SkinInfoWindow.h"
+#include "ui/windows/SkinLoader.h"
 #include "ui/windows/TopWindow.h"
 
 namespace tramel {
@@ -115,6 +117,22 @@ ProgramWindows::ProgramWindows(Session& session)
         SaveProgramValue(session_.program, ProgramValue::Language, session_.settings, *dialog_, lang);
     });
     ConnectConfigurationWindow();
+    ConnectSkins();
+}
+
+void ProgramWindows::ConnectSkins() {
+    skinFace_ = std::make_unique<SkinFace>(
+        SkinFaceParts{*main_, *skinInfo_, *configuration_, *fileManager_, session_.language});
+    skinLoader_ = std::make_unique<SkinLoader>(
+        *skinFace_, SkinLoaderContext{*main_, session_.programDir, session_.configFileName, session_.language,
+                                      session_.config.ListStandardColor, *dialog_});
+    // The skinned face runs its animation while downloads run.
+    QObject::connect(&main_->Connections(), &ConnectionList::runningChanged, skinFace_.get(),
+                     &SkinFace::SetDownloading);
+}
+
+SkinLoading& ProgramWindows::Skins() {
+    return *skinLoader_;
 }
 
 // The configuration window edits the session's settings; what it changes of other windows goes here.
@@ -178,6 +196,7 @@ void ProgramWindows::SwitchLanguage(char lang) {
     passwordForm_->SetLanguage(lang);
     frameForm_->SetLanguage(lang);
     main_->Connections().SetLanguage(lang);
+    skinFace_->RefreshHints();
 }
 
 void ProgramWindows::HideWindows() {
@@ -202,6 +221,13 @@ int ProgramWindows::MainWindowTop() const {
 }
 
 void ProgramWindows::ApplyLook(const TConfiguration& config) {
+    // The skin already worn stays as it is.
+    const QString skin = IsNoSkin(config.Skin) ? QString() : QString::fromStdString(config.Skin);
+    if (skin != skinLoader_->Worn()) skinLoader_->loadSkin(skin);
+    ApplyWindowOnTop(config);
+}
+
+void ProgramWindows::ApplyWindowOnTop(const TConfiguration& config) {
     configuration_->ShowSettings();
     main_->setWindowFlag(Qt::WindowStaysOnTopHint, config.StayOnTop);
     dialog_->SetWindowOnTop(config.StayOnTop);

@@ -26,6 +26,9 @@ class TNewLinkForm;
 class TRenameForm;
 class TpasswordForm;
 class TSkinInfo;
+class SkinFace;
+class SkinLoader;
+class SkinLoading;
 class Texportsearchform;
 
 class ProgramWindows : public StartupView, public ReportWindows {
@@ -41,6 +44,9 @@ public:
     TLinkForm& PermanentLinks() { return *permanentLinks_; }
     TNewLinkForm& PermanentLinkEditor() { return *permanentLinkEditor_; }
     TDownloadform2& LoadProgressWindow() { return *loadWindow_; }
+    TSkinInfo& SkinInfo() { return *skinInfo_; }
+    // Changes the main window's face; the configuration window's skin list comes here.
+    SkinLoading& Skins();
     // Every window, in the order they were created.
     std::vector<QWidget*> Windows() const;
     // The program's title: "Marquil's Tramel", or the open configuration's name + " - Tramel".
@@ -71,6 +77,9 @@ private:
     // The configuration window under the main window's frame, title bar included.
     void DockUnderMainFrame();
     void ConnectConfigurationWindow();
+    void ConnectSkins();
+    // The configuration's "window on top" for the main window and the dialogs.
+    void ApplyWindowOnTop(const TConfiguration& config);
 
     bool configurationDocked_ = false;
 
@@ -90,6 +99,9 @@ private:
     std::unique_ptr<TFrameForm> frameForm_;
     std::unique_ptr<TSkinInfo> skinInfo_;
     std::unique_ptr<TForm1> configuration_;
+    // The main window's faces, over the windows whose controls the skin elements stand for.
+    std::unique_ptr<SkinFace> skinFace_;
+    std::unique_ptr<SkinLoader> skinLoader_;
     std::string applicationTitle_;
 };
 

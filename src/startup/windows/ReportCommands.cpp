@@ -15,6 +15,7 @@
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/MessageDialog.h"
+#include "ui/windows/SkinInfoWindow.h"
 
 namespace tramel {
 
@@ -35,6 +36,9 @@ void ReportCommands::Connect() {
     connectExistingWindow("useexistingwindow1plus");
     main.SetCommandHandler("Image1",
                            [this] { BrowserThread(browser_, BrowserThreadMode::NewBrowser, kMakerSite); });
+    windows_.SkinInfo().OnAddress([this](const std::string& address) {
+        BrowserThread(browser_, BrowserThreadMode::NewBrowser, address);
+    });
 }
 
 void ReportCommands::Run(bool all, bool show) {

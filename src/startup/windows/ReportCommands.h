@@ -13,7 +13,8 @@ public:
     ReportCommands(Session& session, ProgramWindows& windows, Browser& browser, DownloadEngine& engine);
 
     // Connects "show report", "create all new", their "..only new files"/"..all files" forms, the
-    // report system command, "use existing window" and the maker's link of the main window.
+    // report system command, "use existing window", the maker's link of the main window and the address
+    // a skin's information names.
     void Connect();
     // `all` rebuilds every page after asking; `show` opens "all.htm" once the report was written.
     void Run(bool all, bool show);

@@ -104,10 +104,12 @@ void ConnectionList::TitleChanged(const std::string& status, const std::string&)
 
 void ConnectionList::RunStarted() {
     if (onBusy_) onBusy_(true);
+    emit runningChanged(true);
 }
 
 void ConnectionList::RunEnded() {
     if (onBusy_) onBusy_(false);
+    emit runningChanged(false);
 }
 
 void ConnectionList::removeRow(QTreeWidgetItem* row) {

@@ -48,6 +48,10 @@ public:
     void CleanUp();
     int RowCount() const;
 
+signals:
+    // Downloads run from the first transfer after an idle period until the last one ended.
+    void runningChanged(bool running);
+
 private:
     struct Connection {
         TLoadPanel* panel = nullptr;

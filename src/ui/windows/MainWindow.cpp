@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -51,8 +52,11 @@ Control* Add(QWidget* parent, const char* name) {
 
 // Components of the skinned face: kept by name, never shown in the standard face.
 void AddSkinOnlyParts(QWidget* strip) {
-    for (const char* name : {"Image2", "CaptionLabel1", "SpeedLabel", "AnimatedSymbol1", "PaintBox1"})
-        Add<QWidget>(strip, name)->hide();
+    for (const char* name : {"Image2", "CaptionLabel1", "SpeedLabel"}) Add<QLabel>(strip, name)->hide();
+    for (const char* name : {"AnimatedSymbol1", "PaintBox1"}) Add<QWidget>(strip, name)->hide();
+    QFont bold = strip->font();
+    bold.setBold(true);
+    strip->findChild<QLabel*>("CaptionLabel1")->setFont(bold);
 }
 
 // The setting "use existing window" stands for (every change of its check mark but the one below); while
@@ -119,6 +123,9 @@ void TDownloadform::BuildStrip() {
     bottom->addStretch();
     options_ = Add<QPushButton>(strip_, "ShowPopup2");
     options_->installEventFilter(this);
+    // The mouse opens the menu as the button goes down; a click from elsewhere (a key, a skin) opens it too.
+    connect(options_, &QPushButton::clicked, this,
+            [this] { OptionsMenu(QGuiApplication::queryKeyboardModifiers()); });
     bottom->addWidget(options_);
 
     auto* layout = new QVBoxLayout(strip_);
@@ -229,6 +236,8 @@ void TDownloadform::BuildMenus() {
             &ConnectionList::RetryFocused);
     QMenu* systemMenu = AddMenu(this, "systemmenu1");
     for (const char* name : {"minimize1", "close1", "configure2"}) AddNamedAction(systemMenu, name);
+    // Shown while Shift is held as the skin's system element opens the menu.
+    AddNamedAction(systemMenu, "testskin1")->setVisible(false);
     AddNamedAction(AddMenu(this, "CloseFileManagerPopup"), "CloseFileManager1");
 
     // The window manager's menu cannot take our entries, so they lead the help menu instead.
@@ -405,15 +414,32 @@ void TDownloadform::ImportMenu() {
     PopUp(findChild<QMenu*>("PopupMenu1"));
 }
 
-void TDownloadform::OptionsMenu(Qt::KeyboardModifiers held) {
-    if (!controlsEnabled_) return PopUp(findChild<QMenu*>("CloseFileManagerPopup"));
+void TDownloadform::ShowReuseSetting(Qt::KeyboardModifiers held) {
     for (const char* name : kReuseWindowEntries) {
         QAction* reuse = findChild<QAction*>(name);
         // Shown, not set: the setting stays as it is.
         const QSignalBlocker keepSetting(reuse);
         reuse->setChecked(reuse->property(kSettingProperty).toBool() && !(held & Qt::ControlModifier));
     }
+}
+
+void TDownloadform::OptionsMenu(Qt::KeyboardModifiers held) {
+    if (!controlsEnabled_) return PopUp(findChild<QMenu*>("CloseFileManagerPopup"));
+    ShowReuseSetting(held);
     PopUp(findChild<QMenu*>(held & Qt::ShiftModifier ? "ReportPopup" : "PopupMenu2"));
+}
+
+void TDownloadform::ReportDisplay(Qt::MouseButton button, Qt::KeyboardModifiers held) {
+    if (button == Qt::LeftButton) {
+        if (QAction* show = findChild<QAction*>("showreport1"); show->isEnabled()) show->trigger();
+        return;
+    }
+    ShowReuseSetting(held);
+    PopUp(findChild<QMenu*>("ReportMenu"));
+}
+
+void TDownloadform::StartReportDrag() {
+    if (onReportDrag_) onReportDrag_();
 }
 
 bool TDownloadform::eventFilter(QObject* watched, QEvent* event) {

@@ -66,6 +66,12 @@ public:
     void allenabled(bool enabled);
     // The Import button (and the drop target) while an import runs.
     void SetImportEnabled(bool enabled);
+    // Whether the permanent links hold entries.
+    bool HasPermanentLinks() const { return hasPermanentLinks_ && hasPermanentLinks_(); }
+    // The report element released: the left button shows the report, another opens the report menu.
+    void ReportDisplay(Qt::MouseButton button, Qt::KeyboardModifiers held);
+    // The report is dragged out of the window, as from the logo.
+    void StartReportDrag();
     // Runs the drop handler with what the clipboard holds, as Ctrl+V does.
     void PasteLink();
     // Runs the drop handler with what a drop offers; false when it holds no link.
@@ -87,6 +93,8 @@ private:
     void PopUp(QMenu* menu);
     void ImportMenu();
     void OptionsMenu(Qt::KeyboardModifiers held);
+    // "use existing window" shows its setting, or off while Ctrl is held.
+    void ShowReuseSetting(Qt::KeyboardModifiers held);
     // A toggle entry shows its menu again where it was, so that the user sees what he switched.
     void ReopenAfterToggle(const char* entry, const char* menu);
     bool AcceptsDrop(const QMimeData* data) const;

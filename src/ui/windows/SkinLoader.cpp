@@ -1,0 +1,95 @@
+#include "ui/windows/SkinLoader.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include "ui/SkinFile.h"
+#include "ui/SkinSource.h"
+#include "ui/SkinTrailer.h"
+#include "ui/Texts.h"
+#include "ui/windows/SkinFace.h"
+#include "ui/windows/SkinPicture.h"
+
+namespace tramel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Bilingual kLoadingSkin{"loading Skin...", "Oberfläche einlesen..."};
+constexpr Bilingual kCopyFailedStart{"The file \"", "Die Datei \""};
+constexpr Bilingual kCopyFailedEnd{"\" could not be copied into the standard skin-directory!",
+                                   "\" konnte nicht in das Standard-Skin-Verzeichnis kopiert werden!"};
+constexpr const char* kProgressTitle = "MARQUIL's Tramel - ";
+constexpr const char* kSkinsFolder = "skins";
+constexpr int kSkinInfoElement = 21;
+
+QColor Pick(const std::optional<Rgb>& colour, const QColor& system) {
+    return colour ? QColor(QRgb(*colour)) : system;
+}
+
+// The cursor shows the wait until the load is over, whichever way it ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+SkinColours ColoursOf(const SkinPalette& palette, bool systemListColours) {
+    const QPalette system = QApplication::palette();
+    const QColor light = system.color(QPalette::Light), button = system.color(QPalette::Button),
+                 dark = system.color(QPalette::Dark), text = system.color(QPalette::WindowText);
+    if (systemListColours) return {light, button, dark, text, system.color(QPalette::Base)};
+    SkinColours colours{Pick(palette.highlight, light),
+                        Pick(palette.face, button),
+                        Pick(palette.shadow, dark),
+                        Pick(palette.text, text),
+                        {}};
+    colours.listBackground = colours.face;
+    return colours;
+}
+
+SkinLoader::SkinLoader(SkinFace& face, SkinLoaderContext context) : face_(face), c_(context) {}
+
+fs::path SkinLoader::SkinsFolder() const {
+    return fs::path(c_.programDir) / kSkinsFolder;
+}
+
+bool SkinLoader::loadSkin(const QString& name) {
+    const bool shown = c_.window.isVisible();
+    c_.window.hide();
+    const std::optional<SkinSource> source = LocateSkin(name.toStdString(), SkinsFolder());
+    const bool worn = source && Wear(source->file);
+    if (!worn) face_.TakeOff();
+    worn_ = worn ? name : QString();
+    if (shown) c_.window.show();
+    if (worn && source->copyIntoFolder && !CopySkinIntoFolder(source->file, SkinsFolder())) {
+        const std::string file = source->file.filename().string();
+        c_.prompter.MessageDialog(std::string(kCopyFailedStart.In(c_.language)) + file +
+                                      std::string(kCopyFailedEnd.In(c_.language)),
+                                  MsgKind::Error, c_.language, mbOK);
+    }
+    return worn || name.isEmpty();
+}
+
+bool SkinLoader::Wear(const fs::path& file) {
+    const WaitCursor waiting;
+    DialogOptions options;
+    options.title = kProgressTitle + fs::path(c_.configFileName).filename().string();
+    c_.prompter.ShowProgress(std::string(kLoadingSkin.In(c_.language)), 0, c_.language, options);
+    const std::optional<SkinBitmap> bitmap = ReadSkinBitmap(QString::fromStdString(file.string()));
+    std::optional<Skin> skin = bitmap ? ReadSkin(*bitmap) : std::nullopt;
+    if (skin) {
+        std::optional<SkinInfo> info;
+        if (skin->elements[kSkinInfoElement]) info = ReadSkinTrailerOf(file);
+        face_.Wear(*skin, ColoursOf(skin->palette, c_.systemListColours), std::move(info),
+                   [this](int position) { c_.prompter.SetProgress(position); });
+        c_.prompter.SetProgress(99);
+    }
+    c_.prompter.CloseProgress();
+    return skin.has_value();
+}
+
+}  // namespace tramel
