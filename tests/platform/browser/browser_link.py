@@ -31,6 +31,7 @@ PAGES = {
     "/first.html": "<html><head><title>First</title></head><body>the first page</body></html>",
     "/second.html": "<html><head><title>Second</title></head><body>the second page</body></html>",
     "/third.html": "<html><head><title>Third</title></head><body>the third page</body></html>",
+    "/opened.html": "<html><head><title>Opened</title></head><body>opened by Tramel</body></html>",
 }
 
 
@@ -88,11 +89,14 @@ def fetches(path, with_session=None):
 
 
 class Home:
-    """A temporary home for the program, the helper and the browser: runtime folder, settings, data, the
-    default configuration (downloads into dl/, one level deep, no pauses, no folders shown)."""
+    """A temporary home for the program, the helper and the browser: runtime folder, the program's settings
+    with the browser command `browser`, data, the default configuration (downloads into dl/, one level
+    deep, no pauses, no folders shown)."""
 
-    def __init__(self, root):
+    def __init__(self, root, browser):
         self.root = pathlib.Path(root)
+        (self.root / "config" / "Marquil").mkdir(parents=True)
+        (self.root / "config" / "Marquil" / "Tramel.ini").write_text(f"[config]\nBrowser={browser}\n")
         self.runtime = self.root / "run"
         self.runtime.mkdir(mode=0o700)
         self.download_dir = self.root / "dl"
@@ -171,10 +175,20 @@ def check_window_info_and_save(home, service, site):
         sys.exit(f"saving asked the server again: {Site.requests[asked_before:]}")
 
 
+def check_open(home, service, site):
+    """The program has the browser open an address: taken at once, and the browser asks the site for it."""
+    replies = home.ask(service, "WWW_OpenURL", f'"{site}/opened.html",,0xFFFFFFFF,0x0,,,,')
+    if replies != ["1"]:
+        sys.exit(f"open replies {replies}")
+    until("the browser asking for the page it was told to open", lambda: fetches("/opened.html"))
+
+
 def check_page_sent(home):
     """After "Send this page" on the start page with its cookies allowed: the helper started the window
     program, which imported the page and, with the handed-over session, the members' page it links."""
-    until("the start page imported by the started window program", lambda: home.imported("Club start"))
+    # The window program's first start, built with the sanitizers, may take long on a busy machine.
+    until("the start page imported by the started window program", lambda: home.imported("Club start"),
+          seconds=3 * WAIT)
     until("the members' page fetched with the handed-over session", lambda: fetches("/members.html", True))
     until("the members' page imported", lambda: home.imported("inside"))
 

@@ -139,7 +139,7 @@ def main():
         sys.exit(77)
     tramel = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
-        home = Home(tmp)
+        home = Home(tmp, CHROMIUM)
         os.environ.update(home.env)
         profile = home.root / "profile"
         install_helper(tramel, home, profile)

@@ -7,7 +7,8 @@ installed by `Tramel --install-browser-link` into a temporary home.
 Over the browser link's socket the open tab's address and title are asked for and the tab is saved as a
 file. Then "Send this page to Tramel" with the site's cookies starts the window program, which imports the
 page and, with the handed-over session, the members' page behind the login; the menu's "Send this link" and
-"Send all links of this page" each start one import per address, named by the link's text.
+"Send all links of this page" each start one import per address, named by the link's text. Last, the
+browser is told over the socket to open an address.
 
 Firefox has no driver on this machine: a page that only this test adds to the extension
 (firefox_remote/) carries out the steps inside the browser with the extension's rights.
@@ -26,8 +27,8 @@ import urllib.parse
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_link import (EXTENSION, WAIT, Home, Site, check_menu, check_page_sent,  # noqa: E402
-                          check_window_info_and_save, serve, until)
+from browser_link import (EXTENSION, WAIT, Home, Site, check_menu, check_open,  # noqa: E402
+                          check_page_sent, check_window_info_and_save, serve, until)
 
 FIREFOX = "/usr/bin/firefox-esr"
 ADDON_ID = "browser-link@tramel.marquil"  # the manifest's browser_specific_settings
@@ -117,7 +118,7 @@ def main():
         sys.exit(77)
     tramel = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
-        home = Home(tmp)
+        home = Home(tmp, FIREFOX)
         home.install_helper(tramel)
         profile = home.root / "profile"
         write_profile(profile)
@@ -134,6 +135,7 @@ def main():
             check_page_sent(home)
             check_menu(home, site, lambda info: step(menu=info), lambda address: step(show=address),
                        tells_link_text=True)
+            check_open(home, SERVICE, site)
         except SystemExit:
             print((home.root / "firefox.log").read_text()[-4000:], file=sys.stderr)
             raise
@@ -142,7 +144,7 @@ def main():
             server.shutdown()
             home.stop_window_program()
     print("browser link used in Firefox: window information, save, send page with its cookies, "
-          "the menu's link entries")
+          "the menu's link entries, open")
 
 
 if __name__ == "__main__":
