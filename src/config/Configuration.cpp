@@ -100,6 +100,7 @@ const Key kKeys[] = {
     {"LoadOnce", &C::LoadOnce},
     {"PerServer", &C::PerServer},
     {"RandomPause", &C::RandomPause},
+    {"Robots", &C::Robots},
     {"MaxKBps", &C::MaxKBps},
 };
 

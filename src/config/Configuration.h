@@ -75,6 +75,7 @@ struct TConfiguration {
     // Politeness towards the servers of a crawl.
     int PerServer = 8;    // connections at most to one server at once
     int RandomPause = 0;  // milliseconds at most a server's connection rests, at random, after a transfer
+    bool Robots = false;  // each server's robots.txt is fetched and obeyed
     int MaxKBps = 0;      // kB a second all transfers together receive at most; 0: no limit
     // How long a request may wait and how much it may bring: a server that stalls, drips or sends without
     // end costs one transfer, never the run.

@@ -16,6 +16,7 @@
 #include "engine/NetLimits.h"
 #include "engine/PageDocument.h"
 #include "engine/RedirectRules.h"
+#include "engine/RobotsGate.h"
 #include "engine/RunEndActions.h"
 #include "engine/RunTexts.h"
 #include "engine/SchedulerView.h"
@@ -76,6 +77,15 @@ Scheduler::Scheduler(SchedulerContext context)
     factories_[static_cast<int>(Protocol::Ftp)] = [this](TransferEvents events) {
         return std::make_unique<FtpTransfer>(*transferContext_, std::move(events));
     };
+    if (context_.robots)
+        robotsGate_ = std::make_unique<RobotsGate>(
+            RobotsGateContext{context_.multi, context_.config, *context_.robots, context_.caFile,
+                              [this](const std::string& text) { context_.diagnostics.errormessage(text); },
+                              [this](std::vector<TLinkEntry> entries) {
+                                  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+                                      listeinsert(context_.lists, 0, std::move(*entry));
+                                  carryOn();
+                              }});
     autoclose_.setSingleShot(true);
     autoclose_.callOnTimeout([this] {
         if (idle()) context_.runEnd.CloseMainWindow();
@@ -110,6 +120,7 @@ int Scheduler::newdownload() {
         context_.diagnostics.errormessage("entry without a target: " + LoggedAddress(entry->address));
         return -1;
     }
+    if (!robotsLetThrough(*entry)) return -1;
     // Its server has all the connections it may have: the entry waits without a slot, others go first.
     if (std::string server = ServerSlots::ServerOf(entry->address); servers_.Busy(server, perServerLimit())) {
         servers_.Park(server, std::move(*entry));
@@ -216,6 +227,11 @@ void Scheduler::onRedirect(int slot, const std::string& url, bool merged) {
     // No free slot: the follow-up takes this one when it is freed, with its chain and link table, so a
     // loop is still noticed however busy the slots are.
     // So does one whose server is busy: this transfer's connection is one of that server's.
+    // One to a server whose robots.txt has not cleared it goes through the work list, and so the gate.
+    if (!robotsKnowAllowed(url)) {
+        seed.URL = seed.requestURL;
+        return putBack(seed, true);
+    }
     if (serverBusy(url) || createdownload(seed) < 0) slots_[slot]->followUp = std::move(seed);
 }
 
@@ -434,6 +450,33 @@ int Scheduler::perServerLimit() const {
     return std::max(1, context_.config.PerServer);
 }
 
+int Scheduler::waitingEntries() const {
+    return servers_.Waiting() + (robotsGate_ ? robotsGate_->Waiting() : 0);
+}
+
+bool Scheduler::robotsLetThrough(TLinkEntry& entry) {
+    if (!robotsGate_ || !context_.config.Robots) return true;
+    switch (robotsGate_->Check(entry)) {
+        case RobotsGate::Pass::Go:
+            return true;
+        case RobotsGate::Pass::Waits:
+            // Waiting for its server's file, the run has begun though no transfer runs yet.
+            if (inUse_ < 1) context_.view.RunStarted();
+            return false;
+        case RobotsGate::Pass::Refused:
+            break;
+    }
+    context_.lists.Drop();
+    updatetitle();
+    context_.diagnostics.errormessage("robots.txt disallows " + LoggedAddress(entry.address) +
+                                      ": not fetched");
+    return false;
+}
+
+bool Scheduler::robotsKnowAllowed(const std::string& url) const {
+    return !robotsGate_ || !context_.config.Robots || context_.robots->Of(url) == RobotsVerdict::Allowed;
+}
+
 bool Scheduler::serverBusy(std::string_view address) const {
     return servers_.Busy(ServerSlots::ServerOf(address), perServerLimit());
 }
@@ -475,6 +518,7 @@ void Scheduler::NullConnections() {
     // What the run wrote is on disk before anything looks at it.
     context_.saver.Flush();
     runOver_ = true;
+    if (context_.robots) context_.robots->Forget();
     context_.view.RunEnded();
     const TConfiguration& config = context_.config;
     if (config.FinishedBeep && !beepDone_) {
@@ -540,6 +584,8 @@ void Scheduler::AbortAllToDefer() {
         if (Record(slot)) deferNow(slot);
     }
     std::vector<TLinkEntry> waiting = servers_.TakeAllWaiting();
+    if (robotsGate_)
+        for (TLinkEntry& entry : robotsGate_->TakeAllWaiting()) waiting.push_back(std::move(entry));
     if (retries_.empty() && pendingStarts_.empty() && waiting.empty()) return;
     for (TLinkEntry& entry : waiting) lists.DeferFromRun(std::move(entry));
     for (const PendingStart& start : std::exchange(pendingStarts_, {}))

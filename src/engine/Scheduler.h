@@ -25,6 +25,8 @@ class CookieJars;
 class CurlMulti;
 class Diagnostics;
 class Prompter;
+class RobotsBook;
+class RobotsGate;
 class RunEndActions;
 class SchedulerView;
 class TransferHooks;
@@ -51,6 +53,8 @@ struct SchedulerContext {
     std::string caFile{};                 // certificates trusted instead of the system's (see HttpRequest)
     RetryBackoff backoff{};               // how long a retry waits
     const CookieJars* cookies = nullptr;  // the running imports' cookies
+    // What the run knows of its servers' robots.txt, obeyed under "Robots"; none: never obeyed.
+    RobotsBook* robots = nullptr;
 };
 
 class Scheduler {
@@ -126,13 +130,20 @@ private:
     // Starts what waits and ends the run when nothing is left.
     void carryOn();
     bool idle() const {
-        return inUse_ < 1 && retries_.empty() && pendingStarts_.empty() && servers_.Waiting() == 0;
+        return inUse_ < 1 && retries_.empty() && pendingStarts_.empty() && waitingEntries() == 0;
     }
     // Why a transfer that is retried or given up ended so, for the diagnostic log.
     std::string failureReason(const TDownload& record, const TransferOutcome& outcome,
                               const CompletionInput& input) const;
     void putBack(const TDownload& record, bool atHead);
     int perServerLimit() const;
+    // The entries that wait beside the work list: for a connection of their server, or for its robots.txt.
+    int waitingEntries() const;
+    // Under "Robots": whether `entry` may start now. One that waits for its server's robots.txt is kept
+    // by the gate; one that robots.txt refuses leaves the run.
+    bool robotsLetThrough(TLinkEntry& entry);
+    // Whether a redirect's follow-up to `url` may start without passing the gate again.
+    bool robotsKnowAllowed(const std::string& url) const;
     bool serverBusy(std::string_view address) const;
     // A connection of `server` is free after a rest of up to "RandomPause".
     void restServer(const std::string& server);
@@ -159,6 +170,7 @@ private:
     QTimer autoclose_;  // from the end of a run to closing the program
     WaitingRetries retries_;
     ServerSlots servers_;
+    std::unique_ptr<RobotsGate> robotsGate_;  // with a RobotsBook
     struct PendingStart {
         TDownload record;
         bool followUp;  // else a restart

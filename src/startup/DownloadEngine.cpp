@@ -9,6 +9,7 @@
 #include "engine/Diagnostics.h"
 #include "engine/Logins.h"
 #include "engine/NetLoader.h"
+#include "engine/RobotsBook.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
@@ -107,6 +108,8 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
       diagnostics_(std::make_unique<Diagnostics>(DiagnosticsLogOf(session_, surroundings_),
                                                  session_.commandLine.testMode, session_.downloadDir)),
       logins_(std::make_unique<Logins>(surroundings_.loginAsker)) {
+    robots_ =
+        std::make_unique<RobotsBook>([this](const std::string& text) { diagnostics_->errormessage(text); });
     // Read for every piece received: a limit changed in the settings holds for the running transfers too.
     multi_->SetReceiveLimit([&config = session_.config] { return std::int64_t{config.MaxKBps} * 1024; });
     follower_ = std::make_unique<LinkFollower>(
@@ -114,14 +117,16 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
                         session_.language, surroundings_.frames, *logins_,
                         AtMostEvery(kPageKeepAliveEvery, [] { QCoreApplication::processEvents(); }),
                         [this] { scheduler_->updatetitle(); }, [this] { scheduler_->loadlist(); },
-                        [this](const std::string& text) { diagnostics_->errormessage(text); }});
+                        [this](const std::string& text) { diagnostics_->errormessage(text); },
+                        robotsRefusal()});
     hooks_ = std::make_unique<FollowingHooks>(*follower_, surroundings_.showDirectory,
                                               surroundings_.startOnlineCheck);
     watch_ = std::make_unique<RunWatch>(surroundings_.view, cookies_);
     scheduler_ = std::make_unique<Scheduler>(SchedulerContext{
         session_.config, session_.lists, LoadedCache(session_), session_.reports, *multi_, *saver_, *watch_,
         surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
-        session_.downloadDir, session_.ConfigName(), surroundings_.caFile, RetryBackoff{}, &cookies_});
+        session_.downloadDir, session_.ConfigName(), surroundings_.caFile, RetryBackoff{}, &cookies_,
+        robots_.get()});
     if (!surroundings_.loadWindow) noLoadWindow_ = std::make_unique<NoLoadWindow>();
     loader_ = std::make_unique<NetLoader>(
         *multi_, session_.config, surroundings_.loadWindow ? *surroundings_.loadWindow : *noLoadWindow_,
@@ -129,6 +134,11 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
 }
 
 DownloadEngine::~DownloadEngine() = default;
+
+// Asked by the link follower, perhaps beside the event loop: the book guards itself.
+RobotsRefusal DownloadEngine::robotsRefusal() {
+    return [this](std::string_view address) { return session_.config.Robots && robots_->Refuses(address); };
+}
 
 void DownloadEngine::Queue(TLinkEntry entry) {
     session_.lists.Queue(std::move(entry));

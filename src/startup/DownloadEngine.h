@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/LinkEntry.h"
+#include "pages/links/LinkRules.h"
 #include "platform/net/CookieJars.h"
 #include "startup/Session.h"
 
@@ -24,6 +25,7 @@ class LoginAsker;
 class Logins;
 class NetLoader;
 class Prompter;
+class RobotsBook;
 class RunEndActions;
 class Scheduler;
 class SchedulerView;
@@ -80,6 +82,8 @@ public:
 private:
     class RunWatch;
 
+    RobotsRefusal robotsRefusal();
+
     Session& session_;
     EngineSurroundings surroundings_;
     // In the order they are built; the scheduler, whose transfers use all the others, goes first. The
@@ -89,6 +93,7 @@ private:
     CookieJars cookies_;
     std::unique_ptr<Diagnostics> diagnostics_;
     std::unique_ptr<Logins> logins_;
+    std::unique_ptr<RobotsBook> robots_;  // the servers' robots.txt, for the scheduler and the follower
     std::unique_ptr<LinkFollower> follower_;
     std::unique_ptr<TransferHooks> hooks_;
     std::unique_ptr<RunWatch> watch_;

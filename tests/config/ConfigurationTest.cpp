@@ -28,7 +28,7 @@ TEST(Configuration, DefaultsAreWrittenInTableOrder) {
         "HTTPProxy=\r\nHTTPProxyPort=\r\nFTPProxy=\r\nFTPProxyPort=\r\nCookieFile=\r\nTransferPause=500\r\n"
         "ConnectTimeout=30\r\nLowSpeedLimit=1\r\nLowSpeedTime=60\r\nFTPResponseTimeout=60\r\n"
         "MaxDocumentKB=2097152\r\nMaxPageKB=65536\r\nRetryAfterMax=300\r\nLoadScripts=1\r\nLoadOnce=1\r\n"
-        "PerServer=8\r\nRandomPause=0\r\nMaxKBps=0\r\n");
+        "PerServer=8\r\nRandomPause=0\r\nRobots=0\r\nMaxKBps=0\r\n");
 }
 
 TEST(Configuration, LoadingQuirks) {

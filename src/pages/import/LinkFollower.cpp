@@ -132,7 +132,8 @@ fs::path LinkFollower::savePage(std::string_view document, const std::string& ur
                                 int level, const std::string& mustContain, bool thumbnails, LinkTable& table,
                                 bool listed, std::vector<bool>& reused, SaveDone done) {
     HtmlItems items = TokenizeHTML(document, MattersForLinks);
-    const LinkRules rules = LinkRulesFor(context_.config, level, mustContain, thumbnails);
+    const LinkRules rules =
+        LinkRulesFor(context_.config, level, mustContain, thumbnails, context_.robotsRefuse);
     generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive, document);
     if (context_.keepAlive) context_.keepAlive();
     reused = firstCopies(table, localFile.parent_path(), level);

@@ -11,6 +11,7 @@
 #include "engine/TDownload.h"
 #include "engine/WorkLists.h"
 #include "pages/links/KeepAlive.h"
+#include "pages/links/LinkRules.h"
 #include "pages/links/LinkTable.h"
 #include "platform/FileWriter.h"
 
@@ -34,6 +35,7 @@ struct FollowerContext {
     std::function<void()> updatetitle{};                     // the counters changed
     std::function<void()> loadlist{};                        // start waiting entries
     std::function<void(const std::string&)> errormessage{};  // failures nobody is shown
+    RobotsRefusal robotsRefuse{};                            // links robots.txt keeps from the crawler
 };
 
 // The main window's boxes that decide how the links of a start page are queued.

@@ -194,6 +194,8 @@ private:
                 raw = value;
                 value.clear();
             }
+        } else if (refusedByRobots(value)) {
+            value.clear();  // a picture or other inline file keeps working through its absolute address
         }
         if (NamesNoFile(value)) value.clear();
         // An in-page anchor keeps working as written; rewriting it would lead to the online page.
@@ -218,6 +220,13 @@ private:
         if (rules_.sameServerOnly && IsWebScheme(address) &&
             LowerAscii(ServerOfURL(address)) != LowerAscii(ServerOfURL(pageURL_)))
             value.clear();
+        if (refusedByRobots(value)) value.clear();
+    }
+
+    // Only a server whose robots.txt is known already can refuse here; the entries of the others are
+    // held back before they start.
+    bool refusedByRobots(const std::string& value) const {
+        return !value.empty() && rules_.refusedByRobots && rules_.refusedByRobots(resolve(value));
     }
 
     void addEntry(Kind kind, const std::string& value, bool marked) {

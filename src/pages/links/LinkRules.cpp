@@ -2,8 +2,8 @@
 
 namespace tramel {
 
-LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string mustContain,
-                       bool loadThumbnails) {
+LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string mustContain, bool loadThumbnails,
+                       RobotsRefusal refusedByRobots) {
     LinkRules rules;
     rules.level = level;
     rules.mustContain = std::move(mustContain);
@@ -13,6 +13,7 @@ LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string must
     rules.avoidQueries = config.AviodCgiBin;
     rules.selectedPatterns = config.SelectedPatterns;
     rules.placeholders = config.ZeroLevelHTMLs;
+    rules.refusedByRobots = std::move(refusedByRobots);
     return rules;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The settings that decide which links of a page are followed.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "config/Configuration.h"
 
 namespace tramel {
+
+using RobotsRefusal = std::function<bool(std::string_view address)>;
 
 // What the caller knows about the page and the settings that apply to its links.
 struct LinkRules {
@@ -17,10 +21,13 @@ struct LinkRules {
     bool linksOnly = false;          // the slideshow's mode: a tags at any level, no frames, no placeholders
     std::string selectedPatterns{};  // "SelectedPatterns": ";"-joined file-type patterns
     bool placeholders = false;       // "ZeroLevelHTMLs": a placeholder page for each link not followed
+    // Whether the robots.txt of its server keeps the crawler from an absolute address; unset: never.
+    RobotsRefusal refusedByRobots{};
 };
 
 // The rules for a page with `level` link levels below it under the open configuration; the work-list
 // entry brings the must-contain text and the thumbnail flag.
-LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string mustContain, bool loadThumbnails);
+LinkRules LinkRulesFor(const TConfiguration& config, int level, std::string mustContain, bool loadThumbnails,
+                       RobotsRefusal refusedByRobots = {});
 
 }  // namespace tramel

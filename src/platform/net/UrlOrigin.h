@@ -10,4 +10,8 @@ namespace tramel {
 // empty when `url` is no absolute address.
 std::string OriginOfUrl(std::string_view url);
 
+// The path of `url` with its query, as the request names it ("/" when it has no path); empty when `url`
+// is no absolute address.
+std::string PathAndQueryOfUrl(std::string_view url);
+
 }  // namespace tramel
