@@ -130,7 +130,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
     if (!surroundings_.loadWindow) noLoadWindow_ = std::make_unique<NoLoadWindow>();
     loader_ = std::make_unique<NetLoader>(
         *multi_, session_.config, surroundings_.loadWindow ? *surroundings_.loadWindow : *noLoadWindow_,
-        surroundings_.prompter, session_.language);
+        surroundings_.prompter, session_.language, FtpSettings{}, &cookies_);
 }
 
 DownloadEngine::~DownloadEngine() = default;
