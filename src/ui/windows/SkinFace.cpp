@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QDragMoveEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -182,8 +183,11 @@ void SkinFace::PlaceLabels(const Skin& skin) {
         label->setAlignment(Qt::AlignCenter);
         label->raise();
     }
-    if (const auto& caption = skin.elements[kCaptionElement])
-        marquee_.SetBudget(qRound((caption->rect.width - 2) / 6.0));
+    // As many characters as the caption area holds in the caption's font.
+    if (const auto& caption = skin.elements[kCaptionElement]) {
+        const QFontMetrics metrics(parts_.main.findChild<QLabel*>("CaptionLabel1")->font());
+        marquee_.SetBudget(qRound(double(caption->rect.width - 2) / std::max(1, metrics.averageCharWidth())));
+    }
 }
 
 void SkinFace::ShowStandardControls(bool shown) {

@@ -308,15 +308,15 @@ TEST_F(SkinFaceTest, TheCaptionRunsThroughItsAreaWhenItIsLongerThanTheArea) {
     WriteSkin("Test.bmp", FullSketch(SkinLayout::Top).bitmap());
     ASSERT_TRUE(loader.loadSkin("Test"));
     auto* caption = main.findChild<QLabel*>("CaptionLabel1");
-    // The caption area is 28 pixels wide: about 5 characters.
-    main.setWindowTitle("abc");
-    EXPECT_EQ(caption->text(), "abc");
+    // The caption area is 28 pixels wide: a few characters.
+    main.setWindowTitle("ab");
+    EXPECT_EQ(caption->text(), "ab");
     face.MarqueeStep();
-    EXPECT_EQ(caption->text(), "abc");
-    main.setWindowTitle("0/3 (1)");
-    EXPECT_EQ(caption->text(), "/3 (1) ... 0");
-    for (int step = 0; step < 11; ++step) face.MarqueeStep();
-    EXPECT_EQ(caption->text(), "0/3 (1) ... ");
+    EXPECT_EQ(caption->text(), "ab");
+    main.setWindowTitle("0/3 (1) running");
+    EXPECT_EQ(caption->text(), "/3 (1) running ... 0");
+    for (int step = 0; step < 19; ++step) face.MarqueeStep();
+    EXPECT_EQ(caption->text(), "0/3 (1) running ... ");
     EXPECT_EQ(main.findChild<QTimer*>("CaptionScrollTimer")->interval(), 200);
 }
 
