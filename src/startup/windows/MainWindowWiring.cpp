@@ -32,6 +32,7 @@
 #include "startup/windows/ProgramWindows.h"
 #include "ui/Texts.h"
 #include "ui/windows/AddressDialog.h"
+#include "ui/windows/BandwidthDialog.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/ConnectionList.h"
 #include "ui/windows/DesktopNotifier.h"
@@ -196,6 +197,7 @@ void MainWindowWiring::connectToggles() {
         config.UsePassword = main.Checked("usepassword");
         configurationWindow.ShowSettings();
     });
+    main.SetCommandHandler("bandwidth1", [this] { askForBandwidth(); });
     main.SetCommandHandler("pauserun1",
                            [this, &main] { engine_->Scheduling().SetPaused(main.Checked("pauserun1")); });
     main.SetCommandHandler("stayontop1", [this, &main, &config] {
@@ -223,6 +225,18 @@ void MainWindowWiring::connectRunStrip() {
     main.Strip().setVisible(s_.program.ShowRunStrip);
     QObject::connect(&windows_.Configuration(), &TForm1::runStripChanged, &main.Strip(),
                      &QWidget::setVisible);
+}
+
+void MainWindowWiring::askForBandwidth() {
+    if (!bandwidthDialog_) {
+        bandwidthDialog_ = new BandwidthDialog(&windows_.Main());
+        // The transfers read the setting for every piece they receive: nothing else is to be told.
+        bandwidthDialog_->OnLimit([this](int kBps) {
+            s_.config.MaxKBps = kBps;
+            windows_.Configuration().ShowSettings();
+        });
+    }
+    bandwidthDialog_->Ask(s_.config.MaxKBps, s_.language);
 }
 
 void MainWindowWiring::askForAddress() {

@@ -16,6 +16,7 @@ namespace tramel {
 class BrowserPages;
 class DownloadEngine;
 class AddressDialog;
+class BandwidthDialog;
 class DesktopNotifier;
 class DropSocket;
 class FailureListWindow;
@@ -80,6 +81,8 @@ private:
     void connectRunStrip();
     // No browser tells an address: the user types or pastes one, which is imported like a drop.
     void askForAddress();
+    // The run's bandwidth limit, set in a small window; it holds for the running transfers at once.
+    void askForBandwidth();
     // The last import's start page, while it is on disk.
     std::optional<std::string> savedCopy() const;
     // "open the copy", or a word that there is none yet.
@@ -103,6 +106,8 @@ private:
     std::unique_ptr<SummarisingView> view_;
     FailureListWindow* failureList_ = nullptr;  // owned by the main window
     AddressDialog* addressDialog_ = nullptr;    // owned by the main window
+    // Owned by the main window.
+    BandwidthDialog* bandwidthDialog_ = nullptr;
     std::function<void()> showReport_;
     std::function<void(const std::string&)> openPage_;
     std::unique_ptr<DesktopNotifier> notifier_;

@@ -159,6 +159,9 @@ void BuildDownloadPage(QTabWidget* pages) {
         rows.Spin("PauseLabel", "ms pause after each file", "TransferPauseSpinEdit", 0, 10000, 100);
         rows.Spin("PerServerLabel", "connections per server", "PerServerSpinEdit", 1, 50);
         rows.Spin("RandomPauseLabel", "ms random pause per server", "RandomPauseSpinEdit", 0, 600000, 100);
+        rows.Check("RobotsCheckBox", "obey robots.txt");
+        rows.Spin("MaxKBpsLabel", "kB/s at most for the run (0: no limit)", "MaxKBpsSpinEdit", 0, 10000000,
+                  50);
         rows.Spin("ConnectTimeoutLabel", "seconds to connect", "ConnectTimeoutSpinEdit", 1, 600, 5);
         rows.Spin("LowSpeedLimitLabel", "bytes/s at least ...", "LowSpeedLimitSpinEdit", 0, 1 << 20, 1);
         rows.Spin("LowSpeedTimeLabel", "... within seconds", "LowSpeedTimeSpinEdit", 1, 3600, 10);

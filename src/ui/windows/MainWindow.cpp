@@ -210,6 +210,7 @@ void TDownloadform::BuildMenus() {
     // The key works wherever the window has the focus, not only while the menu is open.
     pause->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(pause);
+    AddNamedAction(options, "bandwidth1");
 
     QMenu* reportPopup = AddMenu(this, "ReportPopup");
     QMenu* generate = reportPopup->addMenu(QString());

@@ -41,6 +41,7 @@
 #include "support/ServerThread.h"
 #include "support/TempDir.h"
 #include "ui/windows/AddressDialog.h"
+#include "ui/windows/BandwidthDialog.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/DesktopNotifier.h"
 #include "ui/windows/MainWindow.h"
@@ -435,6 +436,40 @@ TEST_F(RunEndNoticeTest, WithoutACopyTheEntrySaysSo) {
     }
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(CopyOffered());
+}
+
+// The options menu's bandwidth entry sets the run's limit in a small window in the program's language,
+// and the configuration window shows it; cancelled, the window changes nothing.
+TEST_F(MainWindowWiringTest, TheBandwidthEntrySetsTheRunsLimit) {
+    auto* entry = Main().findChild<QAction*>("bandwidth1");
+    ASSERT_NE(entry, nullptr);
+    struct Case {
+        char lang;
+        const char* entryText;
+        const char* caption;
+        int typed;
+        bool confirmed;
+    };
+    for (const Case& c : {Case{'e', "bandwidth limit...", "Bandwidth limit", 300, true},
+                          Case{'g', "Bandbreite begrenzen...", "Bandbreite begrenzen", 700, false}}) {
+        SCOPED_TRACE(c.lang);
+        windows.SwitchLanguage(c.lang);
+        EXPECT_EQ(entry->text().toStdString(), c.entryText);
+        entry->trigger();
+        auto* dialog = Main().findChild<BandwidthDialog*>("BandwidthDialog");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->windowTitle().toStdString(), c.caption);
+        auto* field = dialog->findChild<QSpinBox*>("BandwidthSpinEdit");
+        EXPECT_EQ(field->value(), session.config.MaxKBps);
+        field->setValue(c.typed);
+        if (c.confirmed)
+            dialog->findChild<QPushButton*>("BandwidthOk")->click();
+        else
+            dialog->reject();
+        EXPECT_EQ(session.config.MaxKBps, 300);
+    }
+    EXPECT_EQ(windows.Configuration().findChild<QSpinBox*>("MaxKBpsSpinEdit")->value(), 300);
 }
 
 }  // namespace

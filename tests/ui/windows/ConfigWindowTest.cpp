@@ -102,6 +102,7 @@ TEST_F(ConfigWindowTest, EachControlWritesItsKey) {
         {"ThumbsCheckbox", "LoadThumbs"},
         {"ScriptsCheckbox", "LoadScripts"},
         {"LoadOnceCheckbox", "LoadOnce"},
+        {"RobotsCheckBox", "Robots"},
         {"NonFollowedHTMLCheckBox", "ZeroLevelHTMLs"},
         {"SaveAbortedsCheckBox", "SaveAborteds"},
         {"ModifiedCheckBox", "CheckModified"},
@@ -154,6 +155,7 @@ TEST_F(ConfigWindowTest, EachControlWritesItsKey) {
         {"TransferPauseSpinEdit", "TransferPause", 0},
         {"PerServerSpinEdit", "PerServer", 3},
         {"RandomPauseSpinEdit", "RandomPause", 700},
+        {"MaxKBpsSpinEdit", "MaxKBps", 300},
     };
     for (const Number& number : numbers) Get<QSpinBox>(number.control)->setValue(number.value);
     Get<QGroupBox>("FrameGroup")->findChildren<QRadioButton*>()[1]->click();
