@@ -174,11 +174,17 @@ function report(work) {
   return work.catch((error) => console.warn("Tramel:", error?.message ?? error));
 }
 
+// The menu's entries show only where they can do something: on web pages, and on links to web addresses.
+const WEB_PATTERNS = ["http://*/*", "https://*/*", "ftp://*/*"];
+
 api.runtime.onInstalled.addListener(() => {
   api.contextMenus.removeAll(() => {
-    api.contextMenus.create({ id: "send-page", title: text("sendPage"), contexts: ["page", "frame"] });
-    api.contextMenus.create({ id: "send-link", title: text("sendLink"), contexts: ["link"] });
-    api.contextMenus.create({ id: "send-links", title: text("sendLinks"), contexts: ["page", "selection"] });
+    const onPages = { documentUrlPatterns: WEB_PATTERNS };
+    api.contextMenus.create({ id: "send-page", title: text("sendPage"), contexts: ["page", "frame"], ...onPages });
+    api.contextMenus.create({ id: "send-link", title: text("sendLink"), contexts: ["link"],
+                              targetUrlPatterns: WEB_PATTERNS });
+    api.contextMenus.create({ id: "send-links", title: text("sendLinks"), contexts: ["page", "selection"],
+                              ...onPages });
   });
 });
 

@@ -116,6 +116,13 @@ def click_menu(driver, info):
                               f".then(([tab]) => menuClicked({json.dumps(info)}, tab))")
 
 
+def check_menu_entries(driver):
+    """The extension made its three menu entries (updating one that does not exist fails)."""
+    in_service_worker(driver, "Promise.all(['send-page', 'send-link', 'send-links'].map((id) => new Promise("
+                              "(made, missing) => chrome.contextMenus.update(id, {}, () => chrome.runtime.lastError"
+                              " ? missing(new Error(chrome.runtime.lastError.message)) : made()))))")
+
+
 def check_sending(driver, home, screenshots):
     press(driver, "U", "KeyU")  # "Send this page", with the site's cookies once the user allows it
     answer_cookie_question(driver, screenshots)
@@ -153,6 +160,7 @@ def main():
             until("the helper serving the browser link", lambda: (home.runtime / f"tramel-browser-{SERVICE}").exists())
             check_window_info_and_save(home, SERVICE, site)
             check_sending(driver, home, screenshots)
+            check_menu_entries(driver)
             check_menu(home, site, lambda info: click_menu(driver, info), driver.get, tells_link_text=False)
         finally:
             driver.quit()

@@ -133,6 +133,7 @@ def main():
             step(menu={"menuItemId": "send-page", "pageUrl": f"{site}/start.html"})
             step(answerCookies="127.0.0.1")
             check_page_sent(home)
+            step(menuEntries=["send-page", "send-link", "send-links"])
             check_menu(home, site, lambda info: step(menu=info), lambda address: step(show=address),
                        tells_link_text=True)
             check_open(home, SERVICE, site)

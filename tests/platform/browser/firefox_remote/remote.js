@@ -1,9 +1,9 @@
 // A page that only the Firefox end-to-end test adds to the extension: Firefox has no driver here, so this
 // page, opened with the browser, carries out the test's steps with the extension's own rights. It asks the
 // test's server for the next step ("/remote/next", held open until there is one) and reports how it went
-// ("/remote/done?ok" or the error). Steps: show an address in the site's tab, call the extension's menu
-// handler for that tab as the right-click menu calls it (a browser without a screen shows no menu), and
-// answer the cookie question as its window's buttons do.
+// ("/remote/done?ok" or the error). Steps: show an address in the site's tab, check that the menu's
+// entries were made, call the extension's menu handler for that tab as the right-click menu calls it (a
+// browser without a screen shows no menu), and answer the cookie question as its window's buttons do.
 "use strict";
 
 const server = new URLSearchParams(location.search).get("server");
@@ -41,6 +41,8 @@ async function questionShown(site) {
 
 async function carryOut(step) {
   if (step.show) return show(step.show);
+  // Updating a menu entry that does not exist fails.
+  if (step.menuEntries) return Promise.all(step.menuEntries.map((id) => browser.contextMenus.update(id, {})));
   if (step.menu) {
     const background = await browser.runtime.getBackgroundPage();
     // Not awaited: "Send this page" waits for the cookie question, which a later step answers.
