@@ -7,12 +7,16 @@
 # memory, the requests it made and the distinct addresses among them (from nginx's access log), the
 # files it saved, and the local links of its copy that lead nowhere (bench/broken_links.py, last round).
 # TRAMEL_KEYS adds settings to the program's configuration ("LoadOnce=0 ZeroLevelHTMLs=0"), to measure
-# what one setting costs.
-# Usage: [ROUNDS=n] [TRAMEL_KEYS=...] bench/real_site_bench.sh [TRAMEL_BINARY]
+# what one setting costs. More than one program binary take their turns side by side (named after their
+# files), to measure what a change does against the build before it.
+# Usage: [ROUNDS=n] [TRAMEL_KEYS=...] bench/real_site_bench.sh [TRAMEL_BINARY...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/local_nginx.sh
-tramel=$(realpath "${1:-build-bench/app/Tramel}")
+programs=()
+for binary in "${@:-build-bench/app/Tramel}"; do programs+=("$(realpath "$binary")"); done
+# One program is "tramel"; several are told apart by their file names.
+program_name() { [ ${#programs[@]} -eq 1 ] && echo tramel || echo "tramel-$(basename "$1")"; }
 site=/usr/share/doc/debian-handbook/html
 if [ ! -f "$site/en-US/index.html" ]; then
   echo "installing the site: apt-get install debian-handbook"
@@ -74,22 +78,32 @@ PY
 
 # The program keeps its settings and data below XDG folders of the run, never the user's own.
 export XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
-printf '[config]\r\nDir=%s/\r\nLevel=3\r\nConnections=50\r\nTransferPause=0\r\nSaveDateDir=0\r\nShowDir=0\r\nCache=0\r\nSameServer=1\r\n' \
-  "$work/tramel" > "$work/bench.trc"
-for key in ${TRAMEL_KEYS:-}; do printf '%s\r\n' "$key" >> "$work/bench.trc"; done
+# Each program saves its copy into its own folder, the one its round starts empty.
+for program in "${programs[@]}"; do
+  name=$(program_name "$program")
+  printf '[config]\r\nDir=%s/\r\nLevel=3\r\nConnections=50\r\nTransferPause=0\r\nSaveDateDir=0\r\nShowDir=0\r\nCache=0\r\nSameServer=1\r\n' \
+    "$work/$name" > "$work/$name.trc"
+  for key in ${TRAMEL_KEYS:-}; do printf '%s\r\n' "$key" >> "$work/$name.trc"; done
+done
 for ((round = 0; round < rounds; round++)); do
-  measure tramel "$work/tramel" "$tramel" "$work/bench.trc" /import "$url"
+  for program in "${programs[@]}"; do
+    name=$(program_name "$program")
+    measure "$name" "$work/$name" "$program" "$work/$name.trc" /import "$url"
+  done
   measure wget2 "$work/wget2" wget2 -q -r -l 4 -k --max-threads=50 "$url"
   measure wget "$work/wget" wget -q -r -l 3 -k -p "$url"
 done
 echo "(the five most requested addresses with their status follow each tool)"
-for name in tramel wget2 wget; do summary "$name" "$work/$name"; done
+for program in "${programs[@]}"; do summary "$(program_name "$program")" "$work/$(program_name "$program")"; done
+for name in wget2 wget; do summary "$name" "$work/$name"; done
 # The program and wget2 ran one after the other in each round: their ratio within a round compares them
 # under the same load, whichever phase the machine was in.
-python3 - "$work/tramel.runs" "$work/wget2.runs" <<'PY'
+for program in "${programs[@]}"; do
+  python3 - "$(program_name "$program")" "$work/$(program_name "$program").runs" "$work/wget2.runs" <<'PY'
 import statistics, sys
-program, wget2 = ([list(map(float, line.split())) for line in open(name)] for name in sys.argv[1:])
+program, wget2 = ([list(map(float, line.split())) for line in open(name)] for name in sys.argv[2:])
 wall = statistics.median(p[0] / w[0] for p, w in zip(program, wget2))
 cpu = statistics.median((p[1] + p[2]) / (w[1] + w[2]) for p, w in zip(program, wget2))
-print(f"program / wget2 within a round (medians): wall {wall:.2f}, cpu {cpu:.2f}")
+print(f"{sys.argv[1]} / wget2 within a round (medians): wall {wall:.2f}, cpu {cpu:.2f}")
 PY
+done

@@ -1,5 +1,7 @@
 #include "engine/ImportCopies.h"
 
+#include <algorithm>
+
 #include "platform/Paths.h"
 
 namespace tramel {
@@ -31,7 +33,7 @@ std::string ImportCopies::Key(std::string_view file, std::string_view address) {
     return key;
 }
 
-const FirstCopy* ImportCopies::Find(std::string_view file, std::string_view address) const {
+FirstCopy* ImportCopies::Find(std::string_view file, std::string_view address) {
     const auto it = copies_.find(Key(file, address));
     return it == copies_.end() ? nullptr : &it->second;
 }
@@ -44,8 +46,22 @@ void ImportCopies::Note(std::string_view address, FirstCopy copy) {
     if (better) known = std::move(copy);
 }
 
-bool ServesAsCopy(const FirstCopy& copy, int level, bool leadsToFile) {
-    return !copy.placeholder && (leadsToFile || copy.level >= level);
+int ImportCopies::Read(std::string_view file, std::string_view address, int level) {
+    FirstCopy* copy = Find(file, address);
+    // A later copy of the address (fetched again, read deeper) stands in the record instead: this one
+    // is read as queued.
+    if (!copy || copy->target != file || copy->placeholder) return level;
+    copy->read = true;
+    copy->level = std::max(copy->level, level);
+    return copy->level;
+}
+
+bool ServesAsCopy(FirstCopy& copy, int level, bool leadsToFile) {
+    if (copy.placeholder) return false;
+    if (leadsToFile || copy.level >= level) return true;
+    if (copy.read) return false;
+    copy.level = level;
+    return true;
 }
 
 }  // namespace tramel

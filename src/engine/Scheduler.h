@@ -15,6 +15,7 @@
 #include "engine/ServerSlots.h"
 #include "engine/SlotTransfer.h"
 #include "engine/TDownload.h"
+#include "engine/TransferHooks.h"
 #include "engine/WaitingRetries.h"
 
 namespace tramel {
@@ -29,7 +30,6 @@ class RobotsBook;
 class RobotsGate;
 class RunEndActions;
 class SchedulerView;
-class TransferHooks;
 struct ReportBookkeeping;
 struct TConfiguration;
 struct TransferContext;
@@ -80,6 +80,8 @@ public:
     // one are refused with a diagnostic.
     void SetTransferFactory(Protocol protocol, SlotTransferFactory factory);
     void updatetitle();
+    // A page handed over is done with and its links are queued: they start, or the run ends.
+    void PageWorkDone() { scheduleNext(); }
 
     // The panel's buttons: retry (restarted whatever its count) and cancel (deferred to the todo list
     // with "SaveAborteds", else given up).
@@ -130,7 +132,8 @@ private:
     // Starts what waits and ends the run when nothing is left.
     void carryOn();
     bool idle() const {
-        return inUse_ < 1 && retries_.empty() && pendingStarts_.empty() && waitingEntries() == 0;
+        return inUse_ < 1 && retries_.empty() && pendingStarts_.empty() && waitingEntries() == 0 &&
+               context_.hooks.PagesInWork() == 0;
     }
     // Why a transfer that is retried or given up ended so, for the diagnostic log.
     std::string failureReason(const TDownload& record, const TransferOutcome& outcome,

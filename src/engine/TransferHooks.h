@@ -10,7 +10,8 @@
 namespace tramel {
 
 // Called once a handed-over page is saved (`failure` empty) or could not be; never for a page whose
-// processing ended in an exception.
+// processing ended in an exception. Its links may be queued after the call has returned: the scheduler
+// hears through PageWorkDone.
 using PageDone = std::function<void(const std::string& failure)>;
 
 class TransferHooks {
@@ -22,6 +23,8 @@ public:
     virtual void HandOverPage(const TDownload& /*download*/, const std::string& /*bytes*/, PageDone done) {
         if (done) done({});
     }
+    // Pages handed over whose links are not queued yet: the run goes on while there are any.
+    virtual int PagesInWork() const { return 0; }
     // "show directory": open the folder a file was saved in (the remembered-folders rule is the
     // implementer's, shared with the imports).
     virtual void ShowDirectory(const std::string& /*dir*/) {}

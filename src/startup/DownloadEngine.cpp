@@ -17,6 +17,7 @@
 #include "pages/import/FollowingHooks.h"
 #include "pages/import/LinkFollower.h"
 #include "pages/links/KeepAlive.h"
+#include "platform/PoolOffload.h"
 #include "platform/net/BackgroundSaver.h"
 #include "platform/net/CurlMulti.h"
 
@@ -107,7 +108,8 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
       multi_(std::make_unique<CurlMulti>()),
       diagnostics_(std::make_unique<Diagnostics>(DiagnosticsLogOf(session_, surroundings_),
                                                  session_.commandLine.testMode, session_.downloadDir)),
-      logins_(std::make_unique<Logins>(surroundings_.loginAsker)) {
+      logins_(std::make_unique<Logins>(surroundings_.loginAsker)),
+      pageWork_(std::make_unique<PoolOffload>()) {
     robots_ =
         std::make_unique<RobotsBook>([this](const std::string& text) { diagnostics_->errormessage(text); });
     // Read for every piece received: a limit changed in the settings holds for the running transfers too.
@@ -118,7 +120,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
                         AtMostEvery(kPageKeepAliveEvery, [] { QCoreApplication::processEvents(); }),
                         [this] { scheduler_->updatetitle(); }, [this] { scheduler_->loadlist(); },
                         [this](const std::string& text) { diagnostics_->errormessage(text); },
-                        robotsRefusal()});
+                        pageWork_.get(), [this] { scheduler_->PageWorkDone(); }, robotsRefusal()});
     hooks_ = std::make_unique<FollowingHooks>(*follower_, surroundings_.showDirectory,
                                               surroundings_.startOnlineCheck);
     watch_ = std::make_unique<RunWatch>(surroundings_.view, cookies_);
@@ -150,6 +152,7 @@ void DownloadEngine::RunUntilEnded() {
 }
 
 void DownloadEngine::DeferAll() {
+    follower_->FinishPages();  // their links are deferred with the rest
     DeferWaitingEntries(session_.lists);
     scheduler_->AbortAllToDefer();
     scheduler_->updatetitle();
@@ -160,6 +163,7 @@ bool DownloadEngine::SaveDeferred() {
 }
 
 void DownloadEngine::FinishWriting() {
+    follower_->FinishPages();
     saver_->Flush();
 }
 

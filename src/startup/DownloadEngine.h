@@ -24,6 +24,7 @@ class LoadWindow;
 class LoginAsker;
 class Logins;
 class NetLoader;
+class Offload;
 class Prompter;
 class RobotsBook;
 class RunEndActions;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<Diagnostics> diagnostics_;
     std::unique_ptr<Logins> logins_;
     std::unique_ptr<RobotsBook> robots_;  // the servers' robots.txt, for the scheduler and the follower
+    std::unique_ptr<Offload> pageWork_;  // reads and rewrites the received pages beside the event loop
     std::unique_ptr<LinkFollower> follower_;
     std::unique_ptr<TransferHooks> hooks_;
     std::unique_ptr<RunWatch> watch_;

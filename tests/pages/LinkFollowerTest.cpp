@@ -13,6 +13,7 @@
 #include "pages/import/FrameSelection.h"
 #include "pages/links/CompareFileTypes.h"
 #include "pages/links/PlaceholderInfo.h"
+#include "platform/Offload.h"
 #include "support/ImmediateWriter.h"
 #include "support/TempDir.h"
 
@@ -581,12 +582,52 @@ TEST_F(LinkFollowerTest, OnePlaceholderPerAddressAndNoFollowedLinkLedToOne) {
     EXPECT_EQ(QueuedFor(lists, "http://h/site/deep.html").size(), 1u);
 }
 
-// A page queued with fewer levels below it than a new link to it would have does not stand for that
-// link: the deeper copy is fetched, and later links lead to it. A picture's depth does not matter.
-TEST_F(LinkFollowerTest, ACopyStandsOnlyForLinksNoDeeperThanItsOwn) {
+// A page linked from a shallow page (s.html: its links get no level left) and from a deep one (d.html:
+// one level left) is fetched once whichever of the two is read first, and its document is read with the
+// deeper link's level: its own link to y.html is followed, not given a placeholder. A picture's depth
+// does not matter.
+TEST_F(LinkFollowerTest, APageLinkedAgainDeeperBeforeItArrivesIsFetchedOnceAndReadDeeper) {
+    const std::string page = "<html><a href=\"x.html\">x</a><img src=\"p.gif\"></html>";
+    for (const char* first : {"s", "d"}) {
+        SCOPED_TRACE(std::string(first) + ".html read first");
+        std::filesystem::remove_all(tmp.path() / "site");
+        lists = WorkLists();
+        Follower();
+        const std::string second = first == std::string("s") ? "d" : "s";
+        for (const std::string& name : {std::string(first), second}) {
+            TDownload linking = Received("index.html-links/" + name + ".html", name == "s" ? 1 : 2);
+            linking.URL = "http://h/site/" + name + ".html";
+            follower->checkfollowinglinks(page, linking, {});
+        }
+        const std::string copy = std::string(first) + ".html-links/x.html";
+        const std::string picture = std::string(first) + ".html-img/p.gif";
+        for (const char* name : {"s", "d"})
+            EXPECT_EQ(tmp.Read(std::string("site/index.html-links/") + name + ".html"),
+                      "<html><a href=\"" + copy + "\">x</a><img src=\"" + picture + "\"></html>");
+        const std::vector<TLinkEntry> x = QueuedFor(lists, "http://h/site/x.html");
+        ASSERT_EQ(x.size(), 1u);
+        EXPECT_EQ(QueuedFor(lists, "http://h/site/p.gif").size(), 1u);
+
+        follower->checkfollowinglinks("<html><a href=\"y.html\">y</a></html>", Arrived(x[0]),
+                                      *x[0].linkTable);
+        EXPECT_EQ(tmp.Read("site/index.html-links/" + copy),
+                  "<html><a href=\"x.html-links/y.html\">y</a></html>");
+        const std::vector<TLinkEntry> y = QueuedFor(lists, "http://h/site/y.html");
+        ASSERT_EQ(y.size(), 1u) << "followed, not a placeholder";
+        EXPECT_EQ(y[0].level, 0);
+        EXPECT_EQ(lists.FinishedCount(), 0) << "no placeholder page written";
+    }
+}
+
+// A page already read with fewer levels than a later link to it would have does not stand for that
+// link: the deeper copy is fetched, and later links lead to it.
+TEST_F(LinkFollowerTest, APageReadBeforeADeeperLinkIsFetchedAgainForIt) {
     TDownload shallow = Received("index.html-links/s.html", 1);  // its links are queued with level 0
     shallow.URL = "http://h/site/s.html";
     Follower().checkfollowinglinks("<html><a href=\"x.html\">x</a><img src=\"p.gif\"></html>", shallow, {});
+    const std::vector<TLinkEntry> x = QueuedFor(lists, "http://h/site/x.html");
+    ASSERT_EQ(x.size(), 1u);
+    follower->checkfollowinglinks("<html>x</html>", Arrived(x[0]), *x[0].linkTable);
     TDownload deep = Received("index.html-links/d.html", 2);
     deep.URL = "http://h/site/d.html";
     follower->checkfollowinglinks("<html><a href=\"x.html\">x</a><img src=\"p.gif\"></html>", deep, {});
@@ -598,6 +639,79 @@ TEST_F(LinkFollowerTest, ACopyStandsOnlyForLinksNoDeeperThanItsOwn) {
     EXPECT_EQ(tmp.Read("site/index.html-links/l.html"), "<html><a href=\"d.html-links/x.html\">x</a></html>");
     EXPECT_EQ(QueuedFor(lists, "http://h/site/x.html").size(), 2u);
     EXPECT_EQ(QueuedFor(lists, "http://h/site/p.gif").size(), 1u);
+}
+
+// Holds the pieces handed over, for the test to run them in the order it chooses.
+class HeldOffload : public Offload {
+public:
+    struct Piece {
+        std::function<void()> work, then;
+    };
+    void Run(std::function<void()> work, std::function<void()> then) override {
+        held.push_back({std::move(work), std::move(then)});
+    }
+    void Flush() override {
+        while (!held.empty()) RunPiece(0);
+    }
+    int Pending() const override { return static_cast<int>(held.size()); }
+    void RunPiece(size_t i) {
+        Piece piece = std::move(held[i]);
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(i));
+        piece.work();
+        piece.then();
+    }
+    std::vector<Piece> held;
+};
+
+// A received page is read and rewritten through the offload: until both are done it counts in work,
+// nothing of it is saved and none of its links is queued; the pages of two siblings may be finished in
+// either order and still share their one copy of a common link.
+TEST_F(LinkFollowerTest, PagesInWorkAreFinishedInEitherOrderWithTheirLinksOnce) {
+    const std::string sibling = "<html><a href=\"shared.html\">s</a></html>";
+    for (bool aFirst : {true, false}) {
+        SCOPED_TRACE(aFirst ? "a finished first" : "b finished first");
+        std::filesystem::remove_all(tmp.path() / "site");
+        lists = WorkLists();
+        HeldOffload held;
+        int pagesDone = 0;
+        follower.emplace(FollowerContext{config,
+                                         writer,
+                                         lists,
+                                         reports,
+                                         tmp.dir(),
+                                         'e',
+                                         chooser,
+                                         logins,
+                                         {},
+                                         {},
+                                         {},
+                                         {},
+                                         &held,
+                                         [&pagesDone] { ++pagesDone; }});
+        for (const char* name : {"a", "b"}) {
+            TDownload page = Received(std::string("index.html-links/") + name + ".html", 2);
+            page.URL = std::string("http://h/site/") + name + ".html";
+            follower->checkfollowinglinks(sibling, page, {});
+        }
+        EXPECT_EQ(follower->PagesInWork(), 2);
+        EXPECT_TRUE(lists.liste.empty());
+        EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/index.html-links/a.html"));
+        // Reading, then rewriting: the second page is read while the first waits to be rewritten.
+        held.RunPiece(aFirst ? 0 : 1);
+        held.RunPiece(0);
+        EXPECT_EQ(follower->PagesInWork(), 2);
+        EXPECT_EQ(pagesDone, 0);
+        held.Flush();
+        EXPECT_EQ(follower->PagesInWork(), 0);
+        EXPECT_EQ(pagesDone, 2);
+        const std::string copy = std::string(aFirst ? "a" : "b") + ".html-links/shared.html";
+        for (const char* name : {"a", "b"})
+            EXPECT_EQ(tmp.Read(std::string("site/index.html-links/") + name + ".html"),
+                      "<html><a href=\"" + copy + "\">s</a></html>");
+        const std::vector<TLinkEntry> shared = QueuedFor(lists, "http://h/site/shared.html");
+        ASSERT_EQ(shared.size(), 1u);
+        EXPECT_EQ(shared[0].target, Site("index.html-links/" + copy));
+    }
 }
 
 // Work loaded from todo.lst is the first copy of its address in its import: a new import of the same

@@ -31,7 +31,7 @@ std::vector<bool> LeadToFirstCopies(LinkTable& table, const std::filesystem::pat
         const bool inlineFrame = address.starts_with('k');
         if (placeholder || inlineFrame) address.remove_prefix(1);
         FirstCopy copy{target->string(), level - 1 + (inlineFrame ? 1 : 0), placeholder};
-        const FirstCopy* first = copies.Find(copy.target, address);
+        FirstCopy* first = copies.Find(copy.target, address);
         if (first && (placeholder || ServesAsCopy(*first, copy.level, LeadsToFile(save)))) {
             if (first->target != copy.target)
                 save = std::filesystem::path(first->target).lexically_relative(pageDir).generic_string();

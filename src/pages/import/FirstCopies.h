@@ -1,7 +1,9 @@
 #pragma once
 // Each address once per import: a link of a page whose address an earlier page of the same import
-// saved or queued leads to that first copy, relative to the page, and is not fetched again; a link
-// to be followed further than that copy goes, or a placeholder only, is fetched as before.
+// saved or queued leads to that first copy, relative to the page, and is not fetched again. A link to
+// be followed further than that copy goes takes it too while its document has not been read (the copy
+// is then read with the link's levels); once read, or when the copy is a placeholder only, the link is
+// fetched as before.
 #include <filesystem>
 #include <vector>
 

@@ -22,6 +22,7 @@ public:
         follower_.checkfollowinglinks(bytes, download, download.linkTable ? *download.linkTable : LinkTable{},
                                       std::move(done));
     }
+    int PagesInWork() const override { return follower_.PagesInWork(); }
     void ShowDirectory(const std::string& dir) override {
         if (showDirectory_) showDirectory_(dir);
     }

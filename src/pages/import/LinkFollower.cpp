@@ -1,6 +1,7 @@
 #include "pages/import/LinkFollower.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "config/Configuration.h"
 #include "engine/LinkEntry.h"
@@ -13,6 +14,7 @@
 #include "pages/import/FollowQueue.h"
 #include "pages/import/FrameSelection.h"
 #include "pages/import/ImportAddress.h"
+#include "pages/import/PageWork.h"
 #include "pages/links/LinkExtraction.h"
 #include "pages/links/LinkRules.h"
 #include "pages/links/PageRewriter.h"
@@ -72,23 +74,30 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
     }
     const TConfiguration& config = context_.config;
     const int pageLevel = PageLevel(*document, level);
-    const fs::path localFile = LocalFileOf(std::move(localName), url);
     FollowSettings settings;
     settings.level = pageLevel;
     settings.overwrite = config.Overwrite;
     settings.thumbnails = config.LoadThumbs;
     settings.pageNamesOnly = true;
     settings.later = boxes.later;
-    LinkTable table;
-    const fs::path dir =
-        savePage(*document, url, localFile, pageLevel, "", config.LoadThumbs, table, false, settings.reused);
+    // The start page is read here and now: the import goes on from its links.
+    PageWork page = pageWork(*document, url, LocalFileOf(std::move(localName), url), pageLevel, "",
+                             config.LoadThumbs, {});
+    page.keepAlive = context_.keepAlive;
+    page.Extract();
+    if (context_.keepAlive) context_.keepAlive();
+    const fs::path dir = page.localFile.parent_path();
+    settings.reused = firstCopies(page.table, dir, pageLevel);
+    page.Rewrite();
+    if (!page.failure.empty()) throw std::runtime_error(page.failure);
+    save(page.localFile, std::move(page.rewritten), false);
     std::optional<std::string> login;  // asked once per start page, and only when a link needs it
     if (boxes.usePassword)
         settings.login = [this, &login, &url] {
             if (!login) login = context_.logins.getPassword(url);
             return *login;
         };
-    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
+    QueueLinks(std::move(page.table), url, dir, settings, context_.lists, context_.lang, context_.writer);
     changed();
     if (context_.loadlist) context_.loadlist();
     return true;
@@ -105,12 +114,59 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
     }
     if (!IsPageDocument(document, localFile.string()))
         return save(localFile, std::string(document), true, std::move(done));
-    const int level = PageLevel(document, entry.level);
-    FollowSettings settings = ChildSettings(entry, level);
-    const fs::path dir = savePage(document, url, localFile, level, entry.levelExtra, entry.thumbnails, table,
-                                  true, settings.reused, std::move(done));
-    QueueLinks(std::move(table), url, dir, settings, context_.lists, context_.lang, context_.writer);
+    const int level = PageLevel(document, readLevel(entry, localFile));
+    auto page = std::make_shared<PageWork>(
+        pageWork(document, url, localFile, level, entry.levelExtra, entry.thumbnails, std::move(table)));
+    ++pagesInWork_;
+    offload().Run([page] { page->Extract(); },
+                  [this, page, settings = ChildSettings(entry, level), done = std::move(done)]() mutable {
+                      extracted(std::move(page), std::move(settings), std::move(done));
+                  });
+}
+
+// Between reading and rewriting, on this thread: the page's links are led to the import's first copies.
+void LinkFollower::extracted(std::shared_ptr<PageWork> page, FollowSettings settings, SaveDone done) {
+    if (!page->failure.empty()) return pageFailed(*page, done);
+    settings.reused = firstCopies(page->table, page->localFile.parent_path(), settings.level);
+    offload().Run([page] { page->Rewrite(); },
+                  [this, page, settings = std::move(settings), done = std::move(done)]() mutable {
+                      rewritten(*page, settings, std::move(done));
+                  });
+}
+
+// The rewritten page is saved and its links are queued.
+void LinkFollower::rewritten(PageWork& page, const FollowSettings& settings, SaveDone done) {
+    if (!page.failure.empty()) return pageFailed(page, done);
+    save(page.localFile, std::move(page.rewritten), true, std::move(done));
+    QueueLinks(std::move(page.table), page.url, page.localFile.parent_path(), settings, context_.lists,
+               context_.lang, context_.writer);
     changed();
+    pageDone();
+}
+
+void LinkFollower::pageFailed(const PageWork& page, const SaveDone& done) {
+    if (context_.errormessage) context_.errormessage(page.failure);
+    if (done) done(page.failure);
+    pageDone();
+}
+
+void LinkFollower::pageDone() {
+    --pagesInWork_;
+    if (context_.pageDone) context_.pageDone();
+}
+
+Offload& LinkFollower::offload() {
+    return context_.offload ? *context_.offload : inline_;
+}
+
+PageWork LinkFollower::pageWork(std::string_view document, const std::string& url, fs::path localFile,
+                                int level, const std::string& mustContain, bool thumbnails, LinkTable table) {
+    return PageWork{std::string(document),
+                    url,
+                    std::move(localFile),
+                    LinkRulesFor(context_.config, level, mustContain, thumbnails, context_.robotsRefuse),
+                    std::move(table),
+                    context_.config.RemoveScript};
 }
 
 // A stylesheet is saved with the files its url()s and @imports name beside it in its own "-img/"
@@ -128,18 +184,9 @@ void LinkFollower::saveStylesheet(std::string_view css, const TDownload& entry, 
     changed();
 }
 
-fs::path LinkFollower::savePage(std::string_view document, const std::string& url, const fs::path& localFile,
-                                int level, const std::string& mustContain, bool thumbnails, LinkTable& table,
-                                bool listed, std::vector<bool>& reused, SaveDone done) {
-    HtmlItems items = TokenizeHTML(document, MattersForLinks);
-    const LinkRules rules =
-        LinkRulesFor(context_.config, level, mustContain, thumbnails, context_.robotsRefuse);
-    generateLists(items, url, localFile.filename().string(), rules, table, context_.keepAlive, document);
-    if (context_.keepAlive) context_.keepAlive();
-    reused = firstCopies(table, localFile.parent_path(), level);
-    save(localFile, newlocalizeLinks(document, table, context_.config.RemoveScript, context_.keepAlive),
-         listed, std::move(done));
-    return localFile.parent_path();
+int LinkFollower::readLevel(const TDownload& entry, const fs::path& localFile) {
+    if (!context_.config.LoadOnce) return entry.level;
+    return context_.lists.copies.Read(localFile.string(), entry.URL, entry.level);
 }
 
 std::vector<bool> LinkFollower::firstCopies(LinkTable& table, const fs::path& dir, int level) {

@@ -4,16 +4,20 @@
 // that are not followed, and every followed link goes back onto the work lists one level deeper.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/TDownload.h"
 #include "engine/WorkLists.h"
+#include "pages/import/FollowQueue.h"
+#include "pages/import/PageWork.h"
 #include "pages/links/KeepAlive.h"
 #include "pages/links/LinkRules.h"
 #include "pages/links/LinkTable.h"
 #include "platform/FileWriter.h"
+#include "platform/Offload.h"
 
 namespace tramel {
 
@@ -35,7 +39,10 @@ struct FollowerContext {
     std::function<void()> updatetitle{};                     // the counters changed
     std::function<void()> loadlist{};                        // start waiting entries
     std::function<void(const std::string&)> errormessage{};  // failures nobody is shown
-    RobotsRefusal robotsRefuse{};                            // links robots.txt keeps from the crawler
+    // Where received pages are read and rewritten; none: at once, on the caller's thread.
+    Offload* offload = nullptr;
+    std::function<void()> pageDone{};  // a received page is done with: its links are queued
+    RobotsRefusal robotsRefuse{};      // links robots.txt keeps from the crawler
 };
 
 // The main window's boxes that decide how the links of a start page are queued.
@@ -65,18 +72,28 @@ public:
 
     // Processes a document a connection received for `entry`, which came with the link table `table`
     // of its ancestors: saves it under the entry's target, rewritten when it is a page, and queues the
-    // page's links. `done` hears whether the document was saved.
+    // page's links. `done` hears whether the document was saved. A page is read and rewritten through
+    // the offload: until it is done with (pageDone is told), it counts in PagesInWork.
     void checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
                              SaveDone done = {});
+    // Received pages whose links are not queued yet: the run is not over while there are any.
+    int PagesInWork() const { return pagesInWork_; }
+    // Finishes every page in work now, so that the work lists are whole.
+    void FinishPages() { offload().Flush(); }
 
 private:
-    // Collects the links of `document` (the page of `url`, saved as `localFile`) into `table`, leads
-    // those of addresses the import holds already to their first copies (marked in `reused`), saves the
-    // rewritten page (see save) and returns its directory.
-    std::filesystem::path savePage(std::string_view document, const std::string& url,
-                                   const std::filesystem::path& localFile, int level,
-                                   const std::string& mustContain, bool thumbnails, LinkTable& table,
-                                   bool listed, std::vector<bool>& reused, SaveDone done = {});
+    // The steps of a received page: read (perhaps elsewhere), led to the first copies, rewritten
+    // (perhaps elsewhere), then saved with its links queued.
+    void extracted(std::shared_ptr<PageWork> page, FollowSettings settings, SaveDone done);
+    void rewritten(PageWork& page, const FollowSettings& settings, SaveDone done);
+    void pageFailed(const PageWork& page, const SaveDone& done);
+    void pageDone();
+    Offload& offload();
+    PageWork pageWork(std::string_view document, const std::string& url, std::filesystem::path localFile,
+                      int level, const std::string& mustContain, bool thumbnails, LinkTable table);
+    // The levels the page of `entry` saved as `localFile` is read with: more than queued when each
+    // address is loaded once per import and a later link wanted its copy followed further.
+    int readLevel(const TDownload& entry, const std::filesystem::path& localFile);
     // LeadToFirstCopies when each address is loaded once per import; else no entry is reused.
     std::vector<bool> firstCopies(LinkTable& table, const std::filesystem::path& dir, int level);
     void saveStylesheet(std::string_view css, const TDownload& entry, const std::string& url,
@@ -92,6 +109,8 @@ private:
     void changed();
 
     FollowerContext context_;
+    InlineOffload inline_;
+    int pagesInWork_ = 0;
 };
 
 }  // namespace tramel

@@ -1,0 +1,31 @@
+#pragma once
+// The two parts of a received page's processing that need nothing but the page itself: reading its
+// links into its table, and writing its rewritten form. They may run on another thread; between them
+// the table is led to the import's first copies, which only the program's own thread knows.
+#include <filesystem>
+#include <string>
+
+#include "pages/links/KeepAlive.h"
+#include "pages/links/LinkRules.h"
+#include "pages/links/LinkTable.h"
+
+namespace tramel {
+
+struct PageWork {
+    std::string document;  // as received
+    std::string url;       // the page's own address: the base of its links
+    std::filesystem::path localFile;
+    LinkRules rules;
+    LinkTable table;  // inherited, then the page's own
+    bool removeScripts = false;
+    KeepAlive keepAlive{};    // only where the work runs on the window's thread
+    std::string rewritten{};  // the page to save, once rewritten
+    std::string failure{};    // why the work stopped, when it did
+
+    // Reads the links of `document` into `table`.
+    void Extract();
+    // Writes `rewritten` from `document` and `table`, which loses its rewrite-only entries.
+    void Rewrite();
+};
+
+}  // namespace tramel
