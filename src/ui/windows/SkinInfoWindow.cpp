@@ -22,6 +22,13 @@ TSkinInfo::TSkinInfo(QWidget* parent) : QDialog(parent) {
     address_ = Place<QLabel>(this, "URLLabel", {10, 76, 280, 16});
     address_->setTextFormat(Qt::PlainText);
     address_->setCursor(Qt::PointingHandCursor);
+    // It looks like the link it is.
+    QFont link = address_->font();
+    link.setUnderline(true);
+    address_->setFont(link);
+    QPalette linkColour = address_->palette();
+    linkColour.setColor(QPalette::WindowText, linkColour.color(QPalette::Link));
+    address_->setPalette(linkColour);
     address_->installEventFilter(this);
     address_->hide();  // shown only for a skin that names an address
     auto* close = Place<QPushButton>(this, "CloseButton", {110, 98, 80, 24});
