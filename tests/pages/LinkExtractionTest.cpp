@@ -85,9 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
              "<a href=\"page.html#top\">",
              kFollow,
              {{"page.html", "http://h/dir/page.html", "index.html-links/page.html"}}},
-        Case{"FragmentMarked",
+        // A followed page is followed whatever fragment its link names; only a link that is not
+        // followed gets a placeholder, and the plain link to the same page shares the entry.
+        Case{"FragmentFollowedWithPlaceholdersOn",
              "<a href=\"page.html#top\">",
              kPlaceholders,
+             {{"page.html", "http://h/dir/page.html", "index.html-links/page.html"}}},
+        Case{"FragmentAndPlainLinkOneFollowedEntry",
+             "<a href=\"page.html\"><a href=\"page.html#top\">",
+             kPlaceholders,
+             {{"page.html", "http://h/dir/page.html", "index.html-links/page.html"}}},
+        Case{"FragmentBeyondTheLevelMarked",
+             "<a href=\"page.html#top\">",
+             kLevel0Placeholders,
              {{"page.html", "ohttp://h/dir/page.html", "index.html-links/page.html"}}},
         Case{"InPageAnchorLeftAlone", "<a href=\"#top\"><img src=\"#pic\">", kThumbs, {}},
         Case{"InPageAnchorWithPlaceholders", "<a href=\"#top\">", kLevel0Placeholders, {}},
@@ -271,6 +281,35 @@ TEST(LinkExtraction, MarkedLinkMergesWithUnmarkedAncestorCopy) {
     EXPECT_EQ(child.pagelinks, (std::vector<std::string>{"b.html", "Z", "Z"}));
     EXPECT_EQ(child.savelinks,
               (std::vector<std::string>{"../index.html-links/b.html", "../index.html", "a.html"}));
+}
+
+// A link with a fragment leads where the same link without it leads, the fragment kept behind: to the
+// saved copy of a followed page, to the placeholder of a page beyond the level, to the online page for
+// a link to the page itself.
+TEST(LinkExtraction, ALinkKeepsItsFragmentWhereverItLeads) {
+    struct Case {
+        const char* name;
+        LinkRules rules;
+        std::string page, rewritten;
+    } cases[] = {
+        {"followed", kPlaceholders, "<a href=\"p.html#sec\">s</a>",
+         "<a href=\"index.html-links/p.html#sec\">s</a>"},
+        {"followed, placeholders off", kFollow, "<a href=\"p.html#sec\">s</a>",
+         "<a href=\"index.html-links/p.html#sec\">s</a>"},
+        {"beside the plain link", kPlaceholders, "<a href=\"p.html\">p</a><a href=\"p.html#sec\">s</a>",
+         "<a href=\"index.html-links/p.html\">p</a><a href=\"index.html-links/p.html#sec\">s</a>"},
+        {"beyond the level", kLevel0Placeholders, "<a href=\"p.html#sec\">s</a>",
+         "<a href=\"index.html-links/p.html#sec\">s</a>"},
+        {"not followed, no placeholder", kLevel0, "<a href=\"p.html#sec\">s</a>",
+         "<a href=\"http://h/dir/p.html#sec\">s</a>"},
+        {"the page itself", kPlaceholders, "<a href=\"index.html#top\">t</a>",
+         "<a href=\"http://h/dir/index.html#top\">t</a>"},
+        {"in the page", kPlaceholders, "<a href=\"#top\">t</a>", "<a href=\"#top\">t</a>"},
+    };
+    for (const Case& c : cases) {
+        LinkTable table = Extract(c.page, c.rules);
+        EXPECT_EQ(newlocalizeLinks(c.page, table, false), c.rewritten) << c.name;
+    }
 }
 
 // "Z" marks the entries that stand for no text; a link written "Z" is still a link of the page, even

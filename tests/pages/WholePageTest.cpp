@@ -35,7 +35,8 @@ TEST(WholePage, ShopWithScriptsAndNestedTables) {
          "index.html-links/partner.html"},
         {"cart.cgi?add=1", "o" + site + "cart.cgi?add=1", "index.html-links/cart.html"},
         {"seeds.htm", site + "seeds.htm", "index.html-links/seeds.htm"},
-        {"tools/rake.html", "o" + site + "tools/rake.html", "index.html-links/rake.html"},
+        // Written with a fragment, followed all the same: the copy keeps "#price" behind its path.
+        {"tools/rake.html", site + "tools/rake.html", "index.html-links/rake.html"},
         {"tools/spade.html", site + "tools/spade.html", "index.html-links/spade.html"},
         {"img/logo-low.gif", site + "img/logo-low.gif", "index.html-img/logo-low.gif"},
         {"img/logo.gif", site + "img/logo.gif", "index.html-img/logo.gif"},

@@ -180,9 +180,10 @@ private:
             }
             value = WithoutFragment(value);
             applyFilters(kind, value);
-            // A page link that is not followed as written gets a placeholder page in its place.
+            // A page link that is not followed gets a placeholder page in its place. A fragment is no
+            // reason for one: "page.html#sec" leads to the saved page, the fragment kept behind it.
             if (rules_.placeholders && !rules_.linksOnly && (IsAnchor(kind) || kind == Kind::Frame) &&
-                value != written) {
+                value != WithoutFragment(written)) {
                 marked = true;
                 target = raw = value = written;
             }
@@ -191,7 +192,8 @@ private:
                 raw = value;
             }
             if (value == fileName_) {  // a link to the page itself is rewritten to its address
-                raw = value;
+                // The fragment stays in the page behind the rewritten text: the address has none.
+                target = raw = value;
                 value.clear();
             }
         } else if (refusedByRobots(value)) {
