@@ -18,6 +18,7 @@
 
 #include "ui/windows/ColourEditor.h"
 #include "ui/windows/NamedControls.h"
+#include "ui/windows/SkinListBox.h"
 
 namespace tramel {
 
@@ -217,7 +218,7 @@ void BuildMiscPage(QTabWidget* pages) {
     rows.Wide(RadioGroup(rows.page(), "LanguageGroup", "Language / Sprache", {"English", "Deutsch"}, 2));
     rows.Wide(Named(new QLabel("Version#", rows.page()), "VersionLabel"));
     rows.Wide(Named(new QLabel("Skin :", rows.page()), "Label24"));
-    rows.Wide(Named(new QComboBox(rows.page()), "SkinComboBox"));
+    rows.Wide(Named(new SkinListBox(rows.page()), "SkinComboBox"));
     rows.Buttons({{"addSkinButton", "add Skin [local]"}, {"OnlineSkinsButton", "choose new Skin [online]"}});
     rows.Check("ListColorCheckBox", "List in standard color");
     rows.Check("StayOnTopCheckBox", "stay on top");

@@ -144,7 +144,6 @@ constexpr Bilingual kLevelWithTypes{
 constexpr Bilingual kFolderTitle{"Download-Directory : ", "Download-Verzeichnis : "};
 constexpr Bilingual kSaveTitle{"Save Config File to..", "Konfiguration sichern in ..."};
 constexpr const char* kSaveFilter = "Tramel (*.trc);;All files (*)";
-constexpr const char* kNoSkin[] = {"<none>", "<keine>"};
 
 std::string MainProxiesQuestion(const std::string& fileName, char lang) {
     if (IsGerman(lang))
@@ -204,8 +203,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         languageGroup_->addButton(item, static_cast<int>(languageGroup_->buttons().size()));
     languageGroup_->button(0)->setChecked(true);
     types_ = Find<QListWidget>("CheckListBox1");
-    for (const char* name : {"GetBrowserButton", "addSkinButton", "OnlineSkinsButton", "LogCompButton",
-                             "ExportButton", "InfoTextButton", "getall"}) {
+    for (const char* name :
+         {"GetBrowserButton", "LogCompButton", "ExportButton", "InfoTextButton", "getall"}) {
         auto* button = Find<QPushButton>(name);
         button->setEnabled(false);
         connect(button, &QPushButton::clicked, this, [this, name] { commands_.at(name)(); });
@@ -214,6 +213,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ConnectBindings();
     ConnectHandlers();
     ConnectFileTypes();
+    ConnectSkins();
     ApplyTexts(this, TextSet::BuiltIn);
     setMinimumSize(300, 251);
     FitToScreen();
@@ -295,9 +295,6 @@ void TForm1::ConnectBindings() {
                          context_->language);
         emit runStripChanged(on);
     });
-    connect(Find<QComboBox>("SkinComboBox"), &QComboBox::textActivated, this, [this](const QString& text) {
-        if (context_) context_->config.Skin = text.toStdString();
-    });
 }
 
 void TForm1::ConnectHandlers() {
@@ -356,11 +353,7 @@ void TForm1::ShowSettings() {
     Find<QLineEdit>("verzeichnisedit")->setText(FromUtf8(config.Dir));
     Find<QLineEdit>("BrowserEdit")->setText(FromUtf8(context_->program.Browser));
     Find<QCheckBox>("RunStripCheckBox")->setChecked(context_->program.ShowRunStrip);
-    auto* skins = Find<QComboBox>("SkinComboBox");
-    skins->clear();
-    skins->addItem(kNoSkin[IsGerman(context_->language) ? 1 : 0]);
-    if (!IsNoSkin(config.Skin)) skins->addItem(FromUtf8(config.Skin));
-    skins->setCurrentIndex(skins->count() - 1);
+    ShowSkinChoice();
     // The start-up gives the main window the loaded stay-on-top state, so its command starts there
     // too; otherwise saving an untouched configuration would switch stay-on-top off.
     config.StayOnTopMenu = config.StayOnTop;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/Configuration.h"
 #include "config/PermanentSection.h"
@@ -14,6 +15,7 @@
 #include "config/SaveCfg.h"
 #include "platform/SettingsStore.h"
 #include "ui/Prompter.h"
+#include "ui/SkinInstall.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -58,10 +60,12 @@ public:
     void AttachFileTypeEditor(TAddTypeForm& editor);
     // The menu a right click opens (the main window's help menu).
     void SetHelpMenu(QMenu* menu) { helpMenu_ = menu; }
-    // What a button of another part of the program does ("GetBrowserButton", "addSkinButton",
-    // "OnlineSkinsButton", "LogCompButton", "ExportButton", "InfoTextButton", "getall"). A button
-    // without a command stays disabled.
+    // What a button of another part of the program does ("GetBrowserButton", "LogCompButton",
+    // "ExportButton", "InfoTextButton", "getall"). A button without a command stays disabled.
     void SetCommand(const char* buttonName, std::function<void()> command);
+    // What installing skins needs of the rest of the program; the skin list, its buttons and drops work
+    // from then on. Needs Bind first.
+    void SetSkinServices(SkinServices services);
     // Where the main window's position and size come from when a configuration is saved.
     void SetPlacementSource(std::function<void(TConfiguration&)> source) { placement_ = std::move(source); }
     // The diagnostic mode: the import panel and both outer tabs are shown.
@@ -121,6 +125,16 @@ private:
     void ShowSelectedPatterns();
     void ShowProxyOwnership();
     void EnableDependents();
+    void ConnectSkins();
+    // The skin list read from the skins folder, with the configuration's skin chosen.
+    void ShowSkinChoice();
+    // `SkinsEinlesen` into the list, which keeps its chosen entry and typed text; the entries.
+    std::vector<std::string> RefillSkinList();
+    void SkinComboBoxChange(const QString& text);
+    void addSkinButtonClick();
+    void SkinDropped(const std::string& url);
+    // The list shows the skin just put on, which the configuration keeps.
+    void ShowAddedSkin(const std::string& name);
 
     void LevelSpinEditChange(int level);
     void verzeichniseditExit();
@@ -153,6 +167,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::map<std::string, std::function<void()>> commands_;
     std::function<void(TConfiguration&)> placement_;
+    std::unique_ptr<SkinInstaller> skins_;
 };
 
 }  // namespace tramel

@@ -24,6 +24,15 @@ std::string FromUtf16(const QByteArray& bytes) {
     return text.toStdString();
 }
 
+// The first address of a text/uri-list: its first line that is no comment.
+std::optional<std::string> FirstListedUri(const QByteArray& list) {
+    for (const QByteArray& line : list.split('\n')) {
+        const QByteArray uri = line.trimmed();
+        if (!uri.isEmpty() && !uri.startsWith('#')) return uri.toStdString();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<DroppedLink> LinkOfMimeData(const QMimeData& data) {
@@ -34,6 +43,18 @@ std::optional<DroppedLink> LinkOfMimeData(const QMimeData& data) {
     if (const auto uris = Offered(data, "text/uri-list"))
         if (auto link = LinkOfUriList(uris->toStdString())) return link;
     if (data.hasText() && data.text().size() <= kMaxOffer) return LinkOfText(data.text().toStdString());
+    return std::nullopt;
+}
+
+std::optional<std::string> AddressOfMimeData(const QMimeData& data) {
+    if (const auto moz = Offered(data, "text/x-moz-url"))
+        if (auto link = LinkOfTitledUrl(FromUtf16(*moz))) return link->url;
+    if (const auto netscape = Offered(data, "_NETSCAPE_URL"))
+        if (auto link = LinkOfTitledUrl(netscape->toStdString())) return link->url;
+    if (const auto uris = Offered(data, "text/uri-list"))
+        if (auto uri = FirstListedUri(*uris)) return uri;
+    if (data.hasText() && data.text().size() <= kMaxOffer)
+        if (auto link = LinkOfText(data.text().toStdString())) return link->url;
     return std::nullopt;
 }
 

@@ -10,5 +10,8 @@ class QMimeData;
 namespace tramel {
 
 std::optional<DroppedLink> LinkOfMimeData(const QMimeData& data);
+// The address a drop offers as it is, in the same order, without reading a dropped file: a local file
+// stays its "file:" address.
+std::optional<std::string> AddressOfMimeData(const QMimeData& data);
 
 }  // namespace tramel
