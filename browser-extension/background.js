@@ -11,18 +11,28 @@ const text = (name, ...values) => api.i18n.getMessage(name, values);
 
 let port = null;
 
+// The toolbar button tells when the helper went or could not start (not installed, say), and why; the
+// next try to reach it clears that.
+function showHelperMissing(reason) {
+  api.action.setBadgeText({ text: reason === null ? "" : "!" });
+  api.action.setTitle({ title: reason === null ? text("sendPage") : text("helperMissing", reason) });
+}
+
 // An open port keeps the helper, and with it the browser link, running; it is opened whenever this
 // script starts and again after the helper went.
 function helper() {
   if (port) return port;
+  showHelperMissing(null);
   port = api.runtime.connectNative(HOST);
   port.onMessage.addListener((message) => {
     answer(message).then(
       (reply) => port?.postMessage({ id: message.id, ...reply }),
       (error) => port?.postMessage({ id: message.id, error: String(error?.message ?? error) }));
   });
-  port.onDisconnect.addListener(() => {
-    console.warn("Tramel: the helper ended:", api.runtime.lastError?.message ?? "");
+  port.onDisconnect.addListener((gone) => {
+    const reason = gone.error?.message ?? api.runtime.lastError?.message ?? "";
+    console.warn("Tramel: the helper ended:", reason);
+    showHelperMissing(reason);
     port = null;
   });
   return port;

@@ -12,6 +12,8 @@ starts an import of its own. The end of the first import opens the report in the
 the same link. Last, the right-click menu's "Send this link" and "Send all links of this page", whose
 handler is called inside the extension as the menu calls it (a browser without a screen shows no menu).
 
+First of all, the extension's toolbar button tells that the helper is not installed yet.
+
 Usage: browser_link_in_chromium.py PATH_TO_TRAMEL
 Exit status 77 (skipped) when Chromium or its driver is not installed.
 """
@@ -33,11 +35,22 @@ EXTENSION_ID = "olmkainogbghkfhcnbjlmicgkpcmpjha"  # fixed by the key in the ext
 SERVICE = "chromium"
 
 
-def install_helper(tramel, home, profile):
+def check_helper_installed(driver, tramel, home, profile):
+    """Before the helper is installed the extension's toolbar button tells so, and how to mend it; once
+    installed, the next try to reach it (as any command makes) starts it and clears the button."""
+    until("the extension's service worker", lambda: worker_target(driver))
+    until("the toolbar button telling that the helper is missing",
+          lambda: in_service_worker(driver, "chrome.action.getBadgeText({})") == "!")
+    title = in_service_worker(driver, "chrome.action.getTitle({})")
+    if "Tramel --install-browser-link" not in title:
+        sys.exit(f"the toolbar button's title reads {title!r}")
     written = home.install_helper(tramel)
     # With a profile of its own, Chromium reads the host manifests from the profile.
-    (profile / "NativeMessagingHosts").mkdir(parents=True)
+    (profile / "NativeMessagingHosts").mkdir(parents=True, exist_ok=True)
     shutil.copy(written["Chromium"], profile / "NativeMessagingHosts")
+    badge = in_service_worker(driver, "(helper(), chrome.action.getBadgeText({}))")
+    if badge != "":
+        sys.exit(f"the toolbar button still shows {badge!r}")
 
 
 def start_browser(profile):
@@ -81,18 +94,23 @@ def answer_cookie_question(driver, screenshots):
     driver.switch_to.window(shown)
 
 
-def in_service_worker(driver, expression):
-    """Evaluates `expression` in the extension's service worker, awaited, through the browser's DevTools
-    protocol (the driver's own commands reach pages only)."""
-    import trio
-    import trio_websocket
+def worker_target(driver):
+    """The DevTools target of the extension's service worker; none while it does not run."""
     address = driver.capabilities["goog:chromeOptions"]["debuggerAddress"]
     with urllib.request.urlopen(f"http://{address}/json/list", timeout=WAIT) as listing:
         targets = json.load(listing)
-    worker = next((target for target in targets if target["type"] == "service_worker"
-                   and target["url"].startswith(f"chrome-extension://{EXTENSION_ID}/")), None)
+    return next((target for target in targets if target["type"] == "service_worker"
+                 and target["url"].startswith(f"chrome-extension://{EXTENSION_ID}/")), None)
+
+
+def in_service_worker(driver, expression):
+    """Evaluates `expression` in the extension's service worker, awaited, through the browser's DevTools
+    protocol (the driver's own commands reach pages only); its value."""
+    import trio
+    import trio_websocket
+    worker = worker_target(driver)
     if worker is None:
-        sys.exit(f"the extension's service worker is not running: {targets}")
+        sys.exit("the extension's service worker is not running")
 
     async def evaluate():
         with trio.fail_after(WAIT):
@@ -107,6 +125,7 @@ def in_service_worker(driver, expression):
     reply = trio.run(evaluate)
     if "exceptionDetails" in reply.get("result", {}) or "error" in reply:
         sys.exit(f"the service worker failed: {reply}")
+    return reply["result"]["result"].get("value")
 
 
 def click_menu(driver, info):
@@ -149,11 +168,11 @@ def main():
         home = Home(tmp, CHROMIUM)
         os.environ.update(home.env)
         profile = home.root / "profile"
-        install_helper(tramel, home, profile)
         server, site = serve(Site)
         screenshots = pathlib.Path(os.environ.get("TRAMEL_SCREENSHOTS", tmp))
         driver = start_browser(profile)
         try:
+            check_helper_installed(driver, tramel, home, profile)
             driver.set_page_load_timeout(WAIT)
             driver.get(f"{site}/login.html")
             driver.get(f"{site}/start.html")
