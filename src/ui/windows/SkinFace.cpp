@@ -256,6 +256,12 @@ void SkinFace::Colour(const SkinColours* colours) {
     list.setColor(QPalette::Base, colours->listBackground);
     list.setColor(QPalette::Text, colours->text);
     main.findChild<QWidget*>("ListView1")->setPalette(list);
+    for (const char* name : {"CaptionLabel1", "connectionsLabel"}) {
+        QWidget* label = main.findChild<QWidget*>(name);
+        QPalette onFace = label->palette();
+        onFace.setColor(QPalette::WindowText, colours->captionText);
+        label->setPalette(onFace);
+    }
 }
 
 void SkinFace::SetDownloading(bool running) {

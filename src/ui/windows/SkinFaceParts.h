@@ -18,9 +18,10 @@ struct SkinFaceParts {
     const char& language;
 };
 
-// The colours a skin gives the window: its palette row, or the system's where it says so.
+// The colours a skin gives the window: its palette row, or the system's where it says so. The caption and
+// the connection count stand on the skin's picture and keep the skin's text colour.
 struct SkinColours {
-    QColor highlight, face, shadow, text, listBackground;
+    QColor highlight, face, shadow, text, listBackground, captionText;
 };
 
 }  // namespace tramel

@@ -41,14 +41,11 @@ SkinColours ColoursOf(const SkinPalette& palette, bool systemListColours) {
     const QPalette system = QApplication::palette();
     const QColor light = system.color(QPalette::Light), button = system.color(QPalette::Button),
                  dark = system.color(QPalette::Dark), text = system.color(QPalette::WindowText);
-    if (systemListColours) return {light, button, dark, text, system.color(QPalette::Base)};
-    SkinColours colours{Pick(palette.highlight, light),
-                        Pick(palette.face, button),
-                        Pick(palette.shadow, dark),
-                        Pick(palette.text, text),
-                        {}};
-    colours.listBackground = colours.face;
-    return colours;
+    const QColor skinText = Pick(palette.text, text);
+    if (systemListColours) return {light, button, dark, text, system.color(QPalette::Base), skinText};
+    return {Pick(palette.highlight, light), Pick(palette.face, button),
+            Pick(palette.shadow, dark),     skinText,
+            Pick(palette.face, button),     skinText};
 }
 
 SkinLoader::SkinLoader(SkinFace& face, SkinLoaderContext context) : face_(face), c_(context) {}

@@ -26,8 +26,8 @@ struct SkinLoaderContext {
     Prompter& prompter;
 };
 
-// The colours of the palette row, the system's where it names none; all the system's for the list when
-// `systemListColours`.
+// The colours of the palette row, the system's where it names none; all the system's for the list and its
+// frame when `systemListColours`, the caption keeping the skin's text colour.
 SkinColours ColoursOf(const SkinPalette& palette, bool systemListColours);
 
 class SkinLoader : public SkinLoading {

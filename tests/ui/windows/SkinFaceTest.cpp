@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -204,6 +205,29 @@ TEST_F(SkinFaceTest, TheWindowIsTheFaceWithoutItsHolesAndTheRoomOfTheList) {
 
     loader.loadSkin("");
     EXPECT_TRUE(main.mask().isEmpty());
+}
+
+TEST_F(SkinFaceTest, TheListTakesTheSkinsColoursOrTheSystemsAndTheCaptionKeepsTheSkinsText) {
+    SkinSketch sketch = FullSketch(SkinLayout::Top);
+    sketch.Pixel(3, 0, 0x336699).Pixel(5, 0, 0xEEEEEE);
+    WriteSkin("Blue.bmp", sketch.bitmap());
+    const auto colourOf = [this](const char* name, QPalette::ColorRole role) {
+        return Control(name)->palette().color(role).rgb() & 0xFFFFFF;
+    };
+    const QPalette system = QApplication::palette();
+    for (const bool standard : {false, true}) {
+        systemColours = standard;
+        ASSERT_TRUE(loader.loadSkin("Blue"));
+        EXPECT_EQ(colourOf("ListView1", QPalette::Base),
+                  standard ? system.color(QPalette::Base).rgb() & 0xFFFFFF : 0x336699u)
+            << standard;
+        EXPECT_EQ(colourOf("ListView1", QPalette::Text),
+                  standard ? system.color(QPalette::WindowText).rgb() & 0xFFFFFF : 0xEEEEEEu)
+            << standard;
+        EXPECT_EQ(colourOf("CaptionLabel1", QPalette::WindowText), 0xEEEEEEu) << standard;
+    }
+    loader.loadSkin("");
+    EXPECT_EQ(Control("ListView1")->palette().color(QPalette::Base), system.color(QPalette::Base));
 }
 
 TEST_F(SkinFaceTest, ElementsShowTheirFramesAndPassTheMouseOnAsThePartTableSays) {
