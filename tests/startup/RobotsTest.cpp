@@ -27,16 +27,22 @@ using Handler = std::function<void(httplib::Response&)>;
 class CountingSite {
 public:
     explicit CountingSite(Handler robots, const std::string& index) {
+        // One request a connection: the site can go while the engine still keeps its connections.
+        server_.set_keep_alive_max_count(1);
         server_.Get("/robots.txt", [this, robots](const httplib::Request& req, httplib::Response& res) {
             count(req.path);
             robots(res);
         });
         server_.Get(R"(/.*)", [this, index](const httplib::Request& req, httplib::Response& res) {
             count(req.path);
-            if (req.path == "/index.html")
+            if (req.path == "/index.html") {
                 res.set_content(index, "text/html");
-            else
+            } else if (req.path == "/go") {
+                res.status = 302;
+                res.set_header("Location", "/private/moved.html");
+            } else {
                 res.set_content("<html>" + req.path + "</html>", "text/html");
+            }
         });
         running_.emplace(server_);
     }
@@ -156,8 +162,38 @@ TEST_F(RobotsTest, WhateverTheFileIsTheRunGoesOn) {
         EXPECT_EQ(site.Hits("/robots.txt"), 1);
         EXPECT_EQ(site.Hits("/public/a.html"), 1);
         EXPECT_EQ(site.Hits("/private/secret.html"), c.privateFetched ? 1 : 0);
-        engine.reset();  // closes the connections before the site goes
     }
+}
+
+// A redirect into a disallowed folder is not followed there.
+TEST_F(RobotsTest, ARedirectToADisallowedAddressIsNotFollowed) {
+    CountingSite site(Serving(kDisallowPrivate), "<html><a href=\"go\">go</a></html>");
+    session.config.Robots = true;
+    Import(site);
+    EXPECT_EQ(site.Hits("/go"), 1);
+    EXPECT_EQ(site.Hits("/private/moved.html"), 0);
+    EXPECT_NE(tmp.Read("diagnostics.log").find("robots.txt disallows " + site.Url("/private/moved.html")),
+              std::string::npos);
+    EXPECT_EQ(session.lists.WorkCount(), session.lists.FinishedCount());
+}
+
+// Put off while its server's file is still on its way, an entry goes to todo.lst like any waiting one.
+TEST_F(RobotsTest, AnEntryWaitingForTheFileIsDeferredWhenTheRunIsPutDown) {
+    CountingSite site(
+        [](httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content(kDisallowPrivate, "text/plain");
+        },
+        Index());
+    session.config.Robots = true;
+    Engine().Queue(
+        ParseLinkEntry("\"" + site.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;1;1"));
+    Engine().Scheduling().loadlist();
+    EXPECT_EQ(Engine().Scheduling().ConnectionsInUse(), 0);
+    Engine().DeferAll();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(session.lists.TodoCount(), 1);
+    EXPECT_EQ(site.Hits("/index.html"), 0);
 }
 
 }  // namespace
