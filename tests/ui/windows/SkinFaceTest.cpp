@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -37,8 +38,9 @@ using test::SkinSketch;
 
 constexpr int kWidth = 60, kHeader = 14, kHeight = 60;
 
-// A skin with the required elements, "later" (2), the caption (5), "+" and "-" (11, 12), the skin
-// information (21) and the animation (25); its frames run to the bitmap's end.
+// A skin with the required elements, "later" (2), the caption (5), "+" and "-" (11, 12), the commands
+// (15 to 18), the report (20), the skin information (21) and the animation (25); its frames run to the
+// bitmap's end.
 SkinSketch FullSketch(SkinLayout layout) {
     SkinSketch sketch(kWidth, kHeader, kHeight, layout);
     sketch.Required()
@@ -46,6 +48,11 @@ SkinSketch FullSketch(SkinLayout layout) {
         .Element(5, {1, 7, 30, 5})
         .Element(11, {32, 7, 4, 4})
         .Element(12, {37, 7, 4, 4})
+        .Element(15, {26, 1, 4, 4})
+        .Element(16, {31, 1, 4, 4})
+        .Element(17, {36, 1, 4, 4})
+        .Element(18, {41, 1, 4, 4})
+        .Element(20, {52, 7, 4, 4})
         .Element(21, {42, 7, 4, 4})
         .Element(25, {47, 7, 4, 4});
     return sketch;
@@ -273,6 +280,58 @@ TEST_F(SkinFaceTest, ElementsShowTheirFramesAndPassTheMouseOnAsThePartTableSays)
     EXPECT_EQ(Element(2)->ShownFrame(), 0);
     later->setChecked(true);
     EXPECT_EQ(Element(2)->ShownFrame(), 2);
+}
+
+TEST_F(SkinFaceTest, CommandElementsRunTheirCommandsAndTheReportElementDragsTheReport) {
+    std::vector<std::string> ran;
+    for (const char* command : {"processtodolist1", "showpermanentlinks1", "processpermanenttodolist1",
+                                "opensavedirectory1", "FileManagement1", "showreport1"})
+        main.SetCommandHandler(command, [&ran, command] { ran.push_back(command); });
+    bool permanentLinks = false;
+    main.SetPermanentLinksQuery([&permanentLinks] { return permanentLinks; });
+    int drags = 0;
+    main.SetReportDragHandler([&drags] { ++drags; });
+    WriteSkin("Test.bmp", FullSketch(SkinLayout::Top).bitmap());
+    ASSERT_TRUE(loader.loadSkin("Test"));
+    const struct {
+        int element;
+        Qt::MouseButton button;
+        bool permanentLinks;
+        const char* command;  // none: the help menu opens
+    } cases[] = {
+        {15, Qt::LeftButton, false, "processtodolist1"},
+        {15, Qt::RightButton, false, nullptr},
+        {16, Qt::LeftButton, false, "showpermanentlinks1"},
+        {16, Qt::LeftButton, true, "processpermanenttodolist1"},
+        {16, Qt::RightButton, true, "showpermanentlinks1"},
+        {17, Qt::LeftButton, false, "opensavedirectory1"},
+        {18, Qt::LeftButton, false, "FileManagement1"},
+        {18, Qt::MiddleButton, false, nullptr},
+        {20, Qt::LeftButton, false, "showreport1"},
+    };
+    for (const auto& c : cases) {
+        ran.clear();
+        permanentLinks = c.permanentLinks;
+        main.helpMenu()->hide();
+        Mouse(Element(c.element), QEvent::MouseButtonPress, c.button, c.button);
+        Mouse(Element(c.element), QEvent::MouseButtonRelease, c.button);
+        EXPECT_EQ(ran, c.command ? std::vector<std::string>{c.command} : std::vector<std::string>{})
+            << c.element << " " << c.button;
+        EXPECT_EQ(main.helpMenu()->isVisible(), c.command == nullptr) << c.element << " " << c.button;
+    }
+    main.helpMenu()->hide();
+
+    // Ten pixels away from where the button went down, the report is dragged instead of shown.
+    ran.clear();
+    Mouse(Element(20), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    const QPointF away(12, 1);
+    QMouseEvent move(QEvent::MouseMove, away, Element(20)->mapToGlobal(away), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(Element(20), &move);
+    Mouse(Element(20), QEvent::MouseButtonRelease, Qt::LeftButton);
+    EXPECT_EQ(drags, 1);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(Element(20)->ShownFrame(), 0);
 }
 
 TEST_F(SkinFaceTest, CloseAndADoubleClickOnTheSystemElementCloseTheWindow) {
