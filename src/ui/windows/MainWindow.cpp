@@ -237,6 +237,7 @@ void TDownloadform::BuildMenus() {
             &ConnectionList::RetryFocused);
     QMenu* systemMenu = AddMenu(this, "systemmenu1");
     for (const char* name : {"minimize1", "close1", "configure2"}) AddNamedAction(systemMenu, name);
+    systemMenu->setDefaultAction(findChild<QAction*>("close1"));
     // Shown while Shift is held as the skin's system element opens the menu.
     AddNamedAction(systemMenu, "testskin1")->setVisible(false);
     AddNamedAction(AddMenu(this, "CloseFileManagerPopup"), "CloseFileManager1");
