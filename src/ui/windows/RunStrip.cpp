@@ -26,6 +26,11 @@ RunStrip::RunStrip(QWidget* parent) : QWidget(parent) {
     givenUp_ = Named(new QPushButton(this), "GivenUpButton");
     givenUp_->setFlat(true);
     givenUp_->setCursor(Qt::PointingHandCursor);
+    // Hidden while nothing is given up, yet its room is kept: the strip does not grow with the first
+    // failure and push the connection list down.
+    QSizePolicy keepRoom = givenUp_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    givenUp_->setSizePolicy(keepRoom);
     givenUp_->hide();
     layout->addWidget(givenUp_);
     connect(givenUp_, &QPushButton::clicked, this, [this] {

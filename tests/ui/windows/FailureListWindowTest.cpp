@@ -77,5 +77,18 @@ TEST(RunStripTest, TheGivenUpCountShowsOnlyWhenThereIsOneAndOpensOnClick) {
     EXPECT_EQ(opened, 1);
 }
 
+// The first failure of a run must not push the connection list down: the strip keeps its height.
+TEST(RunStripTest, TheStripKeepsItsHeightWhenTheCountAppears) {
+    QWidget parent;
+    RunStrip strip(&parent);
+    std::string givenUp;
+    strip.SetSource([] { return std::string("1/2 files"); }, [&givenUp] { return givenUp; });
+    parent.show();
+    const int without = strip.sizeHint().height();
+    givenUp = "2 given up";
+    strip.Refresh();
+    EXPECT_EQ(strip.sizeHint().height(), without);
+}
+
 }  // namespace
 }  // namespace tramel
