@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <algorithm>
 #include <sstream>
@@ -112,6 +113,17 @@ TEST_F(FtpClientTest, ReceivesAFileWithProgressAndTheServersSize) {
     EXPECT_EQ(serverSize, 200000);
     EXPECT_TRUE(local.Read("received") == Pattern(200000));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.path()), {}), 1);  // no leftovers
+}
+
+// The run's bandwidth limit holds for FTP too: the transfers share one budget whatever their protocol.
+TEST_F(FtpClientTest, TheBandwidthLimitHoldsForFtp) {
+    multi.SetReceiveLimit([] { return std::int64_t{40} * 1024; });
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Run(Request(FtpAction::Receive, "/pub/", "data.bin")));
+    EXPECT_GE(clock.elapsed(), 3500);  // 200000 bytes at 40 kB/s: about five seconds
+    EXPECT_TRUE(result.completed) << result.message;
+    EXPECT_TRUE(local.Read("received") == Pattern(200000));
 }
 
 TEST_F(FtpClientTest, NamesAreSentAsTheyAre) {
