@@ -25,6 +25,7 @@ import sys
 import tempfile
 import urllib.request
 
+sys.dont_write_bytecode = True  # the shared module is imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_link import (EXTENSION, WAIT, Home, Site, check_menu, check_page_sent,  # noqa: E402
                           check_window_info_and_save, fetches, serve, until)

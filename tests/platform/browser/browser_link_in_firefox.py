@@ -26,6 +26,7 @@ import tempfile
 import urllib.parse
 import zipfile
 
+sys.dont_write_bytecode = True  # the shared module is imported from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser_link import (EXTENSION, WAIT, Home, Site, check_menu, check_open,  # noqa: E402
                           check_page_sent, check_window_info_and_save, serve, until)
