@@ -1,8 +1,10 @@
 #include "engine/Diagnostics.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <iostream>
 
 #include "engine/text/UrlHtml.h"
 #include "platform/Clock.h"
@@ -13,11 +15,6 @@ namespace tramel {
 namespace fs = std::filesystem;
 
 namespace {
-
-void appendText(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << text << std::flush;
-}
 
 std::string lines(const std::vector<std::string>& items) {
     std::string text;
@@ -38,7 +35,14 @@ void Diagnostics::errormessage(const std::string& text) {
         fs::rename(logFile_, old.replace_extension(".old"), error);
     }
     std::time_t now = std::time(nullptr);
-    appendText(logFile_, ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n");
+    const std::string line = ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n";
+    // A full disk must not swallow the reasons of the files it costs: they go to the error stream, which
+    // the scripts of a headless run keep.
+    if (!AppendWhole(logFile_, line)) {
+        const int why = errno;
+        std::cerr << "Tramel: " << logFile_.string() << ": " << std::strerror(why) << ": " << line
+                  << std::flush;
+    }
 }
 
 std::string LoggedAddress(std::string_view address) {
@@ -57,10 +61,10 @@ void Diagnostics::CheckLinkTable(const TLinkEntry& entry) {
     if (links.savelinks.size() == pages && links.loadinglinks.size() == pages) return;
     TLinkEntry shown = entry;
     shown.address = LoggedAddress(entry.address);  // a password is never written out
-    appendText(todoDir_ / "fehler.txt", "eintrag:\r\n" + WriteLinkEntry(shown) + "\r\npage:\r\n" +
-                                            CommaText(links.pagelinks) + "\r\nsave:\r\n" +
-                                            CommaText(links.savelinks) + "\r\nloading:\r\n" +
-                                            CommaText(links.loadinglinks) + "\r\n");
+    AppendWhole(todoDir_ / "fehler.txt", "eintrag:\r\n" + WriteLinkEntry(shown) + "\r\npage:\r\n" +
+                                             CommaText(links.pagelinks) + "\r\nsave:\r\n" +
+                                             CommaText(links.savelinks) + "\r\nloading:\r\n" +
+                                             CommaText(links.loadinglinks) + "\r\n");
     try {
         WriteFileAtomic(todoDir_ / "page.txt", lines(links.pagelinks));
         WriteFileAtomic(todoDir_ / "save.txt", lines(links.savelinks));

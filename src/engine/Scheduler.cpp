@@ -303,7 +303,7 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     }
     // A page and a cached copy are finished once they are saved.
     if (decision.countsFinished && !outcome.isPage && decision.action != Completion::FromCache)
-        lists.Finish();
+        lists.Finish(PutBackEntry(record));
 
     // The slot counts as busy until its page is handed over: the follower keeps the window alive while
     // it works, and a pause timer firing then must not take the run for ended.
@@ -354,17 +354,18 @@ void Scheduler::completeFromCache(Slot& s) {
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
     if (error) return giveUp("cache copy to " + path + ": " + error.message());
-    context_.lists.Finish();
+    context_.lists.Finish(PutBackEntry(record));
 }
 
 void Scheduler::handOverPage(const TDownload& record, const std::string& bytes, bool counts) {
-    context_.hooks.HandOverPage(
-        record, bytes, [this, alive = std::weak_ptr<int>(life_), counts](const std::string& failure) {
-            // Not saved, it is not finished; the follower has logged why.
-            if (alive.expired() || !counts || !failure.empty()) return;
-            context_.lists.Finish();
-            updatetitle();
-        });
+    auto saved = [this, alive = std::weak_ptr<int>(life_), counts,
+                  done = PutBackEntry(record)](const std::string& failure) {
+        // Not saved, it is not finished; the follower has logged why.
+        if (alive.expired() || !counts || !failure.empty()) return;
+        context_.lists.Finish(done);
+        updatetitle();
+    };
+    context_.hooks.HandOverPage(record, bytes, std::move(saved));
 }
 
 void Scheduler::startPending() {
@@ -575,6 +576,17 @@ void Scheduler::deferNow(int slot) {
     s.deferred = true;
     context_.lists.DeferFromRun(PutBackEntry(*s.record));
     updatetitle();
+}
+
+std::vector<TLinkEntry> Scheduler::UnfinishedEntries() const {
+    std::vector<TLinkEntry> entries;
+    for (int slot = 1; slot <= kSlots; ++slot)
+        if (const Slot* s = slots_[slot].get(); s && s->record && !s->deferred)
+            entries.push_back(PutBackEntry(*s->record));
+    for (TLinkEntry& entry : servers_.AllWaiting()) entries.push_back(std::move(entry));
+    for (const PendingStart& start : pendingStarts_) entries.push_back(PutBackEntry(start.record));
+    for (const TDownload& retry : retries_.All()) entries.push_back(PutBackEntry(retry));
+    return entries;
 }
 
 void Scheduler::AbortAllToDefer() {

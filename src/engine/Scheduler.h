@@ -90,6 +90,9 @@ public:
     // Closing with "&save": nothing new starts, every running transfer is aborted and deferred, and so
     // is every retry or redirect still waiting to start.
     void AbortAllToDefer();
+    // The entries of the run outside the lists: running, waiting for their server, a retry or a start,
+    // each as it would start again. Followed by the lists, what a kill of the program must not lose.
+    std::vector<TLinkEntry> UnfinishedEntries() const;
     // Paused, no new transfer starts: the running ones finish, and what would follow them (their
     // retries, redirects and the waiting entries) waits until the run is resumed.
     void SetPaused(bool paused);

@@ -55,4 +55,11 @@ std::vector<TLinkEntry> ServerSlots::TakeAllWaiting() {
     return taken;
 }
 
+std::vector<TLinkEntry> ServerSlots::AllWaiting() const {
+    std::vector<TLinkEntry> all;
+    for (const auto& [server, state] : servers_)
+        all.insert(all.end(), state.waiting.begin(), state.waiting.end());
+    return all;
+}
+
 }  // namespace tramel

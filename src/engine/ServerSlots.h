@@ -30,6 +30,8 @@ public:
     std::vector<TLinkEntry> TakeWaiting(const std::string& server);
     // Every waiting entry of every server, taken out: each server's in the order they came.
     std::vector<TLinkEntry> TakeAllWaiting();
+    // Copies of every waiting entry, left waiting.
+    std::vector<TLinkEntry> AllWaiting() const;
     int Waiting() const { return waiting_; }
 
 private:

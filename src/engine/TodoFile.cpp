@@ -183,4 +183,16 @@ bool SaveTodoFiles(WorkLists& lists, const std::string& downloadDir, SecretStore
     return saved;
 }
 
+bool SaveTodoCheckpoint(WorkLists& lists, const std::vector<TLinkEntry>& unfinished,
+                        const std::string& downloadDir, SecretStore& secrets) {
+    const std::string todoDir = WithSeparator(lists.todoDir.empty() ? downloadDir : lists.todoDir);
+    if (lists.todoPending || todoDir != WithSeparator(downloadDir)) return false;
+    std::deque<TLinkEntry> entries(unfinished.begin(), unfinished.end());
+    entries.insert(entries.end(), lists.liste.begin(), lists.liste.end());
+    entries.insert(entries.end(), lists.todolist.begin(), lists.todolist.end());
+    if (!WriteTodoFile(entries, todoDir, true, secrets)) return false;
+    lists.todoLoaded = true;
+    return true;
+}
+
 }  // namespace tramel

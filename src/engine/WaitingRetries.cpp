@@ -36,6 +36,12 @@ std::vector<TDownload> WaitingRetries::TakeAll() {
     return all;
 }
 
+std::vector<TDownload> WaitingRetries::All() const {
+    std::vector<TDownload> all;
+    for (const Waiting& waiting : waiting_) all.push_back(waiting.retry);
+    return all;
+}
+
 // Only retries still to come set the timer: one already due waits for its owner to have a connection.
 void WaitingRetries::arm() {
     const Clock::time_point now = Clock::now();

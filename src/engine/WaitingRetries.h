@@ -22,6 +22,8 @@ public:
     std::optional<TDownload> TakeDue();
     // Every retry, due or not, taken out.
     std::vector<TDownload> TakeAll();
+    // Copies of every retry, left waiting.
+    std::vector<TDownload> All() const;
     bool empty() const { return waiting_.empty(); }
     int size() const { return static_cast<int>(waiting_.size()); }
 

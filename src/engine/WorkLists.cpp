@@ -40,6 +40,11 @@ void WorkLists::Finish() {
     ++finishedCount_;
 }
 
+void WorkLists::Finish(const TLinkEntry& entry) {
+    Finish();
+    if (finished) finished(entry);
+}
+
 void WorkLists::Drop() {
     --workCount_;
 }

@@ -5,6 +5,7 @@
 // share its link table instead of carrying it as text.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -29,6 +30,8 @@ public:
     bool todoLoaded = false;
     std::string todoDir;  // the download directory of the start: this run's todo.lst is there
     ImportCopies copies;  // the first copy of each address queued in each import of this run
+    // Told of each entry completed with its file in place, for a record of the run that outlives a kill.
+    std::function<void(const TLinkEntry&)> finished;
 
     // Entries of this run: waiting, running or finished.
     int WorkCount() const { return workCount_; }
@@ -48,6 +51,8 @@ public:
     void DeferFromRun(TLinkEntry entry);
     // An entry of the run is completed.
     void Finish();
+    // `entry` of the run is completed and its file is in place.
+    void Finish(const TLinkEntry& entry);
     // An entry of the run leaves it unfinished (nothing can be done for it).
     void Drop();
     // An entry done the moment it is made (a placeholder page) joins the run.

@@ -162,6 +162,25 @@ void WriteFileAtomic(const fs::path& target, std::string_view data, Durability d
     WriteThroughTemporary(target, data, durability);
 }
 
+bool AppendWhole(const fs::path& file, std::string_view text) {
+    const int fd = open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat before {};
+    bool ok = fstat(fd, &before) == 0;
+    if (ok && !WriteAll(fd, text)) {
+        ok = false;
+        const int error = errno;
+        // What lies past the old end is this text's (a line another program appended in the same moment
+        // aside). Should the cut fail as well, readers pass a last line without its end over.
+        [[maybe_unused]] const int cut = ftruncate(fd, before.st_size);
+        errno = error;
+    }
+    const int error = errno;
+    if (close(fd) != 0 && ok) return false;
+    errno = error;
+    return ok;
+}
+
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;

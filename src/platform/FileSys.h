@@ -29,6 +29,11 @@ enum class Durability { Durable, Refetchable };
 void WriteFileAtomic(const std::filesystem::path& target, std::string_view data,
                      Durability durability = Durability::Durable);
 
+// Appends all of `text` to `file` (made when missing) or nothing: what a failed write (a full disk) put
+// there is cut off again, so a log of lines never ends in half a line of this program's. False, with
+// errno set, when it failed.
+bool AppendWhole(const std::filesystem::path& file, std::string_view text);
+
 // When `file` was last written, as calendar time; none when it cannot be read.
 std::optional<std::time_t> ModificationTime(const std::filesystem::path& file);
 

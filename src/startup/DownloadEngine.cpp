@@ -10,6 +10,7 @@
 #include "engine/Logins.h"
 #include "engine/NetLoader.h"
 #include "engine/RobotsBook.h"
+#include "engine/RunCheckpoint.h"
 #include "engine/RunEndActions.h"
 #include "engine/Scheduler.h"
 #include "engine/SchedulerView.h"
@@ -133,6 +134,9 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
     loader_ = std::make_unique<NetLoader>(
         *multi_, session_.config, surroundings_.loadWindow ? *surroundings_.loadWindow : *noLoadWindow_,
         surroundings_.prompter, session_.language, FtpSettings{}, &cookies_);
+    checkpoint_ = std::make_unique<RunCheckpoint>(
+        CheckpointContext{session_.lists, session_.secrets, session_.downloadDir,
+                          [this] { return scheduler_->UnfinishedEntries(); }, [this] { FinishWriting(); }});
 }
 
 DownloadEngine::~DownloadEngine() = default;
@@ -159,7 +163,9 @@ void DownloadEngine::DeferAll() {
 }
 
 bool DownloadEngine::SaveDeferred() {
-    return SaveTodoFiles(session_.lists, session_.downloadDir, session_.secrets);
+    const bool saved = SaveTodoFiles(session_.lists, session_.downloadDir, session_.secrets);
+    checkpoint_->Closed(saved);
+    return saved;
 }
 
 void DownloadEngine::FinishWriting() {

@@ -27,6 +27,7 @@ class NetLoader;
 class Offload;
 class Prompter;
 class RobotsBook;
+class RunCheckpoint;
 class RunEndActions;
 class Scheduler;
 class SchedulerView;
@@ -64,6 +65,7 @@ public:
     // entries go to the deferred list, running transfers are aborted to follow them, nothing new starts.
     void DeferAll();
     // Writes the deferred list into todo.lst, passwords protected; false when it could not be written.
+    // While the program runs, todo.lst is kept up to date with the unfinished work (RunCheckpoint).
     bool SaveDeferred();
     // After the settings changed while the program runs: takes over what the engine keeps of them (the
     // language and the connection limit). Everything else is read from the settings where it is used.
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<LoadWindow> noLoadWindow_;  // when the surroundings give none
     std::unique_ptr<NetLoader> loader_;
+    std::unique_ptr<RunCheckpoint> checkpoint_;  // last: it reads the lists and the scheduler
 };
 
 }  // namespace tramel

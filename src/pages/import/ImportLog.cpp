@@ -1,6 +1,5 @@
 #include "pages/import/ImportLog.h"
 
-#include <fstream>
 #include <unordered_set>
 
 #include "engine/RecordField.h"
@@ -63,10 +62,8 @@ std::vector<std::string> ImportDirsOf(const std::vector<std::string>& lines, std
 }
 
 bool AppendImportLogLine(const std::filesystem::path& file, const ImportLogLine& line) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << WriteImportLogLine(line) << "\r\n";
-    out.flush();
-    return static_cast<bool>(out);
+    // A line whole or not at all: half a line would give a later import a wrong directory.
+    return AppendWhole(file, WriteImportLogLine(line) + "\r\n");
 }
 
 }  // namespace tramel

@@ -1,13 +1,17 @@
 #include "platform/net/SpooledBuffer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/FileSys.h"
@@ -41,6 +45,32 @@ public:
 private:
     fs::path path_;
 };
+
+constexpr std::string_view kSpillName = ".tramel-spool";
+
+// Whether the process `pid` is there (possibly another user's).
+bool Alive(pid_t pid) {
+    return kill(pid, 0) == 0 || errno == EPERM;
+}
+
+// The spill files of a program killed while it received stay behind, half written, under their
+// temporary names: the first spill of a run into a folder removes those whose program is gone.
+void RemoveOrphanedSpills(const fs::path& dir) {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> swept;
+    {
+        std::lock_guard lock(mutex);
+        if (!swept.insert(dir.string()).second) return;
+    }
+    const std::string prefix = std::string(kSpillName) + "-";
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && pid != getpid() && !Alive(static_cast<pid_t>(pid))) fs::remove(entry.path(), error);
+    }
+}
 
 bool WriteAllAt(int fd, std::string_view data, std::uint64_t offset) {
     while (!data.empty()) {
@@ -100,7 +130,8 @@ bool SpooledBuffer::Spill() {
     std::error_code error;
     fs::path dir =
         !spillDir_.empty() && fs::is_directory(spillDir_, error) ? fs::path(spillDir_) : privateDir.path();
-    spillFd_ = dir.empty() ? -1 : CreateUniqueFile(dir / ".tramel-spool", spillFile_);
+    if (!dir.empty()) RemoveOrphanedSpills(dir);
+    spillFd_ = dir.empty() ? -1 : CreateUniqueFile(dir / std::string(kSpillName), spillFile_);
     if (spillFd_ < 0) {
         error_ = "cannot create a spill file in " + dir.string() + ": " + std::strerror(errno);
         spillFile_.clear();

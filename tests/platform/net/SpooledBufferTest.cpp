@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/TempDir.h"
 
@@ -123,6 +125,24 @@ TEST_F(SpooledBufferTest, MoveToAMissingFolderFailsAndKeepsTheContent) {
     buffer.Append("0123456789");
     EXPECT_THROW(buffer.MoveTo(dir.path() / "missing" / "file.bin"), fs::filesystem_error);
     EXPECT_EQ(buffer.ReadAll(), "0123456789");
+}
+
+// A program killed while it received leaves its spill files behind; the next program to spill into the
+// folder removes them, and leaves those of programs still running.
+TEST_F(SpooledBufferTest, TheFirstSpillIntoAFolderRemovesTheSpillFilesOfProgramsThatAreGone) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".tramel-spool-" + std::to_string(gone) + "-3";
+    const std::string living = ".tramel-spool-" + std::to_string(getppid()) + "-3";
+    dir.Write(dead, "half");
+    dir.Write(living, "half");
+    dir.Write("kept.bin", "other");
+    ASSERT_TRUE(buffer.Append("0123456789"));
+    EXPECT_FALSE(fs::exists(dir.path() / dead));
+    EXPECT_TRUE(fs::exists(dir.path() / living));
+    EXPECT_TRUE(fs::exists(dir.path() / "kept.bin"));
 }
 
 }  // namespace
