@@ -88,8 +88,11 @@ bool SkinWindowFrame::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove: {
             if (bodyMoved_) bodyMoved_();
-            widget->setCursor(
-                CursorFor(EdgesAt(widget, static_cast<QMouseEvent*>(event)->position().toPoint())));
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const Qt::Edges edges = EdgesAt(widget, at);
+            // The strip above the list moves the window, and says so.
+            const bool moveStrip = widget->objectName() == kListPanel && at.y() < kStrip;
+            widget->setCursor(edges || !moveStrip ? CursorFor(edges) : Qt::SizeAllCursor);
             break;
         }
         case QEvent::Paint:

@@ -27,6 +27,7 @@
 #include "ui/windows/SkinInfoWindow.h"
 #include "ui/windows/SkinLoader.h"
 #include "ui/windows/SkinPicture.h"
+#include "ui/windows/SkinWindowFrame.h"
 
 namespace tramel {
 namespace {
@@ -235,6 +236,20 @@ TEST_F(SkinFaceTest, TheListTakesTheSkinsColoursOrTheSystemsAndTheCaptionKeepsTh
     }
     loader.loadSkin("");
     EXPECT_EQ(Control("ListView1")->palette().color(QPalette::Base), system.color(QPalette::Base));
+}
+
+TEST_F(SkinFaceTest, TheGripIsACircleOfTwentyPixelsAroundTheBottomRightCorner) {
+    main.resize(400, 300);
+    const QPoint corner(main.width(), main.height());
+    const struct {
+        QPoint fromCorner;
+        bool inGrip;
+    } cases[] = {{{-1, -1}, true},    {{-10, -10}, true}, {{-14, -14}, true},
+                 {{-15, -15}, false}, {{-19, -1}, true},  {{-20, -1}, false},
+                 {{-1, -19}, true},   {{-1, -20}, false}, {{-200, -100}, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(face.Frame().InGrip(corner + c.fromCorner), c.inGrip)
+            << c.fromCorner.x() << "," << c.fromCorner.y();
 }
 
 TEST_F(SkinFaceTest, ElementsShowTheirFramesAndPassTheMouseOnAsThePartTableSays) {
