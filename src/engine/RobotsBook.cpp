@@ -39,12 +39,14 @@ RobotsVerdict RobotsBook::Of(std::string_view address) const {
 
 bool RobotsBook::Refuses(std::string_view address) {
     if (Of(address) != RobotsVerdict::Disallowed) return false;
-    std::string logged = LoggedAddress(address);
+    const std::string logged = LoggedAddress(address);
     {
         std::lock_guard lock(mutex_);
         if (!noted_.insert(logged).second) return true;
     }
-    if (note_) note_("robots.txt disallows " + logged + ": not followed");
+    if (!note_) return true;
+    std::string text = "robots.txt disallows " + logged + ": not followed";
+    QMetaObject::invokeMethod(&home_, [note = note_, text = std::move(text)] { note(text); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 // (or could not be had), kept until the run ends. The scheduler asks before an entry starts, and the
 // link follower before it follows a link, which then gets a placeholder or its absolute address like any
 // link the settings keep from being followed. It may be asked from any thread.
+#include <QObject>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -18,7 +19,8 @@ enum class RobotsVerdict { Unknown, Allowed, Disallowed };
 
 class RobotsBook {
 public:
-    // `note` hears the first refusal of each address, for the diagnostic log.
+    // `note` hears the first refusal of each address, for the diagnostic log, on the thread that made
+    // the book whichever thread asked.
     explicit RobotsBook(std::function<void(const std::string&)> note = {}) : note_(std::move(note)) {}
 
     // The server whose robots.txt speaks for `address` (scheme, host and port; its login prefix aside);
@@ -41,6 +43,7 @@ private:
     std::unordered_map<std::string, RobotsRules> servers_;
     std::unordered_set<std::string> noted_;
     std::function<void(const std::string&)> note_;
+    QObject home_;  // of the thread that made the book; what is queued for it goes with the book
 };
 
 }  // namespace tramel
