@@ -153,6 +153,28 @@ TEST(Browser, WithoutTheSettingTheDesktopsWebBrowserIsUsed) {
     }
 }
 
+// A browser whose extension may not open pages of the disk answers their open with an error: the page
+// goes to a new browser process without an error box; a web address answered so is still told.
+TEST(Browser, ALocalPageTheBrowserRefusesGoesOnItsCommandLine) {
+    struct Case {
+        std::string address;
+        bool startedAnew;
+    };
+    for (const Case& c : {Case{"file:///home/u/results/all.htm", true}, Case{"FILE:///r/a.htm", true},
+                          Case{"http://a/b.htm", false}}) {
+        SCOPED_TRACE(c.address);
+        BrowserRig rig;
+        auto peer = rig.Peer([](const PeerRequest&, PeerReply& reply) { reply.Reply("\xFF\xFF"); });
+        EXPECT_EQ(rig.browser().BrowserOpenHTML(c.address), c.startedAnew);
+        ASSERT_FALSE(peer->Requests().empty());
+        EXPECT_EQ(peer->Requests()[0].topic, "WWW_OpenURL");
+        const Starts startedAnew{{"viewer", "-n", c.address}};
+        EXPECT_EQ(rig.started, c.startedAnew ? startedAnew : Starts{});
+        EXPECT_EQ(rig.prompter.Texts(),
+                  c.startedAnew ? std::vector<std::string>{} : std::vector<std::string>{"Error FFFF"});
+    }
+}
+
 // Only when neither the setting nor the desktop names a browser is the user told, and then shown the
 // browser field.
 TEST(Browser, WithoutAnyBrowserTheBrowserSettingIsShown) {

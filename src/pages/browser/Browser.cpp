@@ -2,6 +2,7 @@
 
 #include "config/ProgramSettings.h"
 #include "pages/browser/BrowserTexts.h"
+#include "platform/Ascii.h"
 #include "platform/Shell.h"
 
 namespace tramel {
@@ -29,7 +30,17 @@ bool Browser::BrowserOpenHTML(const std::string& address) {
     setUp(link);
     link.addressToOpen = address;
     startFailed_ = false;
-    if (link.OpenURL(address)) return true;
+    // A browser may refuse pages of the disk from the link (its extensions cannot open "file:"
+    // addresses): such a page goes on its command line instead, as for a browser that is not running.
+    openingLocalPage_ = StartsWithNoCase(address, "file:");
+    localPageRefused_ = false;
+    const bool opened = link.OpenURL(address);
+    openingLocalPage_ = false;
+    if (opened) return true;
+    if (localPageRefused_) {
+        startNewBrowser(address);
+        return true;
+    }
     // A setting that names no program that runs (a typo) is told like a missing one, not passed over.
     if (startFailed_) noBrowser(kSelectValidBrowser, MsgKind::Confirmation);
     return false;
@@ -72,6 +83,12 @@ BrowserLinkHooks Browser::hooks() {
                 tell(std::string(kBrowserLinkNotOpened.In(context_.lang)), MsgKind::Error);
                 break;
             case BrowserLinkError::ErrorReply:
+                if (openingLocalPage_) {
+                    localPageRefused_ = true;
+                    note("browser: the local page was refused (" + code +
+                         "), a new browser is started with it");
+                    break;
+                }
                 tell(BrowserErrorReplyText(code, context_.lang), MsgKind::Error);
                 break;
         }

@@ -40,7 +40,8 @@ public:
     bool CapURL(std::string& url, std::string& title) override;
     // Has the running browser save the page it shows into `file`.
     bool BrowserSavePage(const std::string& file) override;
-    // Opens `address` in the running browser (started with it when none answers).
+    // Opens `address` in the running browser (started with it when none answers, or when it refuses a
+    // page of the disk).
     bool BrowserOpenHTML(const std::string& address);
     // A new browser process for `address`: the configured browser, else the desktop's one for ".htm".
     void startNewBrowser(const std::string& address);
@@ -61,7 +62,9 @@ private:
     void note(const std::string& why) const;
 
     BrowserContext context_;
-    bool startFailed_ = false;  // the browser program could not be started during the current call
+    bool startFailed_ = false;       // the browser program could not be started during the current call
+    bool openingLocalPage_ = false;  // the current open asks for a page of the disk
+    bool localPageRefused_ = false;  // ... and the browser answered it with an error
 };
 
 }  // namespace tramel
