@@ -28,6 +28,7 @@
 #include "startup/windows/ProgramWindows.h"
 #include "startup/windows/ReportCommands.h"
 #include "startup/windows/SetupParts.h"
+#include "startup/windows/SkinInstallation.h"
 #include "ui/Texts.h"
 #include "ui/windows/ConfigWindow.h"
 #include "ui/windows/MainWindow.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
             reportCommands->Connect();
             help = std::make_unique<HelpCommands>(*session, *windows, *browser);
             help->Connect();
+            ConnectSkinInstallation(*session, *windows, *browser, *engine);
             mainWindow->SetShowReport([&] { reportCommands->Run(false, true); });
             permanentLinks =
                 std::make_unique<PermanentLinksCommands>(*session, *windows, engine->Scheduling(), *browser);
