@@ -1,5 +1,6 @@
 #include "ui/windows/SkinElementBox.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,6 +38,10 @@ void TpaintboxPlus::mouseMoveEvent(QMouseEvent* event) {
 
 void TpaintboxPlus::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClicked(this, event);
+}
+
+void TpaintboxPlus::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
 }
 
 }  // namespace tramel

@@ -37,6 +37,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The element answers the right button itself; the window's help menu stays away.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int index_;

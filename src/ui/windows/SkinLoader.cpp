@@ -77,7 +77,7 @@ bool SkinLoader::Wear(const fs::path& file) {
     options.title = kProgressTitle + fs::path(c_.configFileName).filename().string();
     c_.prompter.ShowProgress(std::string(kLoadingSkin.In(c_.language)), 0, c_.language, options);
     const std::optional<SkinBitmap> bitmap = ReadSkinBitmap(QString::fromStdString(file.string()));
-    std::optional<Skin> skin = bitmap ? ReadSkin(*bitmap) : std::nullopt;
+    std::optional<Skin> skin = bitmap ? ReadSkin(std::move(*bitmap)) : std::nullopt;
     if (skin) {
         std::optional<SkinInfo> info;
         if (skin->elements[kSkinInfoElement]) info = ReadSkinTrailerOf(file);

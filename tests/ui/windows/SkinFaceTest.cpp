@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -330,6 +331,10 @@ TEST_F(SkinFaceTest, CommandElementsRunTheirCommandsAndTheReportElementDragsTheR
         main.helpMenu()->hide();
         Mouse(Element(c.element), QEvent::MouseButtonPress, c.button, c.button);
         Mouse(Element(c.element), QEvent::MouseButtonRelease, c.button);
+        // The right button's context menu event that follows opens nothing more.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1),
+                               Element(c.element)->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(Element(c.element), &menu);
         EXPECT_EQ(ran, c.command ? std::vector<std::string>{c.command} : std::vector<std::string>{})
             << c.element << " " << c.button;
         EXPECT_EQ(main.helpMenu()->isVisible(), c.command == nullptr) << c.element << " " << c.button;
