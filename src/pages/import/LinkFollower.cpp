@@ -126,8 +126,11 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
 
 // Between reading and rewriting, on this thread: the page's links are led to the import's first copies.
 void LinkFollower::extracted(std::shared_ptr<PageWork> page, FollowSettings settings, SaveDone done) {
+    if (page->failure.empty())
+        page->Guard([&] {
+            settings.reused = firstCopies(page->table, page->localFile.parent_path(), settings.level);
+        });
     if (!page->failure.empty()) return pageFailed(*page, done);
-    settings.reused = firstCopies(page->table, page->localFile.parent_path(), settings.level);
     offload().Run([page] { page->Rewrite(); },
                   [this, page, settings = std::move(settings), done = std::move(done)]() mutable {
                       rewritten(*page, settings, std::move(done));
@@ -138,8 +141,11 @@ void LinkFollower::extracted(std::shared_ptr<PageWork> page, FollowSettings sett
 void LinkFollower::rewritten(PageWork& page, const FollowSettings& settings, SaveDone done) {
     if (!page.failure.empty()) return pageFailed(page, done);
     save(page.localFile, std::move(page.rewritten), true, std::move(done));
-    QueueLinks(std::move(page.table), page.url, page.localFile.parent_path(), settings, context_.lists,
-               context_.lang, context_.writer);
+    page.Guard([&] {
+        QueueLinks(std::move(page.table), page.url, page.localFile.parent_path(), settings, context_.lists,
+                   context_.lang, context_.writer);
+    });
+    if (!page.failure.empty() && context_.errormessage) context_.errormessage(page.failure);
     changed();
     pageDone();
 }

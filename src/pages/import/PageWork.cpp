@@ -7,31 +7,26 @@
 #include "pages/links/PageRewriter.h"
 
 namespace tramel {
-namespace {
-
-// A page that cannot be read (no memory for it, say) ends its work with the reason instead of taking
-// the thread it runs on down.
-template <typename Work>
-void Guarded(std::string& failure, const std::string& url, Work work) {
-    try {
-        work();
-    } catch (const std::exception& error) {
-        failure = "page not processed: " + url + ": " + error.what();
-    }
-}
-
-}  // namespace
 
 void PageWork::Extract() {
-    Guarded(failure, url, [this] {
+    Guard([this] {
         HtmlItems items = TokenizeHTML(document, MattersForLinks);
         generateLists(items, url, localFile.filename().string(), rules, table, keepAlive, document);
     });
 }
 
 void PageWork::Rewrite() {
-    Guarded(failure, url,
-            [this] { rewritten = newlocalizeLinks(document, table, removeScripts, keepAlive); });
+    Guard([this] { rewritten = newlocalizeLinks(document, table, removeScripts, keepAlive); });
+}
+
+// A page that cannot be processed (no memory for it, say) ends its work with the reason instead of
+// taking the thread it runs on down.
+void PageWork::Guard(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        failure = "page not processed: " + url + ": " + error.what();
+    }
 }
 
 }  // namespace tramel

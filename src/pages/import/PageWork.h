@@ -3,6 +3,7 @@
 // links into its table, and writing its rewritten form. They may run on another thread; between them
 // the table is led to the import's first copies, which only the program's own thread knows.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "pages/links/KeepAlive.h"
@@ -26,6 +27,9 @@ struct PageWork {
     void Extract();
     // Writes `rewritten` from `document` and `table`, which loses its rewrite-only entries.
     void Rewrite();
+    // Runs `step` of the page's processing; a failure in it ends the work with its reason in
+    // `failure`. The steps run from a thread pool or the event loop, where it would have nowhere to go.
+    void Guard(const std::function<void()>& step);
 };
 
 }  // namespace tramel
