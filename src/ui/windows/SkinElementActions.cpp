@@ -230,6 +230,7 @@ void SkinElementActions::ReleaseSpecial(int element, Qt::MouseButton button, Qt:
             if (left) main.close();
             break;
         case kSystem:
+            systemMenuHeld_ = held;
             if (left) systemClick_.start();
             break;
         case kTodo:
@@ -288,7 +289,7 @@ void SkinElementActions::ShowSystemMenu() {
     if (!menu) return;
     // Shift shows the entry that runs the animation by hand, to try a skin out.
     if (QAction* test = main.findChild<QAction*>("testskin1"))
-        test->setVisible(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier);
+        test->setVisible(systemMenuHeld_ & Qt::ShiftModifier);
     menu->popup(QCursor::pos() + kSystemMenuOffset);
 }
 

@@ -58,6 +58,7 @@ private:
     std::optional<SkinInfo> info_;
     std::array<QMetaObject::Connection, kSkinElementCount> checkBoxLinks_;
     QTimer systemClick_;  // a single click on the system element waits to see if a double click follows
+    Qt::KeyboardModifiers systemMenuHeld_;  // the keys held as it was clicked
     QPoint pressedAt_;
     bool dragged_ = false;
     bool importing_ = false;
