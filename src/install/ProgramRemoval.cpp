@@ -7,6 +7,7 @@
 #include "install/SetupRegistration.h"
 #include "platform/Ascii.h"
 #include "platform/FileSys.h"
+#include "platform/KeyringStore.h"
 #include "platform/Paths.h"
 #include "reports/DirectoryLists.h"
 
@@ -67,6 +68,7 @@ void UnregisterUninstall(const RegistrationRun& run) {
 void DeleteProgramSettings(const RegistrationRun& run) {
     RemoveFile(run.places.settingsFile);
     RemoveFile(run.places.keyFile);
+    KeyringStore().Erase();
     RemoveIfEmpty(run.places.settingsFile.parent_path());
 }
 

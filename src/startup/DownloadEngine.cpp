@@ -113,6 +113,8 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
       pageWork_(std::make_unique<PoolOffload>()) {
     robots_ =
         std::make_unique<RobotsBook>([this](const std::string& text) { diagnostics_->errormessage(text); });
+    // Why the key of the stored passwords is not in the desktop keyring is kept with the other reasons.
+    session_.secrets.OnNote([this](const std::string& text) { diagnostics_->errormessage(text); });
     // Read for every piece received: a limit changed in the settings holds for the running transfers too.
     multi_->SetReceiveLimit([&config = session_.config] { return std::int64_t{config.MaxKBps} * 1024; });
     follower_ = std::make_unique<LinkFollower>(
@@ -139,7 +141,9 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
                           [this] { return scheduler_->UnfinishedEntries(); }, [this] { FinishWriting(); }});
 }
 
-DownloadEngine::~DownloadEngine() = default;
+DownloadEngine::~DownloadEngine() {
+    session_.secrets.OnNote({});
+}
 
 // Asked by the link follower, perhaps beside the event loop: the book guards itself.
 RobotsRefusal DownloadEngine::robotsRefusal() {

@@ -10,6 +10,7 @@
 #include "engine/Cache.h"
 #include "engine/ReportBookkeeping.h"
 #include "engine/WorkLists.h"
+#include "platform/KeyringStore.h"
 #include "platform/SecretStore.h"
 #include "platform/SettingsStore.h"
 #include "startup/CommandLine.h"
@@ -25,7 +26,7 @@ struct Session {
     bool configMode = false;
 
     SettingsStore settings;
-    SecretStore secrets{SecretStore::DefaultKeyFile()};
+    SecretStore secrets{SecretStore::DefaultKeyFile(), std::make_unique<KeyringStore>()};
     TProgramSettings program;
     TConfiguration config;
     PermanentSection permanent;
