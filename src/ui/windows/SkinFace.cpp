@@ -92,6 +92,8 @@ void SkinFace::HideElements() {
 void SkinFace::Wear(const Skin& skin, const SkinColours& colours, std::optional<SkinInfo> info,
                     const std::function<void(int)>& progress) {
     TDownloadform& main = parts_.main;
+    // Downloads that run on go on showing on the new face.
+    const bool running = animating_;
     HideElements();
     animating_ = false;
     aniTimer_->stop();
@@ -124,11 +126,11 @@ void SkinFace::Wear(const Skin& skin, const SkinColours& colours, std::optional<
     main.resize(faceSize_);
     SetCaption(main.windowTitle());
     captionScrollTimer_->start();
+    if (running) SetDownloading(true);
 }
 
 void SkinFace::TakeOff() {
     HideElements();
-    animating_ = false;
     aniTimer_->stop();
     captionScrollTimer_->stop();
     if (!skinned_) return;

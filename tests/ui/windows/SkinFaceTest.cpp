@@ -388,6 +388,11 @@ TEST_F(SkinFaceTest, TheAnimationRunsThroughItsFramesWhileDownloadsRunAndRestsOn
     expected.push_back(1);  // round again, past the resting frame
     EXPECT_EQ(shown, expected);
 
+    // Another skin put on while downloads run shows them at once.
+    ASSERT_TRUE(loader.loadSkin("Test"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(Element(0)->ShownFrame(), 3);
+
     face.SetDownloading(false);
     EXPECT_EQ(Element(0)->ShownFrame(), 0);
     face.AnimationStep();
