@@ -47,7 +47,8 @@ int NoteFinished(const std::string& todoDir, ImportCopies& copies) {
         if (line.empty()) return;
         const TLinkEntry entry = ParseLinkEntry(line);
         if (entry.target.empty() || !TargetRefusal(entry, WithSeparator(todoDir)).empty()) return;
-        copies.Note(entry.address, {entry.target, entry.level});
+        // Read already: its levels are those it was queued with, which a later link can no longer raise.
+        copies.Note(entry.address, {entry.target, entry.level, false, true});
         ++noted;
     });
     return noted;
