@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,12 +15,28 @@ namespace {
 // Four times a second: the figures look alive and a fast run costs the window nothing.
 constexpr int kRefreshMs = 250;
 
+// A narrow window cuts the figures with an ellipsis instead of growing for them or clipping a digit in
+// half; the text stays whole, and shows whole as soon as there is room.
+class ElidedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        painter.drawText(room, static_cast<int>(alignment()),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+
 }  // namespace
 
 RunStrip::RunStrip(QWidget* parent) : QWidget(parent) {
     setObjectName("RunStrip");
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    figures_ = Named(new QLabel(this), "RunFigures");
+    figures_ = Named(new ElidedLabel(this), "RunFigures");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->addWidget(figures_, 1);

@@ -77,6 +77,19 @@ TEST(RunStripTest, TheGivenUpCountShowsOnlyWhenThereIsOneAndOpensOnClick) {
     EXPECT_EQ(opened, 1);
 }
 
+// A narrow window shortens the figures instead of being held wide by them; their text stays whole.
+TEST(RunStripTest, TheFiguresDoNotHoldTheWindowWide) {
+    QWidget parent;
+    RunStrip strip(&parent);
+    const QString line = "1234/5678 files · 3.4MB · 250KB/s · 2:10 left";
+    strip.SetSource([&line] { return line.toStdString(); }, [] { return std::string("2 given up"); });
+    parent.show();
+    auto* figures = strip.findChild<QLabel*>("RunFigures");
+    EXPECT_LT(strip.minimumSizeHint().width(), figures->fontMetrics().horizontalAdvance(line) / 2);
+    strip.resize(80, strip.height());
+    EXPECT_EQ(figures->text(), line);
+}
+
 // The first failure of a run must not push the connection list down: the strip keeps its height.
 TEST(RunStripTest, TheStripKeepsItsHeightWhenTheCountAppears) {
     QWidget parent;
