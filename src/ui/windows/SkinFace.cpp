@@ -257,6 +257,9 @@ void SkinFace::Colour(const SkinColours* colours) {
     QPalette list = main.findChild<QWidget*>("ListView1")->palette();
     list.setColor(QPalette::Base, colours->listBackground);
     list.setColor(QPalette::Text, colours->text);
+    // The column headers in the colours of the frame around them.
+    list.setColor(QPalette::Button, colours->face);
+    list.setColor(QPalette::ButtonText, colours->text);
     main.findChild<QWidget*>("ListView1")->setPalette(list);
     for (const char* name : {"CaptionLabel1", "connectionsLabel"}) {
         QWidget* label = main.findChild<QWidget*>(name);
