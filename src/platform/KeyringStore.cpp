@@ -17,19 +17,15 @@ namespace tramel {
 
 namespace {
 
-// The item is found by these attributes; the name of the schema names the program.
-const SecretSchema kSchema = {
-    "org.marquil.Tramel",
-    SECRET_SCHEMA_NONE,
-    {{"key", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-    0,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr};
+// The item is found by its "key" attribute; the name of the schema names the program.
+SecretSchema KeySchema() {
+    SecretSchema schema{};
+    schema.name = "org.marquil.Tramel";
+    schema.flags = SECRET_SCHEMA_NONE;
+    schema.attributes[0] = {"key", SECRET_SCHEMA_ATTRIBUTE_STRING};
+    return schema;
+}
+const SecretSchema kSchema = KeySchema();
 constexpr const char* kKeyName = "password-key";
 constexpr const char* kLabel = "Tramel password key";
 
