@@ -80,6 +80,8 @@ protected:
         engine.emplace(session, EngineSurroundings{wiring.View(), wiring, windows.Dialog(),
                                                    windows.FrameWindow(), windows.LoginWindow()});
         wiring.Attach(*engine);
+        // No test tells the end of a run to the desktop of whoever runs the tests.
+        wiring.SetNotifier(std::make_unique<DesktopNotifier>(QDBusConnection(QString()), nullptr));
         // A question nobody expects fails the test instead of waiting for an answer.
         unexpected.callOnTimeout([this] {
             if (!windows.Dialog().isVisible()) return;
