@@ -187,6 +187,10 @@ bool SaveTodoCheckpoint(WorkLists& lists, const std::vector<TLinkEntry>& unfinis
                         const std::string& downloadDir, SecretStore& secrets) {
     const std::string todoDir = WithSeparator(lists.todoDir.empty() ? downloadDir : lists.todoDir);
     if (lists.todoPending || todoDir != WithSeparator(downloadDir)) return false;
+    // A todo.lst this run has not loaded (the question about it may not even be asked yet) holds the work
+    // of another run, which this one must never replace.
+    std::error_code error;
+    if (!lists.todoLoaded && (fs::exists(TodoPath(todoDir), error) || error)) return false;
     std::deque<TLinkEntry> entries(unfinished.begin(), unfinished.end());
     entries.insert(entries.end(), lists.liste.begin(), lists.liste.end());
     entries.insert(entries.end(), lists.todolist.begin(), lists.todolist.end());

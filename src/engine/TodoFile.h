@@ -52,8 +52,8 @@ bool SaveTodoFiles(WorkLists& lists, const std::string& downloadDir, SecretStore
 // A checkpoint of the running program: `unfinished` (the entries outside the lists), then the work list
 // and the deferred list, replace todo.lst of the start's directory once whole (none left, it is removed),
 // so that a program killed now is resumed from there. The file then counts as loaded: it holds work of
-// this run. Nothing is written while an unloaded todo.lst waits there or after the download directory
-// was changed (`downloadDir`): the file is not this run's alone. False when nothing was written.
+// this run. Nothing is written while a todo.lst this run has not loaded is there, or after the download
+// directory was changed (`downloadDir`): the file is not this run's alone. False when nothing was written.
 bool SaveTodoCheckpoint(WorkLists& lists, const std::vector<TLinkEntry>& unfinished,
                         const std::string& downloadDir, SecretStore& secrets);
 

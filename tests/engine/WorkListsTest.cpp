@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FinishedList.h"
 #include "engine/LinkEntry.h"
 #include "engine/TodoFile.h"
 #include "support/TempDir.h"
@@ -401,6 +402,76 @@ TEST_F(TodoFileTest, ResumingPrefersTheListInMemory) {
     WorkLists none;
     EXPECT_TRUE(ResumeDeferredWork(none, home.dir() + "nowhere/", secrets).empty());
     EXPECT_TRUE(none.liste.empty());
+}
+
+// While the program runs, todo.lst holds what is not finished: the entries outside the lists first, then
+// the work list and the deferred list; nothing left, the file goes. A todo.lst of another run that this
+// one has not loaded is never replaced.
+TEST_F(TodoFileTest, ACheckpointReplacesTodoLstOnlyWhenThisRunMayWriteIt) {
+    struct Case {
+        const char* name;
+        bool earlierFile;  // a todo.lst of an earlier run is there at the start
+        bool load;         // and this run loaded it
+        Lines running, listed, deferred, file;
+        bool written;
+    } cases[] = {
+        {"no file before",
+         false,
+         false,
+         {"http://h/r"},
+         {"http://h/w"},
+         {"http://h/d"},
+         {"http://h/r", "http://h/w", "http://h/d"},
+         true},
+        {"nothing left", false, false, {}, {}, {}, {}, true},
+        {"file loaded", true, true, {"http://h/r"}, {}, {}, {"http://h/r"}, true},
+        {"file not loaded yet", true, false, {"http://h/r"}, {}, {}, {"http://h/a"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dl + "todo.lst");
+        WorkLists run;
+        run.todoDir = dl;
+        if (c.earlierFile) home.Write("dl/todo.lst", Line("http://h/a", dl) + "\r\n");
+        if (c.load) {
+            LoadTodoFile(run, dl, secrets);
+            run.liste.clear();
+        }
+        std::vector<TLinkEntry> running;
+        for (const std::string& address : c.running) running.push_back(Entry(address, dl));
+        for (const std::string& address : c.listed) run.Queue(Entry(address, dl));
+        for (const std::string& address : c.deferred) run.Defer(Entry(address, dl));
+        EXPECT_EQ(SaveTodoCheckpoint(run, running, dl, secrets), c.written);
+        EXPECT_EQ(run.liste.size(), c.listed.size()) << "the lists stay as they are";
+        WorkLists next;
+        LoadTodoFile(next, dl, secrets);
+        EXPECT_EQ(Addresses(next.liste), c.file);
+        EXPECT_EQ(fs::exists(dl + "todo.lst"), !c.file.empty());
+    }
+}
+
+// finished.lst: the completed entries of unfinished work, their logins left out, each noted as a read
+// first copy of its address in its import; a last line that a kill cut short is passed over and cut off.
+TEST_F(TodoFileTest, FinishedEntriesAreNotedAsFirstCopiesAndACutLineIsPassedOver) {
+    ASSERT_TRUE(AppendFinished(
+        dl, {Entry("joe:pw|http://h/a.htm", dl + "site/a.htm"), Entry("http://h/b.gif", dl + "site/b.gif"),
+             Entry("http://h/o.htm", home.dir() + "elsewhere/o.htm")}));
+    const std::string whole = home.Read("dl/finished.lst");
+    EXPECT_EQ(whole.find("pw"), std::string::npos) << whole;
+    home.Write("dl/finished.lst", whole + Line("http://h/c.htm", dl + "site/c.htm").substr(0, 12));
+    ImportCopies copies;
+    EXPECT_EQ(NoteFinished(dl, copies), 2);
+    EXPECT_EQ(home.Read("dl/finished.lst"), whole) << "the cut line is gone";
+    const FirstCopy* a = copies.Find(dl + "site/x.htm", "http://h/a.htm");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->target, dl + "site/a.htm");
+    EXPECT_EQ(a->level, 1);
+    EXPECT_TRUE(a->read);
+    EXPECT_NE(copies.Find(dl + "site/x.htm", "http://h/b.gif"), nullptr);
+    EXPECT_EQ(copies.Find(dl + "site/x.htm", "http://h/c.htm"), nullptr);
+    EXPECT_EQ(copies.Find(home.dir() + "elsewhere/x.htm", "http://h/o.htm"), nullptr) << "outside the folder";
+    RemoveFinishedList(dl);
+    EXPECT_FALSE(fs::exists(dl + "finished.lst"));
 }
 
 }  // namespace
