@@ -7,7 +7,7 @@
 namespace tramel {
 
 PoolOffload::PoolOffload(int threads) {
-    if (threads < 1) threads = std::clamp(QThread::idealThreadCount() - 1, 1, 2);
+    if (threads < 1) threads = std::clamp(QThread::idealThreadCount() - 1, 1, 3);
     pool_.setMaxThreadCount(threads);
 }
 

@@ -11,8 +11,8 @@ namespace tramel {
 class PoolOffload final : public Offload {
 public:
     // At most `threads` pieces run at once; 0: one fewer than the processors, at least one and at
-    // most two. On a documentation site of small pages a third thread gained no time and cost CPU:
-    // the results wait for the one event loop that takes them.
+    // most three. On a documentation site a fourth thread gained no time and cost CPU: the results
+    // wait for the one event loop that takes them.
     explicit PoolOffload(int threads = 0);
     // Waits for the work that runs; the `then`s not run yet are dropped, whoever waited for them is going.
     ~PoolOffload() override;
