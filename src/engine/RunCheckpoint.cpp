@@ -44,6 +44,12 @@ void RunCheckpoint::Save() {
         return;
     }
     written_ = work;
+    if (unfinished.empty() && lists.liste.empty() && lists.todolist.empty()) {
+        // All done, todo.lst is gone: an import begun again is a new one and fetches afresh.
+        RemoveFinishedList(todoDir());
+        finished_.clear();
+        return;
+    }
     if (AppendFinished(todoDir(), finished_)) finished_.clear();
 }
 

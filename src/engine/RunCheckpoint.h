@@ -4,7 +4,7 @@
 // entries completed since are appended to finished.lst, in that order. A file completed but not recorded
 // yet is at worst fetched once more; one recorded is never fetched again, and a page is recorded only
 // once the entries of its links are in todo.lst. On the next start the program loads todo.lst and takes
-// finished.lst's files as copies made already, which the closing of a run that is done removes.
+// finished.lst's files as copies made already; once nothing is left to do, finished.lst goes.
 #include <QTimer>
 #include <functional>
 #include <string>
