@@ -27,5 +27,17 @@ TEST(Diagnostics, ALogPastItsLimitMovesAsideAndStartsAnew) {
     EXPECT_LT(text.size(), 100u);
 }
 
+// When the log cannot be written (a full disk, a folder gone), the reason is not lost: it goes to the
+// error stream, which a headless run's script keeps.
+TEST(Diagnostics, AReasonTheLogCannotTakeGoesToTheErrorStream) {
+    test::TempDir tmp;
+    Diagnostics diagnostics(tmp.path() / "gone" / "diagnostics.log");
+    testing::internal::CaptureStderr();
+    diagnostics.errormessage("cannot save /dl/f.bin: No space left on device");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("diagnostics.log"), std::string::npos) << err;
+    EXPECT_NE(err.find("cannot save /dl/f.bin: No space left on device"), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace tramel

@@ -2,12 +2,15 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -143,6 +146,23 @@ TEST(FileSys, MountPointOfAPath) {
     fs::path mount = MountPoint(dir.path() / "not" / "yet");
     EXPECT_EQ(MountPoint(dir.path()), mount);
     EXPECT_EQ(fs::weakly_canonical(dir.path()).string().rfind(mount.string(), 0), 0u);
+}
+
+// A log line that finds no room leaves nothing of itself behind: the next line the log gets stands on
+// a line of its own, and a reader never sees half of one.
+TEST(FileSys, AnAppendThatFindsNoRoomLeavesTheFileAsItWas) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting the small file system needs root (CI runs as root)";
+    test::TempDir dir;
+    test::SmallDisk disk(dir.path() / "small", "64k");
+    ASSERT_TRUE(disk.Mounted());
+    const fs::path log = dir.path() / "small" / "import.log";
+    ASSERT_TRUE(AppendWhole(log, "first line\r\n"));
+    errno = 0;
+    EXPECT_FALSE(AppendWhole(log, std::string(1 << 20, 'x') + "\r\n"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(dir.Read("small/import.log"), "first line\r\n");
+    EXPECT_TRUE(AppendWhole(log, "next line\r\n"));
+    EXPECT_EQ(dir.Read("small/import.log"), "first line\r\nnext line\r\n");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // no room is given up with its reason, no file is left cut short under its name, the program's lists
 // read back whole and the exit status says that files were given up.
 #include <httplib.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -23,6 +22,7 @@
 #include "support/NoiseBytes.h"
 #include "support/ScopedEnv.h"
 #include "support/ServerThread.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 
 namespace tramel {
@@ -33,30 +33,11 @@ using namespace std::chrono_literals;
 
 constexpr int kFiles = 10;
 constexpr std::size_t kFileSize = 300 << 10;
-constexpr const char* kRoom = "size=1536k";  // room for a few of the files, never for all
+constexpr const char* kRoom = "1536k";  // room for a few of the files, never for all
 
 std::string FileName(int i) {
     return "f" + std::to_string(i) + ".bin";
 }
-
-// A tmpfs of its own, mounted for the test's life.
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path& at) : at_(at) {
-        fs::create_directories(at_);
-        mounted_ = mount("tmpfs", at_.c_str(), "tmpfs", 0, kRoom) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_) umount2(at_.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    bool Mounted() const { return mounted_; }
-
-private:
-    fs::path at_;
-    bool mounted_ = false;
-};
 
 class FullDisk : public testing::Test {
 protected:
@@ -88,7 +69,7 @@ protected:
 
 TEST_F(FullDisk, EveryFileWithoutRoomIsGivenUpWithItsReasonAndNothingIsLeftCut) {
     if (geteuid() != 0) GTEST_SKIP() << "mounting the small file system needs root (CI runs as root)";
-    SmallDisk disk(tmp.path() / "small");
+    test::SmallDisk disk(tmp.path() / "small", kRoom);
     ASSERT_TRUE(disk.Mounted()) << "mount tmpfs: " << std::strerror(errno);
     const std::string dl = tmp.dir() + "small/dl/";
     tmp.Write("site.trc",
