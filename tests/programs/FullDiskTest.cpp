@@ -33,7 +33,8 @@ using namespace std::chrono_literals;
 
 constexpr int kFiles = 10;
 constexpr std::size_t kFileSize = 300 << 10;
-constexpr const char* kRoom = "1536k";  // room for a few of the files, never for all
+constexpr std::size_t kSpilledSize = 1200 << 10;
+constexpr const char* kRoom = "1536k";  // room for some of the files, never for all
 
 std::string FileName(int i) {
     return "f" + std::to_string(i) + ".bin";
@@ -44,7 +45,8 @@ protected:
     FullDisk() {
         std::string page = "<html><body>\n";
         for (int i = 0; i < kFiles; ++i) {
-            files_["/" + FileName(i)] = NoiseBytes(kFileSize, 11 + i);
+            // The first one too large to be held in memory: it goes through a spill file on the disk.
+            files_["/" + FileName(i)] = NoiseBytes(i == 0 ? kSpilledSize : kFileSize, 11 + i);
             page += "<a href=\"" + FileName(i) + "\">file</a>\n";
         }
         page += "</body></html>\n";
