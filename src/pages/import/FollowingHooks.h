@@ -19,8 +19,7 @@ public:
           startOnlineCheck_(std::move(startOnlineCheck)) {}
 
     void HandOverPage(const TDownload& download, const std::string& bytes, PageDone done) override {
-        follower_.checkfollowinglinks(bytes, download, download.linkTable ? *download.linkTable : LinkTable{},
-                                      std::move(done));
+        follower_.TakeReceivedPage(bytes, download, std::move(done));
     }
     int PagesInWork() const override { return follower_.PagesInWork(); }
     void ShowDirectory(const std::string& dir) override {

@@ -82,7 +82,7 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
     settings.later = boxes.later;
     // The start page is read here and now: the import goes on from its links.
     PageWork page = pageWork(*document, url, LocalFileOf(std::move(localName), url), pageLevel, "",
-                             config.LoadThumbs, {});
+                             config.LoadThumbs, nullptr);
     page.keepAlive = context_.keepAlive;
     page.Extract();
     if (context_.keepAlive) context_.keepAlive();
@@ -105,6 +105,15 @@ bool LinkFollower::LoadLocalAndSaveLocal(const fs::path& sourceFile, const std::
 
 void LinkFollower::checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
                                        SaveDone done) {
+    follow(document, entry, std::make_shared<const LinkTable>(std::move(table)), std::move(done));
+}
+
+void LinkFollower::TakeReceivedPage(std::string_view document, const TDownload& entry, SaveDone done) {
+    follow(document, entry, entry.linkTable, std::move(done));
+}
+
+void LinkFollower::follow(std::string_view document, const TDownload& entry, SharedLinkTable inherited,
+                          SaveDone done) {
     const std::string url = entry.DocumentURL();
     const fs::path localFile = LocalFileOf(entry.target, url);
     if (IsStylesheetName(localFile.string())) {
@@ -116,7 +125,7 @@ void LinkFollower::checkfollowinglinks(std::string_view document, const TDownloa
         return save(localFile, std::string(document), true, std::move(done));
     const int level = PageLevel(document, readLevel(entry, localFile));
     auto page = std::make_shared<PageWork>(
-        pageWork(document, url, localFile, level, entry.levelExtra, entry.thumbnails, std::move(table)));
+        pageWork(document, url, localFile, level, entry.levelExtra, entry.thumbnails, std::move(inherited)));
     ++pagesInWork_;
     offload().Run([page] { page->Extract(); },
                   [this, page, settings = ChildSettings(entry, level), done = std::move(done)]() mutable {
@@ -166,12 +175,13 @@ Offload& LinkFollower::offload() {
 }
 
 PageWork LinkFollower::pageWork(std::string_view document, const std::string& url, fs::path localFile,
-                                int level, const std::string& mustContain, bool thumbnails, LinkTable table) {
+                                int level, const std::string& mustContain, bool thumbnails,
+                                SharedLinkTable inherited) {
     return PageWork{std::string(document),
                     url,
                     std::move(localFile),
                     LinkRulesFor(context_.config, level, mustContain, thumbnails, context_.robotsRefuse),
-                    std::move(table),
+                    std::move(inherited),
                     context_.config.RemoveScript};
 }
 

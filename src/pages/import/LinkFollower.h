@@ -76,6 +76,9 @@ public:
     // the offload: until it is done with (pageDone is told), it counts in PagesInWork.
     void checkfollowinglinks(std::string_view document, const TDownload& entry, LinkTable table,
                              SaveDone done = {});
+    // The transfers' form of checkfollowinglinks: the inherited table is the one the entry holds,
+    // copied where the page is read, not on the program's thread.
+    void TakeReceivedPage(std::string_view document, const TDownload& entry, SaveDone done);
     // Received pages whose links are not queued yet: the run is not over while there are any.
     int PagesInWork() const { return pagesInWork_; }
     // Finishes every page in work now, so that the work lists are whole.
@@ -89,8 +92,9 @@ private:
     void pageFailed(const PageWork& page, const SaveDone& done);
     void pageDone();
     Offload& offload();
+    void follow(std::string_view document, const TDownload& entry, SharedLinkTable inherited, SaveDone done);
     PageWork pageWork(std::string_view document, const std::string& url, std::filesystem::path localFile,
-                      int level, const std::string& mustContain, bool thumbnails, LinkTable table);
+                      int level, const std::string& mustContain, bool thumbnails, SharedLinkTable inherited);
     // The levels the page of `entry` saved as `localFile` is read with: more than queued when each
     // address is loaded once per import and a later link wanted its copy followed further.
     int readLevel(const TDownload& entry, const std::filesystem::path& localFile);

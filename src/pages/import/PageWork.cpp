@@ -10,6 +10,9 @@ namespace tramel {
 
 void PageWork::Extract() {
     Guard([this] {
+        // Copied here, off the program's thread: a deep page inherits hundreds of entries.
+        if (inherited) table = *inherited;
+        inherited.reset();
         HtmlItems items = TokenizeHTML(document, MattersForLinks);
         generateLists(items, url, localFile.filename().string(), rules, table, keepAlive, document);
     });

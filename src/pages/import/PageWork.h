@@ -17,10 +17,11 @@ struct PageWork {
     std::string url;       // the page's own address: the base of its links
     std::filesystem::path localFile;
     LinkRules rules;
-    LinkTable table;  // inherited, then the page's own
+    SharedLinkTable inherited;  // the parent's, shared with the page's siblings; none for a start page
     bool removeScripts = false;
     KeepAlive keepAlive{};    // only where the work runs on the window's thread
     std::string rewritten{};  // the page to save, once rewritten
+    LinkTable table{};        // the inherited entries and then the page's own, once read
     std::string failure{};    // why the work stopped, when it did
 
     // Reads the links of `document` into `table`.
