@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -184,7 +185,8 @@ protected:
             if (line.empty()) return;
             const ImportLogLine read = ReadImportLogLine(line);
             EXPECT_EQ(read.url, url) << line;
-            EXPECT_TRUE(fs::is_directory(read.dir)) << line;
+            // The directory itself is made just after its line: a kill may come between.
+            EXPECT_TRUE(read.dir.starts_with(Dl())) << line;
         });
         const std::string cache = ReadWholeFile(Dl() + "cache/files.lst").value_or("");
         ForEachLine(cache, [&](std::string_view line) {
@@ -214,7 +216,10 @@ std::map<std::string, std::vector<fs::path>> FilesByName(const fs::path& dir) {
 TEST_F(KillResume, TwentyKillsAtRandomMomentsLoseNothingAndFetchNothingRecordedTwice) {
     KillSite site;
     const std::string url = site.Url();
-    const unsigned seed = std::random_device{}();
+    // TRAMEL_KILL_SEED repeats the moments of a run that failed.
+    const char* given = std::getenv("TRAMEL_KILL_SEED");
+    const unsigned seed =
+        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
     std::cout << "kill seed " << seed << std::endl;
     SCOPED_TRACE("kill seed " + std::to_string(seed));
     std::mt19937 random(seed);
@@ -222,6 +227,7 @@ TEST_F(KillResume, TwentyKillsAtRandomMomentsLoseNothingAndFetchNothingRecordedT
 
     std::vector<std::set<std::string>> recordedAtKill;
     std::optional<int> status;
+    bool begun = false;  // a kill found todo.lst: the import's work was under way
     for (int kill = 0; kill < kKills && !status; ++kill) {
         site.run = kill;
         test::HeadlessChild child = Start(url);
@@ -232,6 +238,10 @@ TEST_F(KillResume, TwentyKillsAtRandomMomentsLoseNothingAndFetchNothingRecordedT
         child.Kill();
         ExpectListsWhole(url, kill);
         recordedAtKill.push_back(Recorded());
+        const bool listed = fs::exists(Dl() + std::string(kTodoFileName));
+        // Killed while it closed, after all its work: a run started now would be a new import.
+        if (begun && !listed && recordedAtKill.back().empty()) status = 0;
+        begun |= listed;
     }
     if (!status) {
         site.run = kKills;
