@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -398,6 +399,23 @@ TEST_F(SkinFaceTest, TheAnimationRunsThroughItsFramesWhileDownloadsRunAndRestsOn
     face.AnimationStep();
     EXPECT_EQ(animation->ShownFrame(), 0);
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(SkinFaceTest, TheSkinTestModeRunsTheAnimationByHandUntilItIsChosenAgain) {
+    WriteSkin("Test.bmp", FullSketch(SkinLayout::Top).bitmap());
+    ASSERT_TRUE(loader.loadSkin("Test"));
+    auto* test = main.findChild<QAction*>("testskin1");
+    test->setVisible(true);  // as Shift shows it
+    ASSERT_TRUE(test->isEnabled());
+    test->trigger();
+    EXPECT_TRUE(face.Animating());
+    EXPECT_TRUE(main.findChild<QTimer*>("aniTimer")->isActive());
+    EXPECT_FALSE(test->isVisible());
+    EXPECT_TRUE(main.findChild<QLabel*>("CaptionLabel1")->text().contains("for viewing"));
+    test->trigger();
+    EXPECT_FALSE(face.Animating());
+    face.AnimationStep();
+    EXPECT_EQ(Element(kAnimationElement)->ShownFrame(), 0);
 }
 
 TEST_F(SkinFaceTest, TheImportElementRestsWhileTheImportButtonIsOff) {
