@@ -1,6 +1,5 @@
 #include "pages/import/LogCompaction.h"
 
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -33,13 +32,6 @@ bool DirectoryExists(const std::string& dir) {
     return !dir.empty() && fs::exists(dir, error);
 }
 
-bool AppendLines(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << text;
-    out.flush();
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 std::optional<CompactionCount> CompactImportLog(const fs::path& downloadDir, std::string& why) {
@@ -58,7 +50,8 @@ std::optional<CompactionCount> CompactImportLog(const fs::path& downloadDir, std
     const fs::path fresh = downloadDir / "import.new";
     try {
         WriteFileAtomic(fresh, kept);
-        if (!AppendLines(downloadDir / "import.old", dropped)) {
+        // The dropped lines whole or not at all: the log keeps them until they are in import.old.
+        if (!AppendWhole(downloadDir / "import.old", dropped)) {
             fs::remove(fresh, error);
             why = (downloadDir / "import.old").string() + " cannot be written";
             return std::nullopt;
