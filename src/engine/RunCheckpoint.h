@@ -49,8 +49,8 @@ private:
 
     CheckpointContext context_;
     std::vector<TLinkEntry> finished_;  // completed, not recorded yet
-    std::tuple<int, int, int, std::size_t, std::size_t, std::size_t>
-        written_{};  // the work when last written
+    // The counters and list sizes of the work when it was last written.
+    std::tuple<int, int, int, std::size_t, std::size_t, std::size_t> written_{};
     QTimer timer_;
 };
 
