@@ -10,6 +10,7 @@ page's last link is the one for "Send this link".
 import http.server
 import os
 import pathlib
+import signal
 import socket
 import subprocess
 import sys
@@ -154,7 +155,21 @@ class Home:
         with socket.socket(socket.AF_UNIX) as probe:
             probe.connect(str(drop))
             pid = int.from_bytes(probe.getsockopt(socket.SOL_SOCKET, socket.SO_PEERCRED, 12)[:4], "little")
-        os.kill(pid, 15)
+        os.kill(pid, signal.SIGTERM)
+        # It writes its lists into the home as it closes: the home is removed only once it is gone.
+        deadline = time.monotonic() + WAIT
+        while running(pid) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if running(pid):
+            os.kill(pid, signal.SIGKILL)
+
+
+def running(pid):
+    """Whether the process runs (an ended one that nobody has reaped yet does not)."""
+    try:
+        return pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, IndexError):
+        return False
 
 
 def check_window_info_and_save(home, service, site):

@@ -23,6 +23,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import urllib.parse
 import zipfile
 
@@ -108,7 +109,15 @@ def stop_firefox(firefox):
         try:
             firefox.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
+            pass
+    # Content processes and the helper may outlive the main process, still writing into the profile.
+    deadline = time.monotonic() + WAIT
+    while time.monotonic() < deadline:
+        try:
             os.killpg(firefox.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            break
+        time.sleep(0.05)
 
 
 def main():
