@@ -90,4 +90,11 @@ std::vector<TLinkEntry> RobotsGate::TakeAllWaiting() {
     return taken;
 }
 
+std::vector<TLinkEntry> RobotsGate::AllWaiting() const {
+    std::vector<TLinkEntry> copies;
+    for (const auto& [server, fetch] : fetches_)
+        copies.insert(copies.end(), fetch.waiting.begin(), fetch.waiting.end());
+    return copies;
+}
+
 }  // namespace tramel

@@ -45,6 +45,8 @@ public:
     int Waiting() const { return waiting_; }
     // Every waiting entry, taken out; the fetches stop.
     std::vector<TLinkEntry> TakeAllWaiting();
+    // Copies of the waiting entries, which go on waiting.
+    std::vector<TLinkEntry> AllWaiting() const;
 
 private:
     struct Fetch {

@@ -584,6 +584,8 @@ std::vector<TLinkEntry> Scheduler::UnfinishedEntries() const {
         if (const Slot* s = slots_[slot].get(); s && s->record && !s->deferred)
             entries.push_back(PutBackEntry(*s->record));
     for (TLinkEntry& entry : servers_.AllWaiting()) entries.push_back(std::move(entry));
+    if (robotsGate_)
+        for (TLinkEntry& entry : robotsGate_->AllWaiting()) entries.push_back(std::move(entry));
     for (const PendingStart& start : pendingStarts_) entries.push_back(PutBackEntry(start.record));
     for (const TDownload& retry : retries_.All()) entries.push_back(PutBackEntry(retry));
     return entries;

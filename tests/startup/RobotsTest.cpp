@@ -177,7 +177,8 @@ TEST_F(RobotsTest, ARedirectToADisallowedAddressIsNotFollowed) {
     EXPECT_EQ(session.lists.WorkCount(), session.lists.FinishedCount());
 }
 
-// Put off while its server's file is still on its way, an entry goes to todo.lst like any waiting one.
+// Put off while its server's file is still on its way, an entry goes to todo.lst like any waiting one,
+// and it is among the unfinished entries that the running record keeps.
 TEST_F(RobotsTest, AnEntryWaitingForTheFileIsDeferredWhenTheRunIsPutDown) {
     CountingSite site(
         [](httplib::Response& res) {
@@ -190,6 +191,10 @@ TEST_F(RobotsTest, AnEntryWaitingForTheFileIsDeferredWhenTheRunIsPutDown) {
         ParseLinkEntry("\"" + site.Url("/index.html") + "\";;;\"" + tmp.dir() + "site/\";0;1;0;;1;1"));
     Engine().Scheduling().loadlist();
     EXPECT_EQ(Engine().Scheduling().ConnectionsInUse(), 0);
+    // The record a kill leaves holds it too.
+    const std::vector<TLinkEntry> unfinished = Engine().Scheduling().UnfinishedEntries();
+    ASSERT_EQ(unfinished.size(), 1u);
+    EXPECT_EQ(unfinished[0].address, site.Url("/index.html"));
     Engine().DeferAll();
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ(session.lists.TodoCount(), 1);
