@@ -31,7 +31,10 @@ TDownload DownloadOfEntry(const TLinkEntry& entry) {
 
 TLinkEntry PutBackEntry(const TDownload& download) {
     TLinkEntry entry;
-    entry.address = download.URL;
+    // The login goes back with the address: a transfer retried or put off would otherwise come back
+    // without it and be refused by its site.
+    const bool hasLogin = !download.user.empty() || !download.password.empty();
+    entry.address = hasLogin ? download.user + ":" + download.password + "|" + download.URL : download.URL;
     entry.referer = download.referer;
     entry.target = download.target;
     entry.overwrite = download.overwrite;

@@ -10,8 +10,8 @@ namespace tramel {
 // today's date directory added to a directory target with the date flag, the link table shared.
 TDownload DownloadOfEntry(const TLinkEntry& entry);
 
-// The entry of a transfer going back into a list. The login, the file to compare with and the link table
-// are not carried over; the target already holds its date directory.
+// The entry of a transfer going back into a list, with its login in front of the address. The file to
+// compare with and the link table are not carried over; the target already holds its date directory.
 TLinkEntry PutBackEntry(const TDownload& download);
 
 }  // namespace tramel

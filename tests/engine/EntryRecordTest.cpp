@@ -72,9 +72,18 @@ TEST(EntryRecordTest, PutBackEntryOfAResumedTransfer) {
     record.levelExtra.clear();
     record.thumbnails = false;
     const TLinkEntry back = PutBackEntry(record);
-    EXPECT_EQ(WriteLinkEntry(back), "\"http://h/f.zip\";\"http://h/\";;\"/dl/f.zip\";0;1;0;(1000|2000;0;0")
-        << "no login, no compare file, no link table";
+    EXPECT_EQ(WriteLinkEntry(back),
+              "\"user:secret|http://h/f.zip\";\"http://h/\";;\"/dl/f.zip\";0;1;0;(1000|2000;0;0")
+        << "the login, no compare file, no link table";
     EXPECT_FALSE(back.linkTable);
+}
+
+// A retried or put-off transfer keeps the login it was started with, so its site does not refuse it.
+TEST(EntryRecordTest, PutBackEntryKeepsTheLogin) {
+    for (const std::string address : {"http://h/f.zip", "joe:pa:ss|http://h/f.zip", "joe:|ftp://h/f.zip"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(PutBackEntry(DownloadOfEntry(Entry(address))).address, address);
+    }
 }
 
 TEST(EntryRecordTest, PutBackEntryReadsBackWhole) {
