@@ -26,6 +26,7 @@ function(tramel_test name dir)
   add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/tests/NoSessionBus.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} tramel_testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;ASAN_OPTIONS=detect_leaks=0")
+  # One variable only: the discovered tests' properties are a flat list, so a second one would be read
+  # as a property name. The tests run in any locale, and with the sanitizers' leak check on.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
