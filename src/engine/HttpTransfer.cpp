@@ -46,6 +46,30 @@ std::optional<int64_t> retryAfterOf(const HttpResult& result) {
     return busy ? result.retryAfter : std::nullopt;
 }
 
+// An answer that a retry of the same request gets again: the address is missing or gone, refused, or
+// not understood, or a login is asked for and the request had none to give.
+bool answerCannotChange(int status, bool loginSent) {
+    switch (status) {
+        case 401:
+            return !loginSent;
+        case 400:
+        case 403:
+        case 404:
+        case 405:
+        case 410:
+        case 414:
+        case 501:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A login of the entry, or one written into the address.
+bool sentLogin(const HttpRequest& request) {
+    return !request.user.empty() || !SplitURL(request.url).user.empty();
+}
+
 // A file that cannot be written stays so on a retry: the transfer is given up with the reason.
 void markUnwritable(TransferOutcome& outcome, std::string reason) {
     outcome.failed = outcome.hopeless = true;
@@ -290,6 +314,7 @@ void HttpTransfer::reqdone(const HttpResult& result) {
         outcome.failed = true;
         outcome.reason = std::to_string(result.statusCode) + " " + result.reason + " " + address;
         outcome.retryAfter = retryAfterOf(result);
+        outcome.hopeless = answerCannotChange(result.statusCode, sentLogin(client_->Request()));
         client_->TakeBody();
         return finish(std::move(outcome));
     }

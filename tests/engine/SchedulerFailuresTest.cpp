@@ -377,6 +377,43 @@ TEST_F(SchedulerFailuresTest, ABusyServerIsAskedHowLongToWait) {
     }
 }
 
+// An answer a retry would get again is asked for once; one that may change is retried as often as
+// "TryAgain" allows.
+TEST_F(SchedulerFailuresTest, OnlyAnAnswerThatMayChangeIsRetried) {
+    config.TryAgain = 2;
+    int status = 0;
+    server.Get("/answer", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        ++hits["/answer"];
+        res.status = status;
+        res.set_content("<html>no</html>", "text/html");
+    });
+    const std::string loginEntry = EntryOf("anna:secret|" + Url("/answer"));
+    struct Case {
+        int status;
+        std::string entry;
+        int hits;
+    } cases[] = {
+        {404, Entry("/answer"), 1}, {410, Entry("/answer"), 1}, {403, Entry("/answer"), 1},
+        {400, Entry("/answer"), 1}, {405, Entry("/answer"), 1}, {414, Entry("/answer"), 1},
+        {501, Entry("/answer"), 1}, {401, Entry("/answer"), 1}, {401, loginEntry, 3},
+        {503, Entry("/answer"), 3}, {500, Entry("/answer"), 3}, {429, Entry("/answer"), 3},
+        {408, Entry("/answer"), 3},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.status) + " " + c.entry;
+        {
+            std::lock_guard lock(mutex);
+            hits.clear();
+            status = c.status;
+        }
+        ASSERT_TRUE(RunOne(c.entry)) << name;
+        EXPECT_EQ(Hits("/answer"), c.hits) << name;
+        ExpectGivenUp(name);
+        EXPECT_THAT(Log(), HasSubstr(std::to_string(c.status))) << name;
+    }
+}
+
 TEST_F(SchedulerFailuresTest, SavingForLaterTakesTheWaitingRetriesAlong) {
     server.Get("/fails", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
     config.TryAgain = 3;

@@ -239,7 +239,7 @@ TEST_F(SchedulerTest, AnErrorAnswerIsNeitherSavedNorCounted) {
     Queue(Entry("/missing.gif"));
     Start().loadlist();
     ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(Hits("/missing.gif"), 2);
+    EXPECT_EQ(Hits("/missing.gif"), 1);  // a retry would be answered the same
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "site/missing.gif"));
     EXPECT_TRUE(hooks.pages.empty());
     EXPECT_TRUE(cache.Lines().empty());
