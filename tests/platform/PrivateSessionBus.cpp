@@ -12,24 +12,6 @@ namespace {
 constexpr const char* kSecretService = "org.freedesktop.secrets";
 constexpr int kStartLimitMs = 10000;
 
-// No service files: nothing on this bus is started on demand, least of all the machine's own keyring.
-std::string BusConfig(const std::filesystem::path& socket) {
-    return R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=)" +
-           socket.string() + R"(</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-}
-
 // The filter of the silent service: calls to it are dropped, so their callers wait.
 GDBusMessage* SwallowCalls(GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) {
     if (incoming && g_dbus_message_get_message_type(message) == G_DBUS_MESSAGE_TYPE_METHOD_CALL) {
@@ -39,24 +21,9 @@ GDBusMessage* SwallowCalls(GDBusConnection*, GDBusMessage* message, gboolean inc
     return message;
 }
 
-void Stop(QProcess& process) {
-    if (process.state() == QProcess::NotRunning) return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 }  // namespace
 
-PrivateSessionBus::PrivateSessionBus() {
-    const std::filesystem::path config = dir_.Write("bus.conf", BusConfig(dir_.path() / "bus"));
-    daemon_.start("dbus-daemon",
-                  {"--nofork", "--print-address=1", "--config-file=" + QString::fromStdString(config)});
-    EXPECT_TRUE(daemon_.waitForStarted(kStartLimitMs)) << "dbus-daemon is needed (scripts/install-deps)";
-    EXPECT_TRUE(daemon_.waitForReadyRead(kStartLimitMs)) << daemon_.readAllStandardError().toStdString();
-    address_ = daemon_.readLine().trimmed().toStdString();
+PrivateSessionBus::PrivateSessionBus() : address_(daemon_.Address()) {
     busVariable_.emplace("DBUS_SESSION_BUS_ADDRESS", address_);
 }
 
@@ -65,14 +32,13 @@ PrivateSessionBus::~PrivateSessionBus() {
         g_dbus_connection_close_sync(silent_, nullptr, nullptr);
         g_object_unref(silent_);
     }
-    Stop(keyring_);
-    Stop(daemon_);
+    StopProcess(keyring_);
 }
 
 void PrivateSessionBus::StartKeyring() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
-        const std::filesystem::path place = dir_.path() / "keyring" / name;
+        const std::filesystem::path place = daemon_.Dir() / "keyring" / name;
         std::filesystem::create_directories(place);
         std::filesystem::permissions(place, std::filesystem::perms::owner_all);
         environment.insert(name, QString::fromStdString(place.string()));

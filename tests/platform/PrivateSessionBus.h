@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "support/BusDaemon.h"
 #include "support/ScopedEnv.h"
-#include "support/TempDir.h"
 
 namespace tramel::test {
 
@@ -24,7 +24,7 @@ public:
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
     // An address where no bus listens.
-    std::string NowhereAddress() const { return "unix:path=" + (dir_.path() / "nobody").string(); }
+    std::string NowhereAddress() const { return "unix:path=" + (daemon_.Dir() / "nobody").string(); }
     // Starts gnome-keyring-daemon on the bus and waits until it owns the Secret Service's name.
     void StartKeyring();
     void LockKeyring();
@@ -35,8 +35,7 @@ private:
     GDBusConnection* Connect() const;
     bool WaitForOwner(const char* name) const;
 
-    TempDir dir_;
-    QProcess daemon_;
+    BusDaemon daemon_;
     QProcess keyring_;
     std::string address_;
     std::optional<ScopedEnv> busVariable_;

@@ -7,54 +7,30 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
-#include <QProcess>
 #include <QStringList>
 #include <atomic>
 #include <utility>
 #include <vector>
 
-#include "support/TempDir.h"
+#include "support/BusDaemon.h"
 
 namespace tramel::test {
 
 class OwnSessionBus {
 public:
-    OwnSessionBus() {
-        const std::string config =
-            "<busconfig><type>session</type><listen>unix:dir=" + tmp_.dir() +
-            "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-            "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
-            "<allow own=\"*\"/></policy></busconfig>";
-        const auto file = tmp_.Write("bus.conf", config);
-        daemon_.start("dbus-daemon",
-                      {"--nofork", "--print-address", "--config-file=" + QString::fromStdString(file)});
-        daemon_.waitForStarted(5000);
-        // The address is the daemon's first line; it is written once the bus listens.
-        while (!daemon_.canReadLine() && daemon_.waitForReadyRead(5000)) {
-        }
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-        EXPECT_FALSE(address_.isEmpty())
-            << "dbus-daemon gave no address: " << daemon_.readAllStandardError().toStdString();
-    }
     ~OwnSessionBus() {
         for (const QString& name : names_) QDBusConnection::disconnectFromBus(name);
-        daemon_.kill();
-        daemon_.waitForFinished(5000);
     }
-    OwnSessionBus(const OwnSessionBus&) = delete;
-    OwnSessionBus& operator=(const OwnSessionBus&) = delete;
 
     // A new connection of its own to the bus.
     QDBusConnection Connect() {
         static std::atomic<int> count = 0;
         names_ << QString("tramel-test-bus-%1").arg(++count);
-        return QDBusConnection::connectToBus(address_, names_.back());
+        return QDBusConnection::connectToBus(QString::fromStdString(daemon_.Address()), names_.back());
     }
 
 private:
-    TempDir tmp_;
-    QProcess daemon_;
-    QString address_;
+    BusDaemon daemon_;
     QStringList names_;
 };
 
