@@ -11,6 +11,11 @@ bool IsNestedFolder(std::string_view name) {
     return name.ends_with("-links") || name.ends_with("-img");
 }
 
+// Whether `copy` is the page copy that `file` makes.
+bool MadeBy(const FirstCopy* copy, std::string_view file) {
+    return copy && copy->target == file && !copy->placeholder;
+}
+
 }  // namespace
 
 std::string ImportDirOf(std::string_view file) {
@@ -50,10 +55,16 @@ int ImportCopies::Read(std::string_view file, std::string_view address, int leve
     FirstCopy* copy = Find(file, address);
     // A later copy of the address (fetched again, read deeper) stands in the record instead: this one
     // is read as queued.
-    if (!copy || copy->target != file || copy->placeholder) return level;
+    if (!MadeBy(copy, file)) return level;
     copy->read = true;
     copy->level = std::max(copy->level, level);
     return copy->level;
+}
+
+int ImportCopies::LevelOf(std::string_view file, std::string_view address, int level) const {
+    const auto it = copies_.find(Key(file, address));
+    const FirstCopy* copy = it == copies_.end() ? nullptr : &it->second;
+    return MadeBy(copy, file) ? std::max(copy->level, level) : level;
 }
 
 bool ServesAsCopy(FirstCopy& copy, int level, bool leadsToFile) {

@@ -34,6 +34,9 @@ public:
     // it is read with, raised when a later link wanted its first copy followed further. From now on
     // that copy stands only for links no deeper than these levels.
     int Read(std::string_view file, std::string_view address, int level);
+    // The levels the same document would be read with now, its copy left as it is: for work put down
+    // for a later run, which must go as deep as a later link asked.
+    int LevelOf(std::string_view file, std::string_view address, int level) const;
 
 private:
     static std::string Key(std::string_view file, std::string_view address);

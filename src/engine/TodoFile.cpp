@@ -58,6 +58,13 @@ std::optional<std::deque<TLinkEntry>> StoredEntries(const std::string& path) {
     return entries;
 }
 
+// A page that a later link of its import asked to be followed further is put down with those levels,
+// so that the run resumed from the file goes as deep as this one would have.
+void RaiseToCopyLevels(std::deque<TLinkEntry>& entries, const ImportCopies& copies) {
+    for (TLinkEntry& entry : entries)
+        entry.level = copies.LevelOf(entry.target, eintragsplit(entry), entry.level);
+}
+
 // Writes `entries` into todo.lst of `dir`, after the entries of the file there unless `replace`; empties
 // `entries` once the file is whole. A replaced file with nothing left to hold is removed.
 bool WriteTodoFile(std::deque<TLinkEntry>& entries, const std::string& dir, bool replace,
@@ -167,6 +174,7 @@ std::vector<std::string> ResumeDeferredWork(WorkLists& lists, const std::string&
 
 bool SaveTodoFiles(WorkLists& lists, const std::string& downloadDir, SecretStore& secrets) {
     const std::string todoDir = WithSeparator(lists.todoDir.empty() ? downloadDir : lists.todoDir);
+    RaiseToCopyLevels(lists.todolist, lists.copies);
     std::deque<TLinkEntry> elsewhere;
     if (todoDir != WithSeparator(downloadDir)) {
         std::deque<TLinkEntry> start;
@@ -194,6 +202,7 @@ bool SaveTodoCheckpoint(WorkLists& lists, const std::vector<TLinkEntry>& unfinis
     std::deque<TLinkEntry> entries(unfinished.begin(), unfinished.end());
     entries.insert(entries.end(), lists.liste.begin(), lists.liste.end());
     entries.insert(entries.end(), lists.todolist.begin(), lists.todolist.end());
+    RaiseToCopyLevels(entries, lists.copies);
     if (!WriteTodoFile(entries, todoDir, true, secrets)) return false;
     lists.todoLoaded = true;
     return true;

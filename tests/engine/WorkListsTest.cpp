@@ -450,6 +450,39 @@ TEST_F(TodoFileTest, ACheckpointReplacesTodoLstOnlyWhenThisRunMayWriteIt) {
     }
 }
 
+// A page that a deeper link of its import raised before its document was read is put down with the
+// raised levels, on closing and in the checkpoint, so that the resumed run goes as deep; other work keeps
+// its own.
+TEST_F(TodoFileTest, WorkPutDownKeepsTheLevelsALaterLinkRaisedItTo) {
+    const std::string site = dl + "site/";
+    auto prepare = [&](WorkLists& run) {
+        run.todoDir = dl;
+        run.copies.Note("http://h/deep.htm", {site + "deep.htm", 1});
+        ASSERT_TRUE(ServesAsCopy(*run.copies.Find(site + "x.htm", "http://h/deep.htm"), 3, false));
+        run.copies.Note("http://h/twice.htm", {site + "twice.htm", 4});
+        run.copies.Note("http://h/held.htm", {site + "held.htm", 4, true});
+    };
+    const std::vector<TLinkEntry> work = {
+        Entry("joe:pw|http://h/deep.htm", site + "deep.htm"),  // raised from 1 to 3
+        Entry("http://h/twice.htm", site + "twice(2).htm"),    // another copy of the address
+        Entry("http://h/held.htm", site + "held.htm"),         // only a placeholder was noted
+        Entry("http://h/new.htm", site + "new.htm"),           // no copy noted
+    };
+    const std::vector<int> levels = {3, 1, 1, 1};
+    for (bool closing : {true, false}) {
+        SCOPED_TRACE(closing ? "closing" : "checkpoint");
+        fs::remove(dl + "todo.lst");
+        WorkLists run;
+        prepare(run);
+        for (const TLinkEntry& entry : work) closing ? run.Defer(entry) : run.Queue(entry);
+        ASSERT_TRUE(closing ? SaveTodoFiles(run, dl, secrets) : SaveTodoCheckpoint(run, {}, dl, secrets));
+        WorkLists next;
+        LoadTodoFile(next, dl, secrets);
+        ASSERT_EQ(next.liste.size(), work.size());
+        for (size_t i = 0; i < work.size(); ++i) EXPECT_EQ(next.liste[i].level, levels[i]) << work[i].address;
+    }
+}
+
 // finished.lst: the completed entries of unfinished work, their logins left out, each noted as a read
 // first copy of its address in its import; a last line that a kill cut short is passed over and cut off.
 TEST_F(TodoFileTest, FinishedEntriesAreNotedAsFirstCopiesAndACutLineIsPassedOver) {
