@@ -469,8 +469,9 @@ bool Scheduler::robotsLetThrough(TLinkEntry& entry) {
     }
     context_.lists.Drop();
     updatetitle();
+    const std::string standIn = context_.robotsRefused ? context_.robotsRefused(entry) : std::string();
     context_.diagnostics.errormessage("robots.txt disallows " + LoggedAddress(entry.address) +
-                                      ": not fetched");
+                                      ": not fetched" + (standIn.empty() ? "" : "; " + standIn));
     return false;
 }
 

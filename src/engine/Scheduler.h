@@ -55,6 +55,10 @@ struct SchedulerContext {
     const CookieJars* cookies = nullptr;  // the running imports' cookies
     // What the run knows of its servers' robots.txt, obeyed under "Robots"; none: never obeyed.
     RobotsBook* robots = nullptr;
+    // An entry robots.txt refused. A page saved before its server's file came may lead to the entry's
+    // local file already: whoever knows the copy's links gives that link something to lead to, and
+    // returns what became of it, for the diagnostic log. Unset: nothing is done.
+    std::function<std::string(const TLinkEntry&)> robotsRefused{};
 };
 
 class Scheduler {

@@ -124,6 +124,46 @@ TEST_F(RobotsTest, ADisallowedAddressIsNeitherFetchedNorLinkedToACopy) {
     EXPECT_EQ(session.lists.WorkCount(), session.lists.FinishedCount());
 }
 
+// The page is saved with local links to the other server's files before that server's robots.txt has
+// come: the refused page link then gets its placeholder all the same, so that the copy leads somewhere;
+// the refused picture's missing file is told in the log.
+TEST_F(RobotsTest, APageLinkRefusedAfterItsPageWasSavedLeadsToAPlaceholder) {
+    CountingSite other(
+        [](httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            res.set_content(kDisallowPrivate, "text/plain");
+        },
+        "");
+    CountingSite site(Serving("no such file", 404), "<html><a href=\"" + other.Url("/private/page.html") +
+                                                        "\">p</a> <a href=\"" + other.Url("/public/ok.html") +
+                                                        "\">ok</a> <img src=\"" +
+                                                        other.Url("/private/pic.gif") + "\"></html>");
+    session.config.Robots = true;
+    Import(site);
+    EXPECT_EQ(other.Hits("/robots.txt"), 1);
+    EXPECT_EQ(other.Hits("/public/ok.html"), 1);
+    EXPECT_EQ(other.Hits("/private/page.html"), 0);
+    EXPECT_EQ(other.Hits("/private/pic.gif"), 0);
+    const std::string page = tmp.Read("site/index.html");
+    ASSERT_NE(page.find("href=\"index.html-links/page.html\""), std::string::npos) << page;
+    const std::string placeholder = tmp.Read("site/index.html-links/page.html");
+    EXPECT_NE(placeholder.find("not imported"), std::string::npos) << placeholder;
+    EXPECT_NE(placeholder.find("content=\"" + other.Url("/private/page.html") + "\""), std::string::npos)
+        << placeholder;
+    const std::string log = tmp.Read("diagnostics.log");
+    EXPECT_NE(log.find("robots.txt disallows " + other.Url("/private/page.html") +
+                       ": not fetched; a placeholder page stands in: " + tmp.dir() +
+                       "site/index.html-links/page.html"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("robots.txt disallows " + other.Url("/private/pic.gif") +
+                       ": not fetched; the saved page's link to " + tmp.dir() +
+                       "site/index.html-img/pic.gif leads to no file"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(session.lists.WorkCount(), session.lists.FinishedCount());
+}
+
 TEST_F(RobotsTest, IgnoredByDefault) {
     CountingSite site(Serving(kDisallowPrivate), Index());
     Import(site);
