@@ -1,6 +1,5 @@
 #include "platform/KeyringStore.h"
 
-#include <libsecret/secret.h>
 #include <sodium.h>
 
 #include <condition_variable>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "platform/Base64.h"
+#include "platform/SecretLibrary.h"
 
 namespace tramel {
 
@@ -58,42 +58,69 @@ std::optional<Result> WithinLimit(std::chrono::steady_clock::duration limit, std
     return std::move(shared->result);
 }
 
+// A GError out-parameter, freed with its scope.
+class ErrorSlot {
+public:
+    explicit ErrorSlot(const SecretLibrary& lib) : lib_(lib) {}
+    ~ErrorSlot() {
+        if (error_) lib_.errorFree(error_);
+    }
+    ErrorSlot(const ErrorSlot&) = delete;
+    ErrorSlot& operator=(const ErrorSlot&) = delete;
+    GError** Out() { return &error_; }
+    const GError* Get() const { return error_; }
+
+private:
+    const SecretLibrary& lib_;
+    GError* error_ = nullptr;
+};
+
+// An object of the loaded library, freed with its scope through `free`.
+template <typename T, typename Free>
+std::unique_ptr<T, Free> Own(T* object, Free free) {
+    return std::unique_ptr<T, Free>(object, free);
+}
+
 // The service of the session bus, with a session for passing secrets. The bus connection must not end the
 // program when the bus goes away (GLib's default for a shared connection): downloads go on without it.
-SecretService* ConnectService(std::string& why) {
-    g_autoptr(GError) error = nullptr;
-    g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+SecretService* ConnectService(const SecretLibrary& lib, std::string& why) {
+    ErrorSlot error(lib);
+    auto bus = Own(lib.busGet(G_BUS_TYPE_SESSION, nullptr, error.Out()), lib.objectUnref);
     if (!bus) {
-        why = ReasonOf(error, "no session bus");
+        why = ReasonOf(error.Get(), "no session bus");
         return nullptr;
     }
-    g_dbus_connection_set_exit_on_close(bus, FALSE);
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
-    if (!service) why = ReasonOf(error, "no Secret Service");
+    lib.setExitOnClose(bus.get(), FALSE);
+    ErrorSlot serviceError(lib);
+    SecretService* service = lib.serviceGet(SECRET_SERVICE_OPEN_SESSION, nullptr, serviceError.Out());
+    if (!service) why = ReasonOf(serviceError.Get(), "no Secret Service");
     return service;
 }
 
-GHashTable* KeyAttributes() {
-    return secret_attributes_build(&kSchema, "key", kKeyName, nullptr);
+auto KeyAttributes(const SecretLibrary& lib) {
+    return Own(lib.attributesBuild(&kSchema, "key", kKeyName, nullptr), lib.hashTableUnref);
 }
 
 KeyVault::Lookup LookUpKey() {
     std::string why;
-    g_autoptr(SecretService) service = ConnectService(why);
+    const SecretLibrary* lib = LoadSecretLibrary(why);
+    if (!lib) return Unavailable(why);
+    auto service = Own(ConnectService(*lib, why), lib->objectUnref);
     if (!service) return Unavailable(why);
-    g_autoptr(GError) error = nullptr;
-    g_autoptr(GHashTable) attributes = KeyAttributes();
+    ErrorSlot error(*lib);
+    auto attributes = KeyAttributes(*lib);
     // Without SECRET_SEARCH_UNLOCK a locked item is found but not opened: no prompt appears.
-    g_autolist(SecretItem) items = secret_service_search_sync(service, &kSchema, attributes,
-                                                              SECRET_SEARCH_LOAD_SECRETS, nullptr, &error);
-    if (error) return Unavailable(error->message);
+    GList* found = lib->serviceSearch(service.get(), &kSchema, attributes.get(), SECRET_SEARCH_LOAD_SECRETS,
+                                      nullptr, error.Out());
+    auto items = Own(found, [lib](GList* list) { lib->listFreeFull(list, lib->objectUnref); });
+    if (error.Get()) return Unavailable(error.Get()->message);
     if (!items) return {KeyVault::Answer::Absent, {}, {}};
     SecretItem* item = static_cast<SecretItem*>(items->data);
-    if (secret_item_get_locked(item)) return Unavailable("the keyring is locked");
-    g_autoptr(SecretValue) value = secret_item_get_secret(item);
+    if (lib->itemLocked(item)) return Unavailable("the keyring is locked");
+    auto value = Own(lib->itemSecret(item), lib->valueUnref);
     if (!value) return Unavailable("the keyring gave no secret");
     gsize length = 0;
-    const gchar* text = secret_value_get(value, &length);
+    const gchar* text = lib->valueGet(value.get(), &length);
     std::optional<SecretBytes> key = FromBase64(std::string_view(text, length));
     if (!key || key->size() != crypto_secretbox_KEYBYTES) return Unavailable("the keyring's key is damaged");
     return {KeyVault::Answer::Found, std::move(*key), {}};
@@ -102,33 +129,39 @@ KeyVault::Lookup LookUpKey() {
 // Only an unlocked default collection is written to: creating or unlocking one would ask for a password.
 std::string StoreKey(const SecretBytes& key) {
     std::string why;
-    g_autoptr(SecretService) service = ConnectService(why);
+    const SecretLibrary* lib = LoadSecretLibrary(why);
+    if (!lib) return why;
+    auto service = Own(ConnectService(*lib, why), lib->objectUnref);
     if (!service) return why;
-    g_autoptr(GError) error = nullptr;
-    g_autoptr(SecretCollection) collection = secret_collection_for_alias_sync(
-        service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
-    if (!collection) return ReasonOf(error, "the keyring has no default collection");
-    if (secret_collection_get_locked(collection)) return "the keyring is locked";
+    ErrorSlot collectionError(*lib);
+    auto collection = Own(lib->collectionForAlias(service.get(), SECRET_COLLECTION_DEFAULT,
+                                                  SECRET_COLLECTION_NONE, nullptr, collectionError.Out()),
+                          lib->objectUnref);
+    if (!collection) return ReasonOf(collectionError.Get(), "the keyring has no default collection");
+    if (lib->collectionLocked(collection.get())) return "the keyring is locked";
     std::string text = ToBase64(key);
-    g_autoptr(SecretValue) value =
-        secret_value_new(text.c_str(), static_cast<gssize>(text.size()), "text/plain");
+    auto value =
+        Own(lib->valueNew(text.c_str(), static_cast<gssize>(text.size()), "text/plain"), lib->valueUnref);
     sodium_memzero(text.data(), text.size());
-    g_autoptr(GHashTable) attributes = KeyAttributes();
-    if (!secret_service_store_sync(service, &kSchema, attributes, SECRET_COLLECTION_DEFAULT, kLabel, value,
-                                   nullptr, &error))
-        return ReasonOf(error, "the keyring did not store the key");
+    auto attributes = KeyAttributes(*lib);
+    ErrorSlot error(*lib);
+    if (!lib->serviceStore(service.get(), &kSchema, attributes.get(), SECRET_COLLECTION_DEFAULT, kLabel,
+                           value.get(), nullptr, error.Out()))
+        return ReasonOf(error.Get(), "the keyring did not store the key");
     return {};
 }
 
 std::string ClearKey() {
     std::string why;
-    g_autoptr(SecretService) service = ConnectService(why);
+    const SecretLibrary* lib = LoadSecretLibrary(why);
+    if (!lib) return why;
+    auto service = Own(ConnectService(*lib, why), lib->objectUnref);
     if (!service) return why;
-    g_autoptr(GError) error = nullptr;
-    g_autoptr(GHashTable) attributes = KeyAttributes();
+    ErrorSlot error(*lib);
+    auto attributes = KeyAttributes(*lib);
     // FALSE without an error: there was nothing to remove.
-    if (!secret_service_clear_sync(service, &kSchema, attributes, nullptr, &error) && error)
-        return error->message;
+    if (!lib->serviceClear(service.get(), &kSchema, attributes.get(), nullptr, error.Out()) && error.Get())
+        return error.Get()->message;
     return {};
 }
 
