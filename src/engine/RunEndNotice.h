@@ -8,7 +8,7 @@ namespace tramel {
 
 struct RunEndFacts {
     bool windowActive = false;  // the user is looking at the main window: he sees the end himself
-    int saved = 0;
+    int saved = 0;              // in this run, like the given-up count
     int givenUp = 0;
     std::string startPage;  // the last import's saved start page; empty while it is not on disk
 };

@@ -15,7 +15,9 @@ std::string RunFiguresText(const RunFigures& figures, char lang) {
     std::string text = std::to_string(figures.filesDone) + "/" + std::to_string(figures.filesInRun) +
                        std::string(kRunFiles.In(lang)) + std::string(kGap) + shortInttostr(figures.bytes) +
                        "B" + std::string(kGap) + shortInttostr(figures.bytesPerSecond) + "B/s";
-    if (figures.secondsLeft >= 0)
+    if (figures.paused)
+        text += std::string(kGap) + std::string(kRunPaused.In(lang));
+    else if (figures.secondsLeft >= 0)
         text += std::string(kGap) + std::string(kRunLeftBefore.In(lang)) +
                 secondsToHourString(figures.secondsLeft) + std::string(kRunLeftAfter.In(lang));
     return text;

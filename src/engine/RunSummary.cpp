@@ -1,5 +1,7 @@
 #include "engine/RunSummary.h"
 
+#include <algorithm>
+
 #include "engine/WorkLists.h"
 
 namespace tramel {
@@ -16,12 +18,16 @@ RunSummary::RunSummary(const WorkLists& lists, Clock clock) : lists_(lists), clo
 
 std::int64_t RunSummary::Touch() {
     eventMs_ = clock_();
+    // New work queued after the end opens the next run even before its first transfer starts (a
+    // paused program queues without starting).
+    if (over_ && lists_.WorkCount() != endWork_) beginRun();
     // Asked while nothing arrives, the rate falls to nothing within its window.
     sample();
     return eventMs_;
 }
 
 void RunSummary::Started(int slot) {
+    if (over_) beginRun();
     running_[slot] = 0;
     Touch();
     if (startMs_ < 0) startMs_ = eventMs_;
@@ -40,6 +46,48 @@ void RunSummary::Freed(int slot) {
     Touch();
 }
 
+void RunSummary::Ended() {
+    Touch();
+    over_ = true;
+    endFinished_ = lists_.FinishedCount();
+    endWork_ = lists_.WorkCount();
+    requeued_ = 0;
+}
+
+void RunSummary::Requeued(int entries) {
+    if (over_) requeued_ += entries;
+}
+
+void RunSummary::beginRun() {
+    over_ = false;
+    baseFinished_ = endFinished_;
+    baseWork_ = endWork_ - requeued_;
+    doneBytes_ = 0;
+    startMs_ = -1;
+    pausedMs_ = 0;
+    samples_.clear();
+}
+
+void RunSummary::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    Touch();
+    paused_ = paused;
+    if (paused) {
+        pauseStartMs_ = eventMs_;
+        return;
+    }
+    if (startMs_ >= 0) pausedMs_ += eventMs_ - std::max(pauseStartMs_, startMs_);
+    // The rate's window starts again at the resume: bytes of before the pause over the paused time
+    // would show a rate that nothing delivers.
+    samples_.clear();
+    sample();
+}
+
+std::int64_t RunSummary::activeMs() const {
+    const std::int64_t pausedNow = paused_ ? eventMs_ - std::max(pauseStartMs_, startMs_) : 0;
+    return eventMs_ - startMs_ - pausedMs_ - pausedNow;
+}
+
 std::int64_t RunSummary::totalBytes() const {
     std::int64_t bytes = doneBytes_;
     for (const auto& [slot, received] : running_) bytes += received;
@@ -55,8 +103,9 @@ void RunSummary::sample() {
 
 RunFigures RunSummary::Figures() const {
     RunFigures figures;
-    figures.filesDone = lists_.FinishedCount();
-    figures.filesInRun = lists_.WorkCount();
+    figures.filesDone = lists_.FinishedCount() - baseFinished_;
+    figures.filesInRun = lists_.WorkCount() - baseWork_;
+    figures.paused = paused_;
     figures.bytes = totalBytes();
     figures.connections = static_cast<int>(running_.size());
     if (!samples_.empty() && eventMs_ > samples_.front().ms)
@@ -64,8 +113,8 @@ RunFigures RunSummary::Figures() const {
             (figures.bytes - samples_.front().bytes) * 1000 / (eventMs_ - samples_.front().ms);
     // The files still to come take as long, each, as the run's files took so far.
     const int left = figures.filesInRun - figures.filesDone;
-    if (figures.filesDone > 0 && left >= 0 && startMs_ >= 0)
-        figures.secondsLeft = (eventMs_ - startMs_) * left / figures.filesDone / 1000;
+    if (figures.filesDone > 0 && left >= 0 && startMs_ >= 0 && !paused_)
+        figures.secondsLeft = activeMs() * left / figures.filesDone / 1000;
     return figures;
 }
 

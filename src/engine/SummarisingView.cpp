@@ -42,7 +42,7 @@ void SummarisingView::RunStarted() {
 }
 
 void SummarisingView::RunEnded() {
-    summary_.Touch();
+    summary_.Ended();
     next_.RunEnded();
 }
 

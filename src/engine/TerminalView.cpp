@@ -51,7 +51,7 @@ void TerminalView::TitleChanged(const std::string&, const std::string&) {
 }
 
 void TerminalView::RunEnded() {
-    summary_.Touch();
+    summary_.Ended();
     update(true);
 }
 

@@ -198,8 +198,11 @@ void MainWindowWiring::connectToggles() {
         configurationWindow.ShowSettings();
     });
     main.SetCommandHandler("bandwidth1", [this] { askForBandwidth(); });
-    main.SetCommandHandler("pauserun1",
-                           [this, &main] { engine_->Scheduling().SetPaused(main.Checked("pauserun1")); });
+    main.SetCommandHandler("pauserun1", [this, &main] {
+        const bool paused = main.Checked("pauserun1");
+        view_->Summary().SetPaused(paused);
+        engine_->Scheduling().SetPaused(paused);
+    });
     main.SetCommandHandler("stayontop1", [this, &main, &config] {
         config.StayOnTop = main.Checked("stayontop1");
         windows_.ApplyLook(config);
@@ -219,7 +222,10 @@ void MainWindowWiring::connectRunStrip() {
         [this, &scheduler] { return GivenUpText(scheduler.Failures().Count(), s_.language); });
     failureList_ = new FailureListWindow(&main);
     failureList_->setWindowFlag(Qt::Window);
-    failureList_->OnRetryAll([&scheduler] { scheduler.RetryGivenUp(); });
+    failureList_->OnRetryAll([this, &scheduler] {
+        view_->Summary().Requeued(scheduler.Failures().Count());
+        scheduler.RetryGivenUp();
+    });
     main.Strip().OnGivenUpClicked(
         [this, &scheduler] { failureList_->ShowFailures(scheduler.Failures(), s_.language); });
     main.Strip().setVisible(s_.program.ShowRunStrip);
@@ -271,7 +277,7 @@ void MainWindowWiring::SetNotifier(std::unique_ptr<DesktopNotifier> notifier) {
 }
 
 void MainWindowWiring::noticeRunEnd() {
-    const RunEndFacts facts{windows_.Main().isActiveWindow(), s_.lists.FinishedCount(),
+    const RunEndFacts facts{windows_.Main().isActiveWindow(), view_->Summary().Figures().filesDone,
                             engine_->Scheduling().Failures().Count(), savedCopy().value_or(std::string())};
     const std::optional<RunEndNotice> notice = RunEndNoticeFor(facts, s_.language);
     if (!notice) return;

@@ -292,6 +292,15 @@ TEST_F(MainWindowWiringTest, PauseHoldsTheRunAndClosingStillAsks) {
     ASSERT_TRUE(pause->isChecked());
     EXPECT_TRUE(engine->Scheduling().Paused());
     EXPECT_TRUE(Main().windowTitle().startsWith("0/0 paused - ")) << Main().windowTitle().toStdString();
+    // The strip guesses no time left while nothing starts.
+    auto* figures = Main().findChild<QLabel*>("RunFigures");
+    for (char lang : {'e', 'g'}) {
+        windows.SwitchLanguage(lang);
+        Main().Strip().Refresh();
+        EXPECT_TRUE(figures->text().endsWith(lang == 'e' ? " · paused" : " · angehalten"))
+            << figures->text().toStdString();
+    }
+    windows.SwitchLanguage('e');
 
     for (int i = 0; i < 2; ++i)
         session.lists.Queue(ParseLinkEntry("http://127.0.0.1:9/" + std::to_string(i)));
@@ -310,6 +319,8 @@ TEST_F(MainWindowWiringTest, PauseHoldsTheRunAndClosingStillAsks) {
     pause->trigger();
     EXPECT_FALSE(engine->Scheduling().Paused());
     EXPECT_FALSE(Main().windowTitle().contains("paused"));
+    Main().Strip().Refresh();
+    EXPECT_FALSE(figures->text().contains("paused")) << figures->text().toStdString();
     engine->Scheduling().AbortAllToDefer();
 }
 
@@ -373,6 +384,12 @@ protected:
         server.Get("/b.html", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("<p>b</p>", "text/html");
         });
+        server.Get("/two.html", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<a href=\"c.html\">c</a>", "text/html");
+        });
+        server.Get("/c.html", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("<p>c</p>", "text/html");
+        });
         session.config.Level = 1;
         session.config.TryAgain = 0;
         wiring.SetOpenPage([this](const std::string& address) { opened.push_back(address); });
@@ -380,6 +397,11 @@ protected:
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(running.port()) + path;
+    }
+    void Drop(const std::string& path) {
+        QMimeData data;
+        data.setData("_NETSCAPE_URL", QByteArray::fromStdString(Url(path) + "\nStart page"));
+        ASSERT_TRUE(Main().DropLink(data));
     }
     bool CopyOffered() {
         emit Main().findChild<QMenu*>("PopupMenu2")->aboutToShow();
@@ -412,6 +434,23 @@ TEST_F(RunEndNoticeTest, TheDesktopIsToldAndItsActionOpensTheCopy) {
     ASSERT_TRUE(CopyOffered());
     Main().findChild<QAction*>("opencopy1")->trigger();
     EXPECT_EQ(opened, (std::vector<std::string>{copy, copy}));
+}
+
+// A second import in the same session is told, and shown in the strip, with its own files alone.
+TEST_F(RunEndNoticeTest, EachRunIsToldItsOwnFiles) {
+    auto* figures = Main().findChild<QLabel*>("RunFigures");
+    Drop("/start.html");
+    ASSERT_TRUE(test::RunUntil([&] { return service.calls.size() == 1; }, 10000));
+    EXPECT_EQ(service.calls[0].summary, "2 files saved, 1 given up");
+    Main().Strip().Refresh();
+    EXPECT_TRUE(figures->text().startsWith("2/3 files")) << figures->text().toStdString();
+    Drop("/two.html");
+    ASSERT_TRUE(test::RunUntil([&] { return service.calls.size() == 2; }, 10000));
+    EXPECT_EQ(service.calls[1].summary, "2 files saved, 0 given up");
+    Main().Strip().Refresh();
+    EXPECT_TRUE(figures->text().startsWith("2/2 files")) << figures->text().toStdString();
+    // The title keeps counting the whole session.
+    EXPECT_TRUE(Main().windowTitle().startsWith("4/5")) << Main().windowTitle().toStdString();
 }
 
 // Before any import there is no copy to offer; once the copy is gone the entry says so.
