@@ -38,11 +38,21 @@ void Diagnostics::errormessage(const std::string& text) {
     const std::string line = ShortDateText(now) + " " + ShortTimeText(now) + " " + text + "\r\n";
     // A full disk must not swallow the reasons of the files it costs: they go to the error stream, which
     // the scripts of a headless run keep.
-    if (!AppendWhole(logFile_, line)) {
+    if (!append(line)) {
         const int why = errno;
         std::cerr << "Tramel: " << logFile_.string() << ": " << std::strerror(why) << ": " << line
                   << std::flush;
     }
+}
+
+bool Diagnostics::append(const std::string& line) const {
+    if (AppendWhole(logFile_, line)) return true;
+    // At the very first start the download directory, where the log lives, is made by the first file
+    // saved into it, and a reason can come before that file. Only the log's own folder is made.
+    if (errno != ENOENT || logFile_.parent_path().empty()) return false;
+    std::error_code error;
+    fs::create_directories(logFile_.parent_path(), error);
+    return !error && AppendWhole(logFile_, line);
 }
 
 std::string LoggedAddress(std::string_view address) {

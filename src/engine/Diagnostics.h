@@ -27,6 +27,9 @@ public:
     void CheckLinkTable(const TLinkEntry& entry);
 
 private:
+    // Appends `line` to the log, making the log's folder when it is missing.
+    bool append(const std::string& line) const;
+
     std::filesystem::path logFile_;
     bool testMode_;
     std::filesystem::path todoDir_;

@@ -187,6 +187,17 @@ void NetLoader::showProgress(int64_t received, int64_t size) {
 
 bool NetLoader::loadFileFromNet(const std::string& url, const std::string& referer,
                                 const std::string& caption, const std::string& path) {
+    const Result result = fetchFile(url, referer, caption, path);
+    if (!result.ok && result.reason != kAbortedReason)
+        prompter_.MessageDialog(
+            std::string(kCouldNotGet.In(lang_)) + result.shownAddress + "\r\n\r\n( " + result.reason + " )",
+            MsgKind::Error, lang_, mbOK);
+    return result.ok;
+}
+
+NetLoader::Result NetLoader::fetchFile(const std::string& url, const std::string& referer,
+                                       const std::string& caption, const std::string& path) {
+    const BusyMark busy(busy_);
     const bool ftp = StartsWithNoCase(url, "ftp://");
     std::string cookieFailure;
     Result result =
@@ -204,22 +215,20 @@ bool NetLoader::loadFileFromNet(const std::string& url, const std::string& refer
         }
     }
     window_.Close();
-    if (!result.ok && result.reason != kAbortedReason)
-        prompter_.MessageDialog(
-            std::string(kCouldNotGet.In(lang_)) + result.shownAddress + "\r\n\r\n( " + result.reason + " )",
-            MsgKind::Error, lang_, mbOK);
-    return result.ok;
+    return result;
 }
 
 std::optional<std::string> NetLoader::loadStreamFromNet(const std::string& url, const std::string& referer,
                                                         const std::string& caption, std::uint64_t maxBytes) {
-    busy_ = true;
     bool showWindow = !caption.empty();
-    Result result = run(url, referer, caption, showWindow, kStreamAgent, maxBytes);
+    Result result = [&] {
+        const BusyMark busy(busy_);
+        Result loaded = run(url, referer, caption, showWindow, kStreamAgent, maxBytes);
+        window_.Close();
+        return loaded;
+    }();
     if (!result.ftpRedirect.empty())
         result.reason = "redirect to ftp, which is not loaded here: " + result.ftpRedirect;
-    window_.Close();
-    busy_ = false;
     streamFailure_ = result.ok ? std::string() : result.reason;
     if (result.ok) return result.body->ReadAll();
     if (showWindow && result.reason != kAbortedReason)

@@ -51,8 +51,8 @@ public:
     std::optional<std::string> loadStreamFromNet(const std::string& url, const std::string& referer,
                                                  const std::string& caption,
                                                  std::uint64_t maxBytes = UINT64_MAX);
-    // While loadStreamFromNet runs (the online message does not start meanwhile).
-    bool Busy() const { return busy_; }
+    // While loadFileFromNet or loadStreamFromNet runs (the online message does not start meanwhile).
+    bool Busy() const { return busy_ > 0; }
     // Why the last loadStreamFromNet brought nothing (for the log of a download without a window).
     const std::string& StreamFailure() const { return streamFailure_; }
     // Ends the running download, as the load window's cancel button does; nothing is said to the user.
@@ -63,6 +63,20 @@ public:
 
 private:
     struct Result;
+    // Marks the loader busy while it lives: counted, since a load can begin from the event loop another
+    // one waits in, and the first to end must not clear the other's mark.
+    class BusyMark {
+    public:
+        explicit BusyMark(int& busy) : busy_(busy) { ++busy_; }
+        ~BusyMark() { --busy_; }
+        BusyMark(const BusyMark&) = delete;
+        BusyMark& operator=(const BusyMark&) = delete;
+
+    private:
+        int& busy_;
+    };
+    Result fetchFile(const std::string& url, const std::string& referer, const std::string& caption,
+                     const std::string& path);
     HttpRequest firstRequest(const std::string& url, const std::string& referer,
                              const std::string& agent) const;
     Result run(const std::string& url, const std::string& referer, const std::string& caption,
@@ -80,7 +94,7 @@ private:
     char lang_;
     FtpSettings ftpSettings_;
     const CookieJars* cookies_;
-    bool busy_ = false;
+    int busy_ = 0;  // loads running
     std::string streamFailure_;
     std::function<void()> abortRunning_;  // while a download runs
 };

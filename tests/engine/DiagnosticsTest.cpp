@@ -27,16 +27,31 @@ TEST(Diagnostics, ALogPastItsLimitMovesAsideAndStartsAnew) {
     EXPECT_LT(text.size(), 100u);
 }
 
-// When the log cannot be written (a full disk, a folder gone), the reason is not lost: it goes to the
-// error stream, which a headless run's script keeps.
+// When the log cannot be written (a full disk, a folder that cannot be made), the reason is not lost: it
+// goes to the error stream, which a headless run's script keeps.
 TEST(Diagnostics, AReasonTheLogCannotTakeGoesToTheErrorStream) {
     test::TempDir tmp;
-    Diagnostics diagnostics(tmp.path() / "gone" / "diagnostics.log");
+    tmp.Write("taken", "a file where the log's folder would be");
+    Diagnostics diagnostics(tmp.path() / "taken" / "diagnostics.log");
     testing::internal::CaptureStderr();
     diagnostics.errormessage("cannot save /dl/f.bin: No space left on device");
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("diagnostics.log"), std::string::npos) << err;
     EXPECT_NE(err.find("cannot save /dl/f.bin: No space left on device"), std::string::npos) << err;
+}
+
+// At the very first start the download directory does not exist yet: the first reason makes it, and
+// stays in the log instead of going to the error stream.
+TEST(Diagnostics, TheFirstReasonMakesTheLogsFolder) {
+    test::TempDir tmp;
+    Diagnostics diagnostics(tmp.path() / "results" / "diagnostics.log");
+    testing::internal::CaptureStderr();
+    diagnostics.errormessage("404 Not Found http://127.0.0.1/gone.html");
+    diagnostics.errormessage("second reason");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::string text = tmp.Read("results/diagnostics.log");
+    EXPECT_NE(text.find("404 Not Found http://127.0.0.1/gone.html\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("second reason\r\n"), std::string::npos) << text;
 }
 
 }  // namespace
