@@ -8,53 +8,47 @@
 #include <stdexcept>
 
 #include "ui/SkinTrailer.h"
+#include "ui/windows/SkinPicture.h"
 
 namespace skingen {
 namespace {
 
-using tramel::Rgb;
 using tramel::SkinBitmap;
 using tramel::SkinRect;
+using tramel::SkinRgb;
 
-constexpr Rgb kMarker = 0xFF00FF;
-constexpr Rgb kTransparent = 0x00FF00;
-constexpr Rgb kFiller = 0x000000;  // unused places of the palette row and the frame area
+constexpr SkinRgb kMarker = 0xFF00FF;
+constexpr SkinRgb kTransparent = 0x00FF00;
+constexpr SkinRgb kFiller = 0x000000;  // unused places of the palette row and the frame area
 constexpr int kFirstElementColumn = 10;
 
-Rgb ElementColour(int index) {
-    return 0xFE0000 + static_cast<Rgb>(index);
+SkinRgb ElementColour(int index) {
+    return 0xFE0000 + static_cast<SkinRgb>(index);
 }
 
-Rgb ToRgb(const QColor& colour) {
+SkinRgb ToRgb(const QColor& colour) {
     return colour.rgb() & 0xFFFFFF;
 }
 
 // The colours the reader gives a meaning to; a picture's pixel must never be one of them by chance.
-const std::set<Rgb>& ReservedColours() {
-    static const std::set<Rgb> reserved = [] {
-        std::set<Rgb> colours{kMarker, kTransparent};
+const std::set<SkinRgb>& ReservedColours() {
+    static const std::set<SkinRgb> reserved = [] {
+        std::set<SkinRgb> colours{kMarker, kTransparent};
         for (int i = 0; i < tramel::kSkinElementCount; ++i) colours.insert(ElementColour(i));
         return colours;
     }();
     return reserved;
 }
 
-Rgb Unreserved(Rgb colour) {
-    Rgb changed = colour;
-    for (Rgb bit = 1; ReservedColours().count(changed); bit <<= 1) changed = colour ^ bit;
+SkinRgb Unreserved(SkinRgb colour) {
+    SkinRgb changed = colour;
+    for (SkinRgb bit = 1; ReservedColours().count(changed); bit <<= 1) changed = colour ^ bit;
     return changed;
 }
 
-SkinBitmap ToBitmap(const QImage& image) {
-    SkinBitmap bitmap(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) bitmap.Set(x, y, image.pixel(x, y) & 0xFFFFFF);
-    return bitmap;
-}
-
 SkinBitmap Sanitized(const QImage& image) {
-    SkinBitmap bitmap = ToBitmap(image);
-    for (Rgb& pixel : bitmap.pixels) pixel = Unreserved(pixel);
+    SkinBitmap bitmap = tramel::ToSkinBitmap(image);
+    for (SkinRgb& pixel : bitmap.pixels) pixel = Unreserved(pixel);
     return bitmap;
 }
 
@@ -92,7 +86,7 @@ std::vector<SkinBitmap> PaintFrames(const SkinDesign& design, const SkinBitmap& 
     QImage background(element.rect.size(), QImage::Format_RGB32);
     for (int y = 0; y < background.height(); ++y)
         for (int x = 0; x < background.width(); ++x) {
-            const Rgb pixel = face.At(element.rect.x() + x, element.rect.y() + y);
+            const SkinRgb pixel = face.At(element.rect.x() + x, element.rect.y() + y);
             background.setPixel(x, y,
                                 0xFF000000 | (pixel == kTransparent ? ToRgb(design.faceColour) : pixel));
         }
@@ -108,7 +102,7 @@ std::vector<SkinBitmap> PaintFrames(const SkinDesign& design, const SkinBitmap& 
     return frames;
 }
 
-Rgb PaletteEntry(const QColor& colour) {
+SkinRgb PaletteEntry(const QColor& colour) {
     return colour.isValid() ? Unreserved(ToRgb(colour)) : kMarker;
 }
 
@@ -116,12 +110,12 @@ Rgb PaletteEntry(const QColor& colour) {
 SkinBitmap Canvas(const SkinDesign& design, const SkinBitmap& face, int height) {
     const int header = face.height + 1;
     SkinBitmap bitmap(face.width, height, kFiller);
-    const Rgb palette[] = {kMarker,
-                           kTransparent,
-                           PaletteEntry(design.highlight),
-                           PaletteEntry(design.faceColour),
-                           PaletteEntry(design.shadow),
-                           PaletteEntry(design.text)};
+    const SkinRgb palette[] = {kMarker,
+                               kTransparent,
+                               PaletteEntry(design.highlight),
+                               PaletteEntry(design.faceColour),
+                               PaletteEntry(design.shadow),
+                               PaletteEntry(design.text)};
     for (int x = 0; x < 6; ++x) bitmap.Set(x, 0, palette[x]);
     for (int i = 0; i < tramel::kSkinElementCount; ++i) bitmap.Set(kFirstElementColumn + i, 0, kMarker);
     Paste(bitmap, face, 0, 1);
@@ -216,9 +210,7 @@ SkinBitmap AssembleSkin(const SkinDesign& design) {
 }
 
 void WriteSkinFile(const SkinBitmap& bitmap, const SkinDesign& design, const std::filesystem::path& file) {
-    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height; ++y)
-        for (int x = 0; x < bitmap.width; ++x) image.setPixel(x, y, 0xFF000000 | bitmap.At(x, y));
+    const QImage image = tramel::ToImage(bitmap);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "BMP")) Refuse(design, "the bitmap could not be written");
@@ -226,7 +218,7 @@ void WriteSkinFile(const SkinBitmap& bitmap, const SkinDesign& design, const std
 
     const QImage back =
         QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
-    if (back.isNull() || ToBitmap(back).pixels != bitmap.pixels)
+    if (back.isNull() || tramel::ToSkinBitmap(back).pixels != bitmap.pixels)
         Refuse(design, "the file does not read back to its pixels");
     const std::optional<tramel::SkinInfo> info = tramel::ReadSkinTrailer(bytes);
     if (!info || info->text.empty()) Refuse(design, "the information trailer does not read back");

@@ -5,10 +5,10 @@
 namespace tramel {
 
 namespace {
-constexpr Rgb kColourBits = 0xFFFFFF;
+constexpr SkinRgb kColourBits = 0xFFFFFF;
 }  // namespace
 
-SkinBitmap::SkinBitmap(int w, int h, Rgb fill)
+SkinBitmap::SkinBitmap(int w, int h, SkinRgb fill)
     : width(std::max(w, 0)), height(std::max(h, 0)), pixels(static_cast<size_t>(width) * height, fill) {}
 
 bool SkinBitmap::WellFormed() const {
@@ -16,15 +16,15 @@ bool SkinBitmap::WellFormed() const {
            pixels.size() == static_cast<size_t>(width) * static_cast<size_t>(height);
 }
 
-Rgb SkinBitmap::At(int x, int y) const {
+SkinRgb SkinBitmap::At(int x, int y) const {
     return pixels[static_cast<size_t>(y) * width + x] & kColourBits;
 }
 
-void SkinBitmap::Set(int x, int y, Rgb colour) {
+void SkinBitmap::Set(int x, int y, SkinRgb colour) {
     pixels[static_cast<size_t>(y) * width + x] = colour;
 }
 
-void SkinBitmap::Fill(const SkinRect& rect, Rgb colour) {
+void SkinBitmap::Fill(const SkinRect& rect, SkinRgb colour) {
     for (int y = std::max(rect.top, 0); y < std::min(rect.bottom(), height); ++y)
         for (int x = std::max(rect.left, 0); x < std::min(rect.right(), width); ++x) Set(x, y, colour);
 }

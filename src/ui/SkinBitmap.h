@@ -6,7 +6,7 @@
 
 namespace tramel {
 
-using Rgb = std::uint32_t;  // 0xRRGGBB; the byte above is ignored wherever colours are compared
+using SkinRgb = std::uint32_t;  // 0xRRGGBB; the byte above is ignored wherever colours are compared
 
 struct SkinRect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -17,18 +17,18 @@ struct SkinRect {
 
 struct SkinBitmap {
     int width = 0, height = 0;
-    std::vector<Rgb> pixels;  // row by row from the top, `width` to a row
+    std::vector<SkinRgb> pixels;  // row by row from the top, `width` to a row
 
     SkinBitmap() = default;
-    SkinBitmap(int w, int h, Rgb fill = 0);
+    SkinBitmap(int w, int h, SkinRgb fill = 0);
 
     // Width and height not negative, and exactly one pixel for each place.
     bool WellFormed() const;
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     // The colour at (x, y), which must lie in the bitmap.
-    Rgb At(int x, int y) const;
-    void Set(int x, int y, Rgb colour);
-    void Fill(const SkinRect& rect, Rgb colour);
+    SkinRgb At(int x, int y) const;
+    void Set(int x, int y, SkinRgb colour);
+    void Fill(const SkinRect& rect, SkinRgb colour);
 };
 
 // The part of `bitmap` under `rect`; places outside the bitmap are black.

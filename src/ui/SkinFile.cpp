@@ -8,11 +8,11 @@ namespace {
 constexpr int kFirstElementColumn = 10;
 constexpr int kHighlightColumn = 2, kFaceColumn = 3, kShadowColumn = 4, kTextColumn = 5;
 
-using ElementColours = std::array<std::optional<Rgb>, kSkinElementCount>;
+using ElementColours = std::array<std::optional<SkinRgb>, kSkinElementCount>;
 using ElementRects = std::array<std::optional<SkinRect>, kSkinElementCount>;
 
 // The colour at (x, y); none beyond the bitmap, which no colour equals.
-std::optional<Rgb> ColourAt(const SkinBitmap& bitmap, int x, int y) {
+std::optional<SkinRgb> ColourAt(const SkinBitmap& bitmap, int x, int y) {
     if (!bitmap.Contains(x, y)) return std::nullopt;
     return bitmap.At(x, y);
 }
@@ -21,7 +21,7 @@ bool IsMarker(const SkinBitmap& bitmap, int x, int y) {
     return ColourAt(bitmap, x, y) == ColourAt(bitmap, 0, 0);
 }
 
-std::optional<Rgb> PaletteColour(const SkinBitmap& bitmap, int column) {
+std::optional<SkinRgb> PaletteColour(const SkinBitmap& bitmap, int column) {
     if (IsMarker(bitmap, column, 0)) return std::nullopt;
     return ColourAt(bitmap, column, 0);
 }
@@ -59,7 +59,7 @@ ElementColours ReadElementColours(const SkinBitmap& bitmap) {
 // The rectangle of the element whose colour starts at (x, y): as wide as the colour runs to the right, as
 // high as it runs down within the face; in face coordinates, which begin at bitmap row 1.
 SkinRect MeasureElement(const SkinBitmap& bitmap, int x, int y, int headerHeight) {
-    const Rgb colour = bitmap.At(x, y);
+    const SkinRgb colour = bitmap.At(x, y);
     int right = x, bottom = y;
     while (right < bitmap.width && bitmap.At(right, y) == colour) ++right;
     while (bottom < headerHeight && bitmap.At(x, bottom) == colour) ++bottom;
@@ -73,7 +73,7 @@ ElementRects PlaceElements(const SkinBitmap& bitmap, int headerHeight, const Ele
     int unplaced = static_cast<int>(std::count_if(colours.begin(), colours.end(), [](auto c) { return c; }));
     for (int y = 1; y < headerHeight && unplaced > 0; ++y) {
         for (int x = 0; x < bitmap.width && unplaced > 0; ++x) {
-            const Rgb colour = bitmap.At(x, y);
+            const SkinRgb colour = bitmap.At(x, y);
             for (int i = 0; i < kSkinElementCount; ++i) {
                 if (rects[i] || colours[i] != colour) continue;
                 rects[i] = MeasureElement(bitmap, x, y, headerHeight);

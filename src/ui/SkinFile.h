@@ -30,8 +30,8 @@ enum class SkinLayout { Top, Side };
 
 // A colour given as the marker colour stands for the system's own: none here.
 struct SkinPalette {
-    Rgb marker = 0, transparent = 0;
-    std::optional<Rgb> highlight, face, shadow, text;
+    SkinRgb marker = 0, transparent = 0;
+    std::optional<SkinRgb> highlight, face, shadow, text;
 };
 
 struct SkinElement {

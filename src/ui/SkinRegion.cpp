@@ -12,9 +12,9 @@ struct Run {
 
 // The runs of row `y` whose colour is not `transparent`: each ends at the first transparent pixel or at the
 // row's end.
-std::vector<Run> RowRuns(const SkinBitmap& face, Rgb transparent, int y) {
+std::vector<Run> RowRuns(const SkinBitmap& face, SkinRgb transparent, int y) {
     std::vector<Run> runs;
-    const Rgb colour = transparent & 0xFFFFFF;
+    const SkinRgb colour = transparent & 0xFFFFFF;
     for (int x = 0; x < face.width;) {
         while (x < face.width && face.At(x, y) == colour) ++x;
         const int start = x;
@@ -30,7 +30,7 @@ void AddBand(std::vector<SkinRect>& region, const std::vector<Run>& runs, int to
 
 }  // namespace
 
-std::vector<SkinRect> FaceRegion(const SkinBitmap& face, Rgb transparent) {
+std::vector<SkinRect> FaceRegion(const SkinBitmap& face, SkinRgb transparent) {
     std::vector<SkinRect> region;
     std::vector<Run> band;
     int bandTop = 0;

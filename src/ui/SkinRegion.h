@@ -11,6 +11,6 @@ namespace tramel {
 // with rows whose runs are the same joined into one band. Rectangles of a band share their top and
 // height, never touch, and come left to right; bands come top to bottom. That is the form a window system
 // takes a region in at once, instead of uniting thousands of rectangles one by one.
-std::vector<SkinRect> FaceRegion(const SkinBitmap& face, Rgb transparent);
+std::vector<SkinRect> FaceRegion(const SkinBitmap& face, SkinRgb transparent);
 
 }  // namespace tramel

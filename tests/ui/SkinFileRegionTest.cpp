@@ -9,7 +9,7 @@
 namespace tramel {
 namespace {
 
-constexpr Rgb kHole = 0x00FF00, kSolid = 0x336699;
+constexpr SkinRgb kHole = 0x00FF00, kSolid = 0x336699;
 
 // A face drawn as text: "." is the transparent colour, anything else a face pixel.
 SkinBitmap Face(const std::vector<std::string>& rows) {

@@ -4,14 +4,14 @@
 
 namespace tramel::test {
 
-inline constexpr Rgb kMarker = 0xFF00FF;
-inline constexpr Rgb kHole = 0x00FF00;  // the transparent colour
-inline constexpr Rgb kFace = 0x808080;
-inline constexpr Rgb kFrameArea = 0x404040;
+inline constexpr SkinRgb kMarker = 0xFF00FF;
+inline constexpr SkinRgb kHole = 0x00FF00;  // the transparent colour
+inline constexpr SkinRgb kFace = 0x808080;
+inline constexpr SkinRgb kFrameArea = 0x404040;
 
 // The identifying colour of element i in these sketches.
-inline Rgb ElementColour(int i) {
-    return 0x100000 + static_cast<Rgb>(i) * 0x000901;
+inline SkinRgb ElementColour(int i) {
+    return 0x100000 + static_cast<SkinRgb>(i) * 0x000901;
 }
 
 class SkinSketch {
@@ -41,11 +41,11 @@ public:
         Draw(face, ElementColour(i));
         return *this;
     }
-    SkinSketch& Announce(int i, Rgb colour) {
+    SkinSketch& Announce(int i, SkinRgb colour) {
         bitmap_.Set(10 + i, 0, colour);
         return *this;
     }
-    SkinSketch& Draw(SkinRect face, Rgb colour) {
+    SkinSketch& Draw(SkinRect face, SkinRgb colour) {
         bitmap_.Fill({face.left, face.top + 1, face.width, face.height}, colour);
         return *this;
     }
@@ -54,11 +54,11 @@ public:
         for (int n = 0; int i : kRequiredSkinElements) Element(i, {1 + 5 * n++, 1, 4, 4});
         return *this;
     }
-    SkinSketch& Pixel(int x, int y, Rgb colour) {
+    SkinSketch& Pixel(int x, int y, SkinRgb colour) {
         bitmap_.Set(x, y, colour);
         return *this;
     }
-    SkinSketch& Fill(SkinRect rect, Rgb colour) {
+    SkinSketch& Fill(SkinRect rect, SkinRgb colour) {
         bitmap_.Fill(rect, colour);
         return *this;
     }

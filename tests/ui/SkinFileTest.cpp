@@ -321,12 +321,12 @@ TEST(ReadSkin, RefusesMalformedAndTinyBitmaps) {
 // reaches outside the bitmap (the sanitized build checks), and what it gives lies in the picture.
 TEST(ReadSkin, ArbitraryBitmapsGiveElementsInsideTheFace) {
     std::mt19937 random(7);
-    const Rgb colours[] = {kMarker,          kFace, ElementColour(0), ElementColour(10), ElementColour(13),
-                           ElementColour(14)};
+    const SkinRgb colours[] = {
+        kMarker, kFace, ElementColour(0), ElementColour(10), ElementColour(13), ElementColour(14)};
     int skins = 0;
     for (int round = 0; round < 3000; ++round) {
         SkinBitmap bitmap(1 + random() % 48, 1 + random() % 48);
-        for (Rgb& pixel : bitmap.pixels) pixel = colours[random() % std::size(colours)];
+        for (SkinRgb& pixel : bitmap.pixels) pixel = colours[random() % std::size(colours)];
         const bool side = random() % 2;
         bitmap.Set(0, 0, kMarker);
         bitmap.Set(side ? 0 : bitmap.width - 1, side ? bitmap.height - 1 : 0, kMarker);

@@ -21,8 +21,8 @@ namespace tramel {
 
 class SkinWindowFrame;
 
-// No moc: its headers would meet config/ReportColours.h, whose Rgb is another type of the same name.
 class SkinFace : public QObject {
+    Q_OBJECT
 public:
     explicit SkinFace(SkinFaceParts parts);
     ~SkinFace() override;

@@ -25,7 +25,7 @@ constexpr const char* kProgressTitle = "MARQUIL's Tramel - ";
 constexpr const char* kSkinsFolder = "skins";
 constexpr int kSkinInfoElement = 21;
 
-QColor Pick(const std::optional<Rgb>& colour, const QColor& system) {
+QColor Pick(const std::optional<SkinRgb>& colour, const QColor& system) {
     return colour ? QColor(QRgb(*colour)) : system;
 }
 

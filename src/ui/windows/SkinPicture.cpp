@@ -22,7 +22,11 @@ std::optional<SkinBitmap> ReadSkinBitmap(const QString& path) {
     reader.setAllocationLimit(int(kMaxSkinPixels * 4 / (1024 * 1024)) + 1);
     const QImage read = reader.read();
     if (read.isNull() || !WithinLimits(read.size())) return std::nullopt;
-    const QImage image = read.convertToFormat(QImage::Format_RGB32);
+    return ToSkinBitmap(read);
+}
+
+SkinBitmap ToSkinBitmap(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     SkinBitmap bitmap(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));

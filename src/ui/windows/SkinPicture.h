@@ -17,6 +17,8 @@ inline constexpr qint64 kMaxSkinPixels = 16 * 1024 * 1024;
 // limits above.
 std::optional<SkinBitmap> ReadSkinBitmap(const QString& path);
 
+// A picture's pixels and back, each as the skin rules see it: the colour without its alpha.
+SkinBitmap ToSkinBitmap(const QImage& picture);
 QImage ToImage(const SkinBitmap& bitmap);
 inline QPixmap ToPixmap(const SkinBitmap& bitmap) {
     return QPixmap::fromImage(ToImage(bitmap));
