@@ -43,8 +43,17 @@ Tform2::Tform2(QWidget* parent) : QDialog(parent) {
 
 void Tform2::CloseVisibleWindow() {
     if (!isVisible()) return;
-    hide();
+    Withdraw();
     extraAction_ = nullptr;
+}
+
+// The one dialog window serves one dialog after another, often at once (the progress of a load, then
+// its error). A window shown again before the window manager has taken in its hiding can stay unmapped
+// for good, and the program would wait on a message nobody sees; a window that the window manager has
+// never seen cannot meet that, so every showing gets a new native window.
+void Tform2::Withdraw() {
+    hide();
+    destroy();
 }
 
 void Tform2::AddButtons(const std::vector<DialogButton>& row) {
@@ -127,6 +136,7 @@ int Tform2::MessageDialog(const std::string& text, MsgKind kind, char lang, int 
 }
 
 void Tform2::FinishMessage() {
+    Withdraw();
     frame_.ClearMessage();
     askAgainBox_->hide();
 }
@@ -219,7 +229,7 @@ void Tform2::SetProgress(int position) {
 }
 
 void Tform2::CloseProgress() {
-    hide();
+    Withdraw();
     frame_.FreeButtons();
     frame_.memo->clear();
     frame_.progressBar->hide();

@@ -53,6 +53,8 @@ private:
     enum class Mode { Message, Selection, Progress };
 
     void CloseVisibleWindow();
+    // Hides the window and lets its native window go: see the definition.
+    void Withdraw();
     void AddButtons(const std::vector<DialogButton>& row);
     void Arrange(int clientWidth, int clientHeight, int picturePanelWidth, int bottomPanelHeight);
     void FinishMessage();

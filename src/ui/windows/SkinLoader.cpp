@@ -55,13 +55,14 @@ fs::path SkinLoader::SkinsFolder() const {
 }
 
 bool SkinLoader::loadSkin(const QString& name) {
-    const bool shown = c_.window.isVisible();
-    c_.window.hide();
     const std::optional<SkinSource> source = LocateSkin(name.toStdString(), SkinsFolder());
     const bool worn = source && Wear(source->file);
-    if (!worn) face_.TakeOff();
+    // A standard face that stays is put in order without hiding the window and showing it again.
+    if (!worn && face_.Skinned())
+        Reface([this] { face_.TakeOff(); });
+    else if (!worn)
+        face_.TakeOff();
     worn_ = worn ? name : QString();
-    if (shown) c_.window.show();
     if (worn && source->copyIntoFolder && !CopySkinIntoFolder(source->file, SkinsFolder())) {
         const std::string file = source->file.filename().string();
         c_.prompter.MessageDialog(std::string(kCopyFailedStart.In(c_.language)) + file +
@@ -71,18 +72,28 @@ bool SkinLoader::loadSkin(const QString& name) {
     return worn || name.isEmpty();
 }
 
+void SkinLoader::Reface(const std::function<void()>& change) {
+    const bool shown = c_.window.isVisible();
+    c_.window.hide();
+    change();
+    if (shown) c_.window.show();
+}
+
 bool SkinLoader::Wear(const fs::path& file) {
     const WaitCursor waiting;
     DialogOptions options;
     options.title = kProgressTitle + fs::path(c_.configFileName).filename().string();
     c_.prompter.ShowProgress(std::string(kLoadingSkin.In(c_.language)), 0, c_.language, options);
+    // The window changes only once the skin has been read whole and found good.
     const std::optional<SkinBitmap> bitmap = ReadSkinBitmap(QString::fromStdString(file.string()));
     std::optional<Skin> skin = bitmap ? ReadSkin(std::move(*bitmap)) : std::nullopt;
     if (skin) {
         std::optional<SkinInfo> info;
         if (skin->elements[kSkinInfoElement]) info = ReadSkinTrailerOf(file);
-        face_.Wear(*skin, ColoursOf(skin->palette, c_.systemListColours), std::move(info),
-                   [this](int position) { c_.prompter.SetProgress(position); });
+        Reface([&] {
+            face_.Wear(*skin, ColoursOf(skin->palette, c_.systemListColours), std::move(info),
+                       [this](int position) { c_.prompter.SetProgress(position); });
+        });
         c_.prompter.SetProgress(99);
     }
     c_.prompter.CloseProgress();

@@ -3,6 +3,7 @@
 // on, and keeps a copy in the skins folder. Whatever cannot be worn leaves the standard face in place.
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ui/Prompter.h"
@@ -42,6 +43,8 @@ public:
 private:
     // Reads and wears the skin in `file`; false when it is no skin.
     bool Wear(const std::filesystem::path& file);
+    // Runs `change` with the main window hidden, and shows it again if it was shown.
+    void Reface(const std::function<void()>& change);
 
     SkinFace& face_;
     SkinLoaderContext c_;

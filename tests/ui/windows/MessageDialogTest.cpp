@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <set>
 
 namespace tramel {
 namespace {
@@ -204,6 +205,34 @@ TEST(Tform2, ProgressShowsWithoutWaitingAndAMessageClosesIt) {
     dialog.CloseProgress();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(bar->isVisibleTo(&dialog));
+}
+
+// One dialog follows another at once (the progress of a skin load, then its error, then the next
+// message): each showing is a native window the window manager has never seen, since a window shown
+// again before the window manager has taken in its hiding can stay unmapped while the program waits.
+TEST(Tform2, EveryShowingGetsANewNativeWindow) {
+    Tform2 dialog;
+    dialog.ShowProgress("loading Skin...", 0, 'e');
+    std::vector<WId> shown{dialog.winId()};
+    dialog.CloseProgress();
+    EXPECT_FALSE(dialog.testAttribute(Qt::WA_WState_Created)) << "a hidden dialog keeps no native window";
+    for (const char* text : {"Cannot display the choosen skin 'bad.bmp' !", "and the next one"}) {
+        WhenShown(dialog, [&] {
+            shown.push_back(dialog.winId());
+            Button(dialog, "but1")->click();
+        });
+        EXPECT_EQ(dialog.MessageDialog(text, MsgKind::Error, 'e', mbOK), mrOk);
+        EXPECT_FALSE(dialog.testAttribute(Qt::WA_WState_Created));
+    }
+    dialog.ShowProgress("loading Skin...", 0, 'e');
+    shown.push_back(dialog.winId());
+    WhenShown(dialog, [&] {
+        shown.push_back(dialog.winId());
+        Button(dialog, "but1")->click();
+    });
+    dialog.MessageDialog("closes the progress", MsgKind::Error, 'e', mbOK);
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(std::set<WId>(shown.begin(), shown.end()).size(), shown.size());
 }
 
 // A line longer than the widest window wraps; the window is as tall as the lines it then shows, so

@@ -199,6 +199,36 @@ TEST_F(SkinFaceTest, WhatIsNoSkinLeavesTheStandardFaceWithoutAMessage) {
     EXPECT_TRUE(prompter.asked.empty());
 }
 
+// Hiding a window and showing it again at once can lose it under a window manager: a standard face that
+// stays is not hidden at all, and a window that changes its face is shown again.
+TEST_F(SkinFaceTest, AFailedSkinHidesTheShownWindowOnlyWhenItsFaceChanges) {
+    struct HideCount : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } count;
+    main.show();
+    main.installEventFilter(&count);
+    tmp.Write("skins/Bad.bmp", "<html>not a picture</html>");
+    EXPECT_FALSE(loader.loadSkin("Bad"));
+    EXPECT_FALSE(loader.loadSkin("Missing"));
+    EXPECT_TRUE(loader.loadSkin(""));
+    EXPECT_EQ(count.hides, 0);
+    EXPECT_TRUE(main.isVisible());
+
+    WriteSkin("Good.bmp", FullSketch(SkinLayout::Top).bitmap());
+    ASSERT_TRUE(loader.loadSkin("Good"));
+    EXPECT_TRUE(main.isVisible());
+    for (const char* name : {"Bad", "Missing"}) {
+        ASSERT_TRUE(loader.loadSkin("Good"));
+        EXPECT_FALSE(loader.loadSkin(name));
+        EXPECT_TRUE(StandardFace()) << name;
+        EXPECT_TRUE(main.isVisible()) << name;
+    }
+}
+
 TEST_F(SkinFaceTest, TheWindowIsTheFaceWithoutItsHolesAndTheRoomOfTheList) {
     SkinSketch sketch = FullSketch(SkinLayout::Top);
     sketch.Fill({50, 1, 10, 3}, kHole).Pixel(35, 13, kHole);  // a notch in the corner and a hole
