@@ -67,7 +67,16 @@ void TForm1::ConnectSkins() {
 
 void TForm1::SetSkinServices(SkinServices services) {
     Q_ASSERT(context_);
-    services.loadSkin = WithHourglass(std::move(services.loadSkin));
+    services.loadSkin = [this, load = WithHourglass(std::move(services.loadSkin))](const std::string& name) {
+        const bool loaded = load(name);
+        // The standard window stands in for a skin that cannot be worn: the list and the configuration
+        // say so, before any message about it.
+        if (!loaded) {
+            context_->config.Skin.clear();
+            ShowSkinChoice();
+        }
+        return loaded;
+    };
     skins_ = std::make_unique<SkinInstaller>(SkinInstallContext{SkinsFolderOf(*context_), context_->prompter,
                                                                 context_->language, std::move(services)});
     for (const char* name : {"SkinComboBox", "addSkinButton", "OnlineSkinsButton"})

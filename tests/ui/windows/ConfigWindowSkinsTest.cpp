@@ -2,6 +2,8 @@
 // addresses, the list-colour box and the gallery button, with the loader and the download as doubles.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,13 +131,64 @@ TEST_F(ConfigWindowSkinsTest, ChoosingOrTypingANamePutsTheSkinOn) {
     EXPECT_EQ(config.Skin, "");
 }
 
-TEST_F(ConfigWindowSkinsTest, ASkinThatCannotBeWornIsToldAndNotKept) {
-    Connect();
-    loadWorks = false;
+// However a skin that cannot be worn was asked for, the standard window stands in: the list shows its
+// entry and the configuration keeps no skin, as the face does, and the message tells why.
+TEST_F(ConfigWindowSkinsTest, ASkinThatCannotBeWornLeavesTheStandardWindowInListAndConfiguration) {
+    const QString dropped = QString::fromStdString("file://" + dir.dir() + "elsewhere/bad.bmp");
+    dir.Write("elsewhere/bad.bmp", "not a bitmap");
+    const struct {
+        const char* how;
+        char lang;
+        std::function<void()> ask;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"chosen from the list",
+         'e',
+         [this] { emit List()->textActivated("Meadow"); },
+         {"Cannot display the choosen skin 'Meadow' !"}},
+        {"typed",
+         'g',
+         [this] { emit List()->lineEdit()->textEdited("meadow"); },
+         {"Die gewählte Oberfläche 'Meadow' konnte nicht geladen werden!"}},
+        {"dropped",
+         'e',
+         [&] {
+             ASSERT_TRUE(Drop("addSkinButton", dropped));
+             ASSERT_TRUE(test::RunUntil([&] { return !loaded.empty(); }));
+         },
+         {"Cannot display the choosen skin 'bad.bmp' !"}},
+        {"worn again for the list colours",
+         'e',
+         [this] { Get<QCheckBox>("ListColorCheckBox")->click(); },
+         {}},
+    };
     prompter.defaultAnswer = mrOk;
-    emit List()->textActivated("Meadow");
-    ASSERT_EQ(prompter.asked.size(), 1u);
-    EXPECT_EQ(prompter.asked[0].text, "Cannot display the choosen skin 'Meadow' !");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        language = c.lang;
+        config.Skin = "slate";
+        prompter.asked.clear();
+        loaded.clear();
+        loadWorks = true;
+        Connect();
+        ASSERT_EQ(List()->currentText(), "Slate");
+        loadWorks = false;
+        c.ask();
+        EXPECT_EQ(prompter.Texts(), c.told);
+        EXPECT_EQ(List()->currentIndex(), 0);
+        EXPECT_EQ(List()->currentText(), c.lang == 'g' ? "<keine>" : "<none>");
+        EXPECT_EQ(config.Skin, "");
+    }
+}
+
+TEST_F(ConfigWindowSkinsTest, ASkinThatCannotBeCopiedInLeavesTheCurrentSkin) {
+    Connect();
+    prompter.defaultAnswer = mrOk;
+    ASSERT_TRUE(Drop("SkinComboBox", QString::fromStdString("file://" + dir.dir() + "elsewhere/gone.bmp")));
+    ASSERT_TRUE(test::RunUntil([&] { return !prompter.asked.empty(); }));
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Cannot copy the choosen skin 'gone.bmp' !"});
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(List()->currentText(), "Slate");
     EXPECT_EQ(config.Skin, "slate");
 }
 
