@@ -113,7 +113,8 @@ RunFigures RunSummary::Figures() const {
             (figures.bytes - samples_.front().bytes) * 1000 / (eventMs_ - samples_.front().ms);
     // The files still to come take as long, each, as the run's files took so far.
     const int left = figures.filesInRun - figures.filesDone;
-    if (figures.filesDone > 0 && left >= 0 && startMs_ >= 0 && !paused_)
+    // An ended run has nothing more to come: what it left unfinished was given up.
+    if (figures.filesDone > 0 && left >= 0 && startMs_ >= 0 && !paused_ && !over_)
         figures.secondsLeft = activeMs() * left / figures.filesDone / 1000;
     return figures;
 }

@@ -18,7 +18,7 @@ struct RunFigures {
     int filesInRun = 0;
     std::int64_t bytes = 0;
     std::int64_t bytesPerSecond = 0;
-    std::int64_t secondsLeft = -1;  // unknown until a file is done, and while paused
+    std::int64_t secondsLeft = -1;  // unknown until a file is done, while paused and after the end
     int connections = 0;
     bool paused = false;
 };

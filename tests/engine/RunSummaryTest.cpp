@@ -93,6 +93,8 @@ TEST_F(RunSummaryTest, EachRunCountsItsOwnFilesAndBytes) {
     EXPECT_EQ(ended.filesDone, 2);
     EXPECT_EQ(ended.filesInRun, 3);
     EXPECT_EQ(ended.bytes, 900);
+    // The given-up file will not come: no time is left to wait.
+    EXPECT_EQ(ended.secondsLeft, -1);
 
     // Until the next run's work arrives, the ended run's figures stay.
     now += 60000;
