@@ -270,8 +270,9 @@ void Scheduler::onDone(int slot, TransferOutcome outcome) {
     if (retried || decision.action == Completion::GivenUp || !outcome.reason.empty()) {
         std::string reason = failureReason(record, outcome, input);
         if (decision.action == Completion::GivenUp && !s.cancelled)
-            failures_.Add({LoggedAddress(record.requestURL), reason, PutBackEntry(record)});
-        context_.diagnostics.errormessage(reason);
+            giveUp(record, reason);
+        else
+            context_.diagnostics.errormessage(reason);
     }
     if (decision.statePicture != StatePicture::None)
         context_.view.StatePictureChanged(slot, decision.statePicture);
@@ -332,13 +333,11 @@ void Scheduler::completeFromCache(Slot& s) {
     const std::uintmax_t size = fs::file_size(copy, error);
     const bool followable = !error && size <= PageLimit(context_.config);
     std::optional<std::string> bytes = followable ? ReadWholeFile(copy) : std::nullopt;
-    const auto giveUp = [&](const std::string& reason) {
-        const std::string address = LoggedAddress(record.requestURL);
-        failures_.Add({address, reason + " " + address, PutBackEntry(record)});
-        context_.diagnostics.errormessage(reason + " " + address);
+    const auto fail = [&](const std::string& reason) {
+        giveUp(record, reason + " " + LoggedAddress(record.requestURL));
         context_.view.StatePictureChanged(record.slot, StatePicture::GivenUp);
     };
-    if (error || (followable && !bytes)) return giveUp("cache copy unreadable: " + copy.string());
+    if (error || (followable && !bytes)) return fail("cache copy unreadable: " + copy.string());
     record.target = path;
     // A cached page is the document as the server sent it: the link follower rewrites and saves it,
     // exactly as when it arrives, so an unchanged page keeps its rewritten links.
@@ -353,7 +352,7 @@ void Scheduler::completeFromCache(Slot& s) {
                                           LoggedAddress(record.requestURL));
     fs::create_directories(fs::path(path).parent_path(), error);
     fs::copy_file(copy, path, fs::copy_options::overwrite_existing, error);
-    if (error) return giveUp("cache copy to " + path + ": " + error.message());
+    if (error) return fail("cache copy to " + path + ": " + error.message());
     context_.lists.Finish(PutBackEntry(record));
 }
 
@@ -440,6 +439,18 @@ std::string Scheduler::failureReason(const TDownload& record, const TransferOutc
     return reason;
 }
 
+void Scheduler::giveUp(const TDownload& record, const std::string& reason) {
+    TLinkEntry entry = PutBackEntry(record);
+    const std::string standIn = standInFor(entry);
+    failures_.Add({LoggedAddress(record.requestURL), reason, std::move(entry)});
+    context_.diagnostics.errormessage(reason + standIn);
+}
+
+std::string Scheduler::standInFor(TLinkEntry& entry) {
+    const std::string told = context_.linkLeftUnfetched ? context_.linkLeftUnfetched(entry) : std::string();
+    return told.empty() ? told : "; " + told;
+}
+
 void Scheduler::putBack(const TDownload& record, bool atHead) {
     if (atHead)
         listeinsert(context_.lists, 0, PutBackEntry(record));
@@ -469,9 +480,8 @@ bool Scheduler::robotsLetThrough(TLinkEntry& entry) {
     }
     context_.lists.Drop();
     updatetitle();
-    const std::string standIn = context_.robotsRefused ? context_.robotsRefused(entry) : std::string();
     context_.diagnostics.errormessage("robots.txt disallows " + LoggedAddress(entry.address) +
-                                      ": not fetched" + (standIn.empty() ? "" : "; " + standIn));
+                                      ": not fetched" + standInFor(entry));
     return false;
 }
 

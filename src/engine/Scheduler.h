@@ -55,10 +55,11 @@ struct SchedulerContext {
     const CookieJars* cookies = nullptr;  // the running imports' cookies
     // What the run knows of its servers' robots.txt, obeyed under "Robots"; none: never obeyed.
     RobotsBook* robots = nullptr;
-    // An entry robots.txt refused. A page saved before its server's file came may lead to the entry's
-    // local file already: whoever knows the copy's links gives that link something to lead to, and
-    // returns what became of it, for the diagnostic log. Unset: nothing is done.
-    std::function<std::string(const TLinkEntry&)> robotsRefused{};
+    // An entry that leaves the run unfetched: refused by robots.txt, or given up for good. A page saved
+    // before may lead to the entry's local file already: whoever knows the copy's links gives that link
+    // something to lead to, marks the entry so that a later fetch of it ("retry all") replaces that
+    // stand-in, and returns what became of the link, for the diagnostic log. Unset: nothing is done.
+    std::function<std::string(TLinkEntry&)> linkLeftUnfetched{};
 };
 
 class Scheduler {
@@ -145,6 +146,11 @@ private:
     // Why a transfer that is retried or given up ended so, for the diagnostic log.
     std::string failureReason(const TDownload& record, const TransferOutcome& outcome,
                               const CompletionInput& input) const;
+    // `record` is given up for good: listed for "retry all", and logged with `reason` and what became of
+    // the copy's link to it.
+    void giveUp(const TDownload& record, const std::string& reason);
+    // What the link to `entry`, which leaves the run unfetched, leads to now: "; " and the text, or empty.
+    std::string standInFor(TLinkEntry& entry);
     void putBack(const TDownload& record, bool atHead);
     int perServerLimit() const;
     // The entries that wait beside the work list: for a connection of their server, or for its robots.txt.

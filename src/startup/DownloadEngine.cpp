@@ -17,7 +17,7 @@
 #include "engine/TodoFile.h"
 #include "pages/import/FollowingHooks.h"
 #include "pages/import/LinkFollower.h"
-#include "pages/import/RefusedLinks.h"
+#include "pages/import/UnfetchedLinks.h"
 #include "pages/links/KeepAlive.h"
 #include "platform/PoolOffload.h"
 #include "platform/net/BackgroundSaver.h"
@@ -133,7 +133,7 @@ DownloadEngine::DownloadEngine(Session& session, EngineSurroundings surroundings
         surroundings_.runEnd, *hooks_, *diagnostics_, surroundings_.prompter, session_.language,
         session_.downloadDir, session_.ConfigName(), surroundings_.caFile, RetryBackoff{}, &cookies_,
         robots_.get(),
-        [this](const TLinkEntry& entry) { return StandInForRefused(entry, session_.language, *saver_); }});
+        [this](TLinkEntry& entry) { return StandInForUnfetched(entry, session_.language, *saver_); }});
     if (!surroundings_.loadWindow) noLoadWindow_ = std::make_unique<NoLoadWindow>();
     loader_ = std::make_unique<NetLoader>(
         *multi_, session_.config, surroundings_.loadWindow ? *surroundings_.loadWindow : *noLoadWindow_,

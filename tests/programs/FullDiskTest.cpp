@@ -94,11 +94,15 @@ TEST_F(FullDisk, EveryFileWithoutRoomIsGivenUpWithItsReasonAndNothingIsLeftCut) 
         std::optional<fs::path> copy;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dl))
             if (entry.path().filename() == path.substr(1)) copy = entry.path();
-        if (copy) {
-            EXPECT_TRUE(ReadWholeFile(*copy) == body) << *copy << " is not the whole file";
+        // A file given up has the placeholder page naming its address in its place.
+        const std::optional<std::string> held = copy ? ReadWholeFile(*copy) : std::nullopt;
+        if (held == body) {
             ++saved;
             continue;
         }
+        if (copy)
+            EXPECT_NE(held.value_or("").find("content=\"" + Url() + path.substr(1) + "\""), std::string::npos)
+                << *copy << " is neither the whole file nor its placeholder";
         bool told = false;
         ForEachLine(reasons, [&](std::string_view line) {
             told |= line.find(path) != std::string_view::npos &&

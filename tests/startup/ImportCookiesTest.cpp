@@ -62,8 +62,8 @@ class ImportCookies : public testing::Test {
 protected:
     ImportCookies() { test::EnsureApplication(); }
 
-    // Imports the page `name` of `site` with the cookie file `cookieFile` (none when empty); the members'
-    // file when it came.
+    // Imports the page `name` of `site` with the cookie file `cookieFile` (none when empty); what was saved
+    // where its link to the members' file leads.
     std::optional<std::string> Import(const ClubSite& site, const std::string& name,
                                       const std::string& cookieFile) {
         const std::string url = site.Url("/" + name);
@@ -107,10 +107,8 @@ TEST_F(ImportCookies, TheMembersFileComesOnlyWithAFittingSessionCookie) {
     };
     for (const Case& c : cases) {
         const std::optional<std::string> members = Import(site, c.page, c.cookieFile);
-        EXPECT_EQ(members.has_value(), c.members) << c.name;
-        if (members) {
-            EXPECT_EQ(*members, kMembersFile) << c.name;
-        }
+        // Refused, the link is given up and a placeholder page stands in for the file.
+        EXPECT_EQ(members == kMembersFile, c.members) << c.name;
     }
     EXPECT_EQ(tmp.Read("cookies.txt"), "127.0.0.1\tFALSE\t/\tFALSE\t0\tsession\ts3cret\n");
 }

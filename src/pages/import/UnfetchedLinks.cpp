@@ -1,7 +1,8 @@
-#include "pages/import/RefusedLinks.h"
+#include "pages/import/UnfetchedLinks.h"
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "pages/links/Placeholder.h"
 
@@ -18,16 +19,19 @@ bool IsPageLinkFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::string StandInForRefused(const TLinkEntry& entry, char lang, FileWriter& writer) {
+std::string StandInForUnfetched(TLinkEntry& entry, char lang, FileWriter& writer) {
     // A start address, typed or dropped, is linked from no saved page.
     if (entry.referer.empty() || entry.target.empty() || entry.target.ends_with('/')) return {};
     const fs::path target(entry.target);
+    std::error_code error;
+    if (fs::exists(target, error)) return {};
     if (!IsPageLinkFolder(target.parent_path()))
         return "the saved page's link to " + entry.target + " leads to no file";
     // The login prefix never reaches the disk.
     const std::string_view url = std::string_view(entry.address).substr(LoginPrefixEnd(entry.address));
     const LinkTable* table = entry.linkTable.get();
     if (!savelocalHTML(target.parent_path(), target.filename().string(), url, table, lang, writer)) return {};
+    entry.overwrite = true;
     return "a placeholder page stands in: " + entry.target;
 }
 
