@@ -54,7 +54,6 @@ private:
     BrowserReplyFrames replyBytes_;
     std::deque<std::string> frames_;
     std::string failure_;  // set once the conversation cannot go on
-    bool changed_ = false;
 };
 
 }  // namespace tramel

@@ -100,9 +100,10 @@ TEST_F(FullDisk, EveryFileWithoutRoomIsGivenUpWithItsReasonAndNothingIsLeftCut) 
             ++saved;
             continue;
         }
-        if (copy)
+        if (copy) {
             EXPECT_NE(held.value_or("").find("content=\"" + Url() + path.substr(1) + "\""), std::string::npos)
                 << *copy << " is neither the whole file nor its placeholder";
+        }
         bool told = false;
         ForEachLine(reasons, [&](std::string_view line) {
             told |= line.find(path) != std::string_view::npos &&
