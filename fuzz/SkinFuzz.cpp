@@ -11,7 +11,8 @@ using namespace tramel;
 
 namespace {
 
-constexpr SkinRgb kColours[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00, 0x0000FF, 0xFF0000, 0x808080, 0xC0C0C0};
+constexpr SkinRgb kColours[] = {0x000000, 0xFFFFFF, 0xFF00FF, 0x00FF00,
+                                0x0000FF, 0xFF0000, 0x808080, 0xC0C0C0};
 
 SkinBitmap PictureOf(const uint8_t* data, size_t size) {
     SkinBitmap bitmap(data[0] % 64 + 1, data[1] % 64 + 1);

@@ -14,17 +14,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "support/ConfigWindowRig.h"
 #include "support/EventLoop.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
-#include "ui/windows/ConfigWindow.h"
 
 namespace tramel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ConfigWindowSkinsTest : public ::testing::Test {
+class ConfigWindowSkinsTest : public ::testing::Test, protected test::ConfigWindowRig {
 protected:
     ConfigWindowSkinsTest() {
         dir.Write("skins/Slate.bmp", "BM slate");
@@ -32,7 +30,7 @@ protected:
         config.Skin = "slate";
         config.width = 400;
         config.height = 300;
-        window.Bind({config, program, store, permanent, configFileName, programDir, language, prompter});
+        Bind();
     }
     void Connect() {
         SkinServices services;
@@ -44,12 +42,6 @@ protected:
         services.galleryAddress = "http://127.0.0.1/skins/";
         services.openInBrowser = [this](const std::string& address) { opened.push_back(address); };
         window.SetSkinServices(std::move(services));
-    }
-    template <typename Control>
-    Control* Get(const char* name) {
-        auto* control = window.findChild<Control*>(name);
-        EXPECT_TRUE(control) << name;
-        return control;
     }
     QComboBox* List() { return Get<QComboBox>("SkinComboBox"); }
     QStringList Items() {
@@ -72,16 +64,6 @@ protected:
         return drop.isAccepted();
     }
 
-    test::TempDir dir;
-    SettingsStore store{dir.path() / "Tramel.ini"};
-    TProgramSettings program;
-    TConfiguration config;
-    PermanentSection permanent;
-    std::string configFileName = dir.dir() + "test.trc";
-    std::string programDir = dir.dir();
-    char language = 'e';
-    test::ScriptedPrompter prompter;
-    TForm1 window;
     bool loadWorks = true;
     std::vector<std::string> loaded, opened;
 };

@@ -16,8 +16,7 @@
 #include <QTabWidget>
 
 #include "config/FileTypes.h"
-#include "support/ScriptedPrompter.h"
-#include "support/TempDir.h"
+#include "support/ConfigWindowRig.h"
 #include "ui/windows/FileTypeEditor.h"
 #include "ui/windows/LanguageTexts.h"
 #include "ui/windows/TopWindow.h"
@@ -25,34 +24,16 @@
 namespace tramel {
 namespace {
 
-class ConfigWindowTest : public ::testing::Test {
+class ConfigWindowTest : public ::testing::Test, protected test::ConfigWindowRig {
 protected:
     ConfigWindowTest() { Load(IniFile()); }
 
     void Load(const IniFile& trc) {
         config = LoadConfiguration(trc, program, false);
-        window.Bind({config, program, store, permanent, configFileName, programDir, language, prompter});
+        Bind();
         window.AttachFileTypeEditor(editor);
     }
-    template <typename Control>
-    Control* Get(const char* name) {
-        auto* control = window.findChild<Control*>(name);
-        EXPECT_TRUE(control) << name;
-        return control;
-    }
     void Click(const char* name) { Get<QPushButton>(name)->click(); }
-
-    test::TempDir dir;
-    SettingsStore store{dir.path() / "Tramel.ini"};
-    TProgramSettings program;
-    TConfiguration config;
-    PermanentSection permanent;
-    std::string configFileName = dir.dir() + "test.trc";
-    std::string programDir = dir.dir();
-    char language = 'e';
-    test::ScriptedPrompter prompter;
-    TAddTypeForm editor;
-    TForm1 window;
 };
 
 TEST_F(ConfigWindowTest, EverySpinEditHasItsRangeAndStep) {
