@@ -18,6 +18,7 @@ Exit status 77 (skipped) when Firefox ESR is not installed.
 """
 import json
 import os
+import pathlib
 import queue
 import signal
 import subprocess
@@ -120,6 +121,23 @@ def stop_firefox(firefox):
         time.sleep(0.05)
 
 
+def write_new_browser(path):
+    """The browser setting: a stand-in named as Firefox, so that the link's service is Firefox's, which
+    notes the pages the program gives a new browser process instead of starting one."""
+    path.parent.mkdir(parents=True)
+    path.write_text('#!/bin/sh\necho "$@" >> "$HOME/new-browser.txt"\n')
+    path.chmod(0o755)
+    return path
+
+
+def check_report_handed_on(home):
+    """Firefox's extensions may not open pages of the disk: the report at the end of the import, refused
+    by the link, goes to a new browser process on its command line."""
+    started = home.root / "new-browser.txt"
+    until("the report handed to a new browser process",
+          lambda: started.exists() and "all.htm" in started.read_text(), seconds=2 * WAIT)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -128,7 +146,7 @@ def main():
         sys.exit(77)
     tramel = sys.argv[1]
     with tempfile.TemporaryDirectory() as tmp:
-        home = Home(tmp, FIREFOX)
+        home = Home(tmp, write_new_browser(pathlib.Path(tmp) / "bin" / SERVICE))
         home.install_helper(tramel)
         profile = home.root / "profile"
         write_profile(profile)
@@ -143,6 +161,7 @@ def main():
             step(menu={"menuItemId": "send-page", "pageUrl": f"{site}/start.html"})
             step(answerCookies="127.0.0.1")
             check_page_sent(home)
+            check_report_handed_on(home)
             step(menuEntries=["send-page", "send-link", "send-links"])
             check_menu(home, site, lambda info: step(menu=info), lambda address: step(show=address),
                        tells_link_text=True)
@@ -155,7 +174,7 @@ def main():
             server.shutdown()
             home.stop_window_program()
     print("browser link used in Firefox: window information, save, send page with its cookies, "
-          "the menu's link entries, open")
+          "the report handed to a new browser, the menu's link entries, open")
 
 
 if __name__ == "__main__":
