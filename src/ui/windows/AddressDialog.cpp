@@ -1,10 +1,6 @@
 #include "ui/windows/AddressDialog.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "ui/Texts.h"
 #include "ui/windows/DialogText.h"
@@ -20,19 +16,10 @@ constexpr int kFieldWidth = 420;
 
 }  // namespace
 
-AddressDialog::AddressDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("AddressDialog");
-    prompt_ = new QLabel(this);
-    field_ = Named(new QLineEdit(this), "AddressEdit");
+AddressDialog::AddressDialog(QWidget* parent)
+    : OneQuestionDialog(parent, "AddressDialog", Named(new QLineEdit, "AddressEdit"), "AddressOk"),
+      field_(findChild<QLineEdit*>("AddressEdit")) {
     field_->setMinimumWidth(kFieldWidth);
-    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons_->button(QDialogButtonBox::Ok)->setObjectName("AddressOk");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt_);
-    layout->addWidget(field_);
-    layout->addWidget(buttons_);
-    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(this, &QDialog::accepted, this, [this] {
         const std::string text = field_->text().trimmed().toStdString();
         if (!text.empty() && onAddress_) onAddress_(text);
@@ -40,14 +27,9 @@ AddressDialog::AddressDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void AddressDialog::Ask(const std::string& prefill, char lang) {
-    setWindowTitle(Q(kAddressCaption.In(lang)));
-    prompt_->setText(Q(kAddressPrompt.In(lang)));
-    buttons_->button(QDialogButtonBox::Ok)->setText(Q(kOkCaption.In(lang)));
-    buttons_->button(QDialogButtonBox::Cancel)->setText(Q(kCancelCaption.In(lang)));
     field_->setText(Q(prefill));
     field_->selectAll();
-    field_->setFocus();
-    open();
+    Open(kAddressCaption, kAddressPrompt, lang);
 }
 
 }  // namespace tramel

@@ -1,16 +1,15 @@
 #pragma once
 // The small window in which an address to import is typed or pasted, when no browser tells one.
-#include <QDialog>
 #include <functional>
 #include <string>
 
-class QDialogButtonBox;
-class QLabel;
+#include "ui/windows/OneQuestionDialog.h"
+
 class QLineEdit;
 
 namespace tramel {
 
-class AddressDialog : public QDialog {
+class AddressDialog : public OneQuestionDialog {
     Q_OBJECT
 public:
     explicit AddressDialog(QWidget* parent);
@@ -21,9 +20,7 @@ public:
     void OnAddress(std::function<void(const std::string&)> handler) { onAddress_ = std::move(handler); }
 
 private:
-    QLabel* prompt_ = nullptr;
     QLineEdit* field_ = nullptr;
-    QDialogButtonBox* buttons_ = nullptr;
     std::function<void(const std::string&)> onAddress_;
 };
 

@@ -1,15 +1,14 @@
 #pragma once
 // The small window in which the run's bandwidth limit is set while the run goes on.
-#include <QDialog>
 #include <functional>
 
-class QDialogButtonBox;
-class QLabel;
+#include "ui/windows/OneQuestionDialog.h"
+
 class QSpinBox;
 
 namespace tramel {
 
-class BandwidthDialog : public QDialog {
+class BandwidthDialog : public OneQuestionDialog {
     Q_OBJECT
 public:
     explicit BandwidthDialog(QWidget* parent);
@@ -20,9 +19,7 @@ public:
     void OnLimit(std::function<void(int kBps)> handler) { onLimit_ = std::move(handler); }
 
 private:
-    QLabel* prompt_ = nullptr;
     QSpinBox* field_ = nullptr;
-    QDialogButtonBox* buttons_ = nullptr;
     std::function<void(int)> onLimit_;
 };
 
